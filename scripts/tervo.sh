@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Tervo, builds it, and then starts it or runs every test.
+#   scripts/tervo.sh run [ARGS...]   install what is missing, build, start Tervo (ARGS go to tervo)
+#   scripts/tervo.sh test            install what is missing, build, run every test
+# Works as root or through sudo; apt-get runs only when a package is missing.
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+    run|test) shift ;;
+    *) echo "usage: $0 run [ARGS...] | test" >&2; exit 2 ;;
+esac
+
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TERVO_BUILD_DIR:-$top/build}
+
+packages=(
+    build-essential cmake
+    qt6-base-dev libgl-dev
+    libgtest-dev libgmock-dev
+    fonts-dejavu-core fonts-liberation
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+if [ "$mode" = run ]; then
+    if [ $# -eq 0 ]; then
+        set -- config
+    fi
+    exec "$build/bin/tervo" "$@"
+fi
+
+export QT_QPA_PLATFORM=offscreen
+cd "$build"
+ctest --output-on-failure -j "$jobs"

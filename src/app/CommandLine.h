@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+namespace tervo {
+
+// The text mode of the program: "tervo config", "tervo --version" and the global options. Everything
+// here runs without a display.
+class CommandLine
+{
+public:
+    // arguments as main() received them, the executable first.
+    explicit CommandLine(QStringList arguments);
+
+    // Runs the command the arguments name. Returns the exit code, or nothing when they name no
+    // command, in which case the caller starts the desktop program.
+    std::optional<int> run(QTextStream& out, QTextStream& err);
+
+    // The data folder given with --config, empty when none.
+    const QString& configDirectory() const { return m_configDirectory; }
+
+    static QString usage();
+
+private:
+    int runConfig(QTextStream& out);
+
+    QString m_executable;
+    QStringList m_arguments; // without the executable and the global options
+    QString m_configDirectory;
+    QString m_error;
+    bool m_version = false;
+    bool m_help = false;
+};
+
+} // namespace tervo

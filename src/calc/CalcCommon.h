@@ -1,0 +1,58 @@
+#pragma once
+
+#include "calc/Ucalc.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace tervo {
+
+class TParaLine;
+class TPipeForm;
+
+// Small steps every calculation takes in the same way.
+namespace calc {
+
+// The value of a line's text; throws ConversionError for a text that is not a number.
+double value(const TParaLine& line);
+// Writes value formatted with pattern as the line's text.
+void setValue(TParaLine& line, const char* pattern, double value);
+
+inline bool within(double x, double low, double high)
+{
+    return x >= low && x <= high;
+}
+
+// The conductivity a calculation uses and the note its report row carries after the material's name:
+// the user-defined material (recognised by the material line's text) takes UserConductivity and notes
+// it with four places; any other material its law at the mean of ambient and medium, with no note.
+struct Conductivity
+{
+    double lambda = 0.0;
+    QString note;
+};
+Conductivity meanConductivity(TPipeForm& form, const TParaLine& materialLine, int materialIndex,
+                              double thetaAmbient, double thetaMedium);
+
+// Whether the material line shows the user-defined conductivity entry.
+bool isUserDefinedMaterial(const TParaLine& materialLine);
+
+// The automatic h for a bare surface (thickness exactly 0, h not from the dialog): computes it, writes
+// it into the h line formatted "#0.000" and returns it; any fault leaves h as it was.
+double bareSurfaceCoefficient(TPipeForm& form, TParaLine& hLine, double thickness, double h);
+
+// The heat transmission per metre of an insulated pipe, W/(m K): the insulation layer of thickness s
+// around the diameter D in series with the outer surface. Faults (a conductivity of 0) raise
+// FloatingPointError.
+double pipeTransmittance(double diameter, double thickness, double lambda, double h);
+
+// Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
+void recommendSlabsFor(TPipeForm& form, double diameter);
+
+// Joins cells for a report row, each followed by a tab, or separated by tabs when trailingTab is false.
+QString reportRow(std::initializer_list<QString> cells, bool trailingTab = true);
+
+} // namespace calc
+} // namespace tervo

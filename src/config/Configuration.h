@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tervo {
+
+class UserInterface;
+struct DataLocation;
+
+struct MaterialRecord
+{
+    // The value of LambdaAt0 that marks the user-defined conductivity entry.
+    static constexpr double UserDefinedMarker = -99.0;
+
+    double LambdaAt0 = 0.0;   // W/mK at 0 degC
+    double LambdaSlope = 0.0; // W/mK2
+    double MinTemp = 0.0;     // degC
+    double MaxTemp = 0.0;     // degC
+    bool PolyethyleneNote = false;
+
+    bool isUserDefined() const { return LambdaAt0 == UserDefinedMarker; }
+};
+
+struct CladdingRecord
+{
+    double SurfaceEmissivity = 0.0;
+};
+
+struct MediumRecord
+{
+    double Density = 0.0;       // kg/m3
+    double SpecificHeat = 0.0;  // J/kgK
+    double LatentHeat = 0.0;    // kJ/kg
+    double FreezingPoint = 0.0; // degC
+};
+
+// The reference data and settings read from the configuration file. The name lists and the record
+// lists are index-aligned: position i of MaterialNames and of Materials describe the same material.
+// Loaded once at start-up and read-only afterwards, apart from SkinIndex.
+class Configuration
+{
+public:
+    QStringList MaterialNames;
+    QList<MaterialRecord> Materials;
+    QStringList CladdingNames;
+    QList<CladdingRecord> Claddings;
+    QStringList MediumNames;
+    QList<MediumRecord> Media;
+    QStringList HelpFilePaths;
+
+    double SteelEmissivity = 0.7;
+    QString FontName = QStringLiteral("Arial");
+    int CurrCharSet = 0;
+    QString SalesAddress;
+    QString Disclaimer;
+    bool ShowSurfaceTemp = false;
+    QString HelpFileDir = QStringLiteral("HELP");
+    int SkinIndex = 0;
+
+    // The file LoadConfiguration read and SaveSkinIndex writes.
+    QString ConfigFile;
+
+    // Asks whether a screen font is installed. The desktop program supplies the font list; without
+    // one no font counts as installed.
+    using FontQuery = std::function<bool(const QString& family)>;
+
+    // Reads the configuration file of location, replacing everything loaded before. Errors are shown
+    // through ui as txtErrReadIni followed by the reason; the lists then hold what was read up to the
+    // error plus the built-in entries.
+    void LoadConfiguration(const DataLocation& location, UserInterface& ui, const FontQuery& fontInstalled = {});
+
+    // Writes SkinIndex into [Global] of ConfigFile, changing nothing else in the file. Returns false
+    // (after telling the user) when the file could not be written.
+    bool SaveSkinIndex(UserInterface& ui) const;
+};
+
+} // namespace tervo

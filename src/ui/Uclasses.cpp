@@ -1,0 +1,271 @@
+#include "ui/Uclasses.h"
+
+#include "config/Uresources.h"
+#include "util/Uutils.h"
+
+namespace tervo {
+
+TParaLineHost::~TParaLineHost() = default;
+TParaLineObserver::~TParaLineObserver() = default;
+
+TParaLine::TParaLine(TParaLineHost* host, TParaLineKind kind) : m_host(host), m_kind(kind)
+{
+    const QString& select = tx(txtSelect);
+    m_material.text = select;
+    m_flowRate.text = select;
+    m_medium.text = select;
+}
+
+bool TParaLine::ParaLineEditAvailable() const
+{
+    return m_kind != lkMaterial && m_kind != lkAlternatives;
+}
+
+void TParaLine::notify()
+{
+    if (m_observer)
+        m_observer->lineChanged(*this);
+}
+
+void TParaLine::setParaLineEditText(const QString& text)
+{
+    m_editText = text;
+    notify();
+    if (!m_host)
+        return;
+    switch (m_kind) {
+    case lkValue:
+        m_host->MarkResultsStale();
+        break;
+    case lkSurfaceCoeff:
+        m_host->SurfaceCoeffEdited();
+        break;
+    case lkMedium:
+        if (m_mediumEditArmed)
+            m_host->MarkResultsStale();
+        break;
+    default:
+        // The flow value and the read-only results have no change rule.
+        break;
+    }
+}
+
+void TParaLine::setParaLineLabelText(const QString& text)
+{
+    m_labelText = text;
+    notify();
+}
+
+void TParaLine::setUnitText(const QString& text)
+{
+    m_unitText = text;
+    notify();
+}
+
+void TParaLine::setMaterialItems(const QStringList& items)
+{
+    m_material.items += items;
+    notify();
+}
+
+void TParaLine::setFlowRateItems(const QStringList& items)
+{
+    m_flowRate.items += items;
+    notify();
+}
+
+void TParaLine::setMediumItems(const QStringList& items)
+{
+    m_medium.items += items;
+    notify();
+}
+
+void TParaLine::setCO2Text(const QString& text)
+{
+    m_co2Text = text;
+    notify();
+}
+
+void TParaLine::setCO2Enabled(bool enabled)
+{
+    m_co2Enabled = enabled;
+    notify();
+}
+
+void TParaLine::setCO2Visible(bool visible)
+{
+    m_co2Visible = visible;
+    notify();
+}
+
+void TParaLine::setButtonText(const QString& text)
+{
+    m_buttonText = text;
+    notify();
+}
+
+void TParaLine::setGet_h_enabled(bool enabled)
+{
+    m_hEnabled = enabled;
+    notify();
+}
+
+// A pick-only box shows its selected item; a text set by the program that is not an item leaves the
+// box without a selection.
+static void setBoxText(QStringList& items, int& index, QString& boxText, const QString& text)
+{
+    boxText = text;
+    index = static_cast<int>(items.indexOf(text));
+}
+
+void TParaLine::setMaterialText(const QString& text)
+{
+    setBoxText(m_material.items, m_material.index, m_material.text, text);
+    notify();
+}
+
+void TParaLine::setAlternativeText(const QString& text)
+{
+    setBoxText(m_alternatives.items, m_alternatives.index, m_alternatives.text, text);
+    notify();
+}
+
+void TParaLine::setFlowRateText(const QString& text)
+{
+    setBoxText(m_flowRate.items, m_flowRate.index, m_flowRate.text, text);
+    notify();
+}
+
+void TParaLine::setMediumText(const QString& text)
+{
+    setBoxText(m_medium.items, m_medium.index, m_medium.text, text);
+    notify();
+}
+
+void TParaLine::select(Box& box, int index)
+{
+    box.index = index;
+    if (index >= 0)
+        box.text = box.items.at(index);
+    else if (&box == &m_alternatives)
+        box.text.clear();
+    else
+        box.text = tx(txtSelect); // the choice boxes ask for a choice while none is made
+    notify();
+}
+
+void TParaLine::setMaterialIndex(int index)
+{
+    if (index >= m_material.items.size() || index < -1)
+        return;
+    select(m_material, index);
+    if (m_material.text == tx(txtConductivity)) {
+        m_material.index = -1;
+        m_material.text = tx(txtSelect);
+        notify();
+    }
+}
+
+void TParaLine::setFlowRateIndex(int index)
+{
+    if (index < m_flowRate.items.size() && index >= -1)
+        select(m_flowRate, index);
+}
+
+void TParaLine::setMediumIndex(int index)
+{
+    if (index >= m_medium.items.size() || index < -1)
+        return;
+    select(m_medium, index);
+    if (index != -1 && m_host)
+        m_host->MediumChanged(*this);
+}
+
+void TParaLine::setMoveAlternative(int pixels)
+{
+    m_moveAlternative = pixels;
+    notify();
+}
+
+void TParaLine::setAlternatives(const QStringList& items)
+{
+    m_alternatives.items = items;
+    select(m_alternatives, items.isEmpty() ? -1 : 0);
+}
+
+void TParaLine::setEditColor(int color)
+{
+    m_editColor = color;
+    notify();
+}
+
+QChar TParaLine::keyFilter(QChar key) const
+{
+    switch (m_kind) {
+    case lkValue:
+    case lkSurfaceCoeff:
+    case lkFlowRate:
+        return NumericKeyFilter(key);
+    case lkMedium:
+        return key;
+    default:
+        // Boxes are pick-only and results read-only.
+        return QChar(0);
+    }
+}
+
+void TParaLine::chooseMaterial(int index)
+{
+    if (m_kind != lkMaterial || index < 0 || index >= m_material.items.size())
+        return;
+    select(m_material, index);
+    if (m_host)
+        m_host->MaterialChanged(*this);
+}
+
+void TParaLine::chooseFlowRate(int index)
+{
+    if (m_kind != lkFlowRate || index < 0 || index >= m_flowRate.items.size())
+        return;
+    select(m_flowRate, index);
+    if (m_host)
+        m_host->MarkResultsStale();
+}
+
+void TParaLine::chooseMedium(int index)
+{
+    if (m_kind != lkMedium || index < 0 || index >= m_medium.items.size())
+        return;
+    select(m_medium, index);
+    if (m_host)
+        m_host->MediumChanged(*this);
+}
+
+void TParaLine::chooseAlternative(int index)
+{
+    if (m_kind != lkAlternatives || index < 0 || index >= m_alternatives.items.size())
+        return;
+    select(m_alternatives, index);
+    if (m_host)
+        m_host->AlternativeChosen(*this);
+}
+
+void TParaLine::clickHButton()
+{
+    if (m_kind == lkSurfaceCoeff && m_hEnabled && m_host)
+        m_host->HButtonClicked(*this);
+}
+
+void TParaLine::clickCo2Button()
+{
+    if (m_kind == lkResultCo2 && m_co2Visible && m_co2Enabled && m_host)
+        m_host->Co2ButtonClicked(*this);
+}
+
+int TParaLineList::add(std::unique_ptr<TParaLine> line)
+{
+    m_lines.push_back(std::move(line));
+    return count() - 1;
+}
+
+} // namespace tervo

@@ -1,0 +1,59 @@
+#include "support/CalcFixture.h"
+
+#include "config/Uresources.h"
+
+namespace tervo::test {
+
+namespace {
+
+Configuration makeConfiguration()
+{
+    Configuration config;
+    config.MaterialNames = {QStringLiteral("Foam"), QStringLiteral("PE foam"), QStringLiteral("Wool"),
+                            tx(txtConductivity)};
+    config.Materials = {{0.035, 0.0001, -50, 110, false},
+                        {0.038, 0.0002, -40, 100, true},
+                        {0.033, 0.00019, -50, 250, false},
+                        {MaterialRecord::UserDefinedMarker, -99, -200, 200, false}};
+    config.CladdingNames = {tx(txtNone), QStringLiteral("Fe"), QStringLiteral("Alu"), QStringLiteral("Zero")};
+    config.Claddings = {{0.93}, {0.44}, {0.13}, {0.0}};
+    config.SteelEmissivity = 0.44;
+    config.MediumNames = {QStringLiteral("Water"), QStringLiteral("Glycol")};
+    config.Media = {{1000, 4180, 335, 0}, {1040, 3700, 250, -14}};
+    return config;
+}
+
+ProductTables makeTables()
+{
+    ProductTables tables;
+    tables.PipeProductTable = std::make_unique<TToleranceTable>();
+    tables.PipeProductTable->add({18, 22, 9, 13, QStringLiteral("P22-13")});
+    tables.PipeProductTable->add({18, 22, 13, 19, QStringLiteral("P22-19")});
+    tables.SheetProductTable = std::make_unique<TToleranceTable>();
+    tables.SheetProductTable->add({0, 0, 9, 13, QStringLiteral("S13")});
+    tables.SheetProductTable->add({0, 0, 13, 19, QStringLiteral("S19")});
+    return tables;
+}
+
+} // namespace
+
+CalcFixture::CalcFixture() : config(makeConfiguration()), tables(makeTables()), session(config, tables, ui) {}
+
+std::unique_ptr<TPipeForm> CalcFixture::open(CalcType kind)
+{
+    auto form = std::make_unique<TPipeForm>(session, kind);
+    form->FormShow();
+    return form;
+}
+
+void type(TPipeForm& form, int index, const QString& text)
+{
+    form.ParaLines[index].setParaLineEditText(text);
+}
+
+QString result(const TPipeForm& form, int index)
+{
+    return form.ResultLines[index].ParaLineEditText();
+}
+
+} // namespace tervo::test

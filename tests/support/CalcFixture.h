@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Session.h"
+#include "config/Configuration.h"
+#include "config/Utolerance.h"
+#include "support/FakeUserInterface.h"
+#include "ui/Fpipessheets.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tervo::test {
+
+// A program state for engine tests, built in code: a configuration with a few materials, claddings
+// and media, small product tables, a session with the default CurrentValues and a recording user
+// interface.
+//
+// Materials: 0 "Foam" (0.035 + 0.0001 t, -50..110), 1 "PE foam" (0.038 + 0.0002 t, -40..100,
+// polyethylene note), 2 "Wool" (0.033 + 0.00019 t, -50..250), 3 the user-defined entry.
+// Claddings: 0 no cladding (0.93), 1 "Fe" (0.44, the steel emissivity), 2 "Alu" (0.13), 3 "Zero" (0).
+// Media: 0 "Water" (1000, 4180, 335, 0), 1 "Glycol" (1040, 3700, 250, -14).
+// Pipe table: 18..22 mm with 9..13 mm "P22-13", 18..22 with 13..19 "P22-19"; sheet table 9..13 "S13",
+// 13..19 "S19".
+class CalcFixture
+{
+public:
+    CalcFixture();
+
+    static constexpr int Foam = 0;
+    static constexpr int PeFoam = 1;
+    static constexpr int Wool = 2;
+    static constexpr int UserDefined = 3;
+
+    Configuration config;
+    ProductTables tables;
+    FakeUserInterface ui;
+    Session session;
+
+    // A calculation window of kind, shown (its lines built from session.values).
+    std::unique_ptr<TPipeForm> open(CalcType kind);
+};
+
+// Types text into input line index, as a user editing the field does.
+void type(TPipeForm& form, int index, const QString& text);
+inline void type(TPipeForm& form, int index, const char* text)
+{
+    type(form, index, QString::fromUtf8(text));
+}
+// The text of result line index.
+QString result(const TPipeForm& form, int index);
+
+} // namespace tervo::test
