@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tervo, builds it, and then starts it or runs every test.
-#   scripts/tervo.sh run [ARGS...]   install what is missing, build, start Tervo (ARGS go to tervo)
+#   scripts/tervo.sh run [ARGS...]   install what is missing, build, start Tervo (ARGS go to tervo;
+#                                    without ARGS the desktop program starts)
 #   scripts/tervo.sh test            install what is missing, build, run every test
 # Works as root or through sudo; apt-get runs only when a package is missing.
 set -euo pipefail
@@ -17,8 +18,12 @@ build=${TERVO_BUILD_DIR:-$top/build}
 packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev poppler-utils
     fonts-dejavu-core fonts-liberation
+    # The desktop program: Qt's platform plugins and its Russian texts (Yes and No of the boxes).
+    qt6-qpa-plugins qt6-translations-l10n
+    # The fuzz build of the test command: clang with libFuzzer and the sanitizer runtimes.
+    clang libclang-rt-14-dev
 )
 
 missing=()
@@ -42,12 +47,17 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "$mode" = run ]; then
-    if [ $# -eq 0 ]; then
-        set -- config
-    fi
     exec "$build/bin/tervo" "$@"
 fi
 
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs"
+
+# The fuzz targets, each for a short fixed run, in a build of their own with clang and the sanitizers
+# (fuzz/run_fuzzers.sh runs them for longer).
+fuzz_build=${TERVO_FUZZ_BUILD_DIR:-$top/build-fuzz}
+CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTERVO_BUILD_FUZZERS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$fuzz_build" -j "$jobs" --target tervo_fuzzers
+ctest --test-dir "$fuzz_build" --output-on-failure -j "$jobs"

@@ -9,8 +9,8 @@ class QTextStream;
 
 namespace tervo {
 
-// The text mode of the program: "tervo config", "tervo --version" and the global options. Everything
-// here runs without a display.
+// The text mode of the program: "tervo config", "tervo calc", "tervo batch", "tervo --version" and the
+// global options. Everything here runs without a display.
 class CommandLine
 {
 public:
@@ -23,11 +23,16 @@ public:
 
     // The data folder given with --config, empty when none.
     const QString& configDirectory() const { return m_configDirectory; }
+    // --no-splash: the desktop program starts without its splash window.
+    bool noSplash() const { return m_noSplash; }
+    const QString& executable() const { return m_executable; }
 
     static QString usage();
 
 private:
     int runConfig(QTextStream& out);
+    int runCalc(QTextStream& out, QTextStream& err);
+    int runBatch(QTextStream& out, QTextStream& err);
 
     QString m_executable;
     QStringList m_arguments; // without the executable and the global options
@@ -35,6 +40,7 @@ private:
     QString m_error;
     bool m_version = false;
     bool m_help = false;
+    bool m_noSplash = false;
 };
 
 } // namespace tervo

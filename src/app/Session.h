@@ -2,6 +2,7 @@
 
 #include "app/CurrentValues.h"
 #include "config/Configuration.h"
+#include "report/Fprintdecision.h"
 #include "ui/Fco2.h"
 #include "ui/Fthermal_con.h"
 
@@ -40,6 +41,7 @@ public:
 
     TF_CO2 co2;
     TThermal_Cond thermalConductivity;
+    TPrintDecision printDecision;
 };
 
 } // namespace tervo

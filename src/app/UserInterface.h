@@ -6,6 +6,9 @@ namespace tervo {
 
 class TF_CO2;
 class TInsideOutside;
+class TPipeForm;
+class TPrintDecision;
+struct ReportDocument;
 class TThermal_Cond;
 
 // Everything the program's logic asks of the user goes through this interface: the desktop program
@@ -38,6 +41,17 @@ public:
     virtual void runSurfaceCoefficientDialog(TInsideOutside& dialog);
     virtual void runThermalConductivityDialog(TThermal_Cond& dialog);
     virtual void runCo2Dialog(TF_CO2& dialog);
+    // The calculation window for form (constructed for its kind, not yet shown), modal: returns once
+    // it has closed. The default shows and closes it at once, as a user who only looks would.
+    virtual void runCalculationWindow(TPipeForm& form);
+
+    // The print decision dialog; the default closes it at once.
+    virtual void runPrintDecisionDialog(TPrintDecision& dialog);
+    // The preview window with a composed report, modal: returns once it has closed. The default shows
+    // nothing.
+    virtual void showReportPreview(const ReportDocument& report);
+    // Puts text on the clipboard as Unicode text. The default does nothing.
+    virtual void setClipboardText(const QString& text);
 
     void plain(const QString& text) { showMessage(MessageKind::Plain, text); }
     void information(const QString& text) { showMessage(MessageKind::Information, text); }

@@ -67,7 +67,11 @@ void recommendSlabsFor(TPipeForm& form, double diameter)
 
 QString reportRow(std::initializer_list<QString> cells, bool trailingTab)
 {
+    qsizetype length = static_cast<qsizetype>(cells.size());
+    for (const QString& cell : cells)
+        length += cell.size();
     QString row;
+    row.reserve(length);
     bool first = true;
     for (const QString& cell : cells) {
         if (!first && !trailingTab)

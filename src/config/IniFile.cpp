@@ -191,13 +191,20 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     }
 
     // A line without a line break can only be the last one; a line added after it takes over that
-    // state, so a file that did not end with a line break still does not.
+    // state, so a file that did not end with a line break still does not. The lone byte a cut-off
+    // UTF-16 file ends with moves along too: it stays the file's last byte, and the added text stays
+    // aligned to whole characters.
     const auto insertAfter = [this](qsizetype index, const QString& text) {
         Line& previous = m_lines[index];
         const bool previousEnded = !previous.terminator.isEmpty();
-        if (!previousEnded)
+        Line line = makeLine(text, previousEnded);
+        if (!previousEnded) {
+            const qsizetype loneBytes = previous.content.size() % unitSize();
+            line.content += previous.content.last(loneBytes);
+            previous.content.chop(loneBytes);
             previous.terminator = encode(m_lineBreak);
-        m_lines.insert(index + 1, makeLine(text, previousEnded));
+        }
+        m_lines.insert(index + 1, line);
     };
     const QString entry = key + u'=' + value;
 
@@ -291,13 +298,12 @@ QString IniFile::decode(const QByteArray& bytes) const
         return QString::fromUtf8(bytes);
     case Encoding::Utf16LE:
     case Encoding::Utf16BE: {
+        // A lone last byte is half of a character whose other half is lost; it is no part of the text,
+        // so that a value written before it reads back as written.
         QString text;
-        text.reserve(bytes.size() / 2 + 1);
-        qsizetype i = 0;
-        for (; i + 2 <= bytes.size(); i += 2)
+        text.reserve(bytes.size() / 2);
+        for (qsizetype i = 0; i + 2 <= bytes.size(); i += 2)
             text.append(QChar(unitAt(bytes, i)));
-        if (i < bytes.size())
-            text.append(QChar::ReplacementCharacter);
         return text;
     }
     case Encoding::Windows1251:

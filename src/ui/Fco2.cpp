@@ -10,6 +10,7 @@
 #include "util/QixUtils.h"
 
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 namespace tervo {
@@ -35,7 +36,8 @@ constexpr int Co2CellCount = 7;
 void setUp(TsNumericEdit& edit, const char* format, double initial, double errorDefault)
 {
     edit.alignment = TsNumericEdit::Alignment::Centre;
-    edit.FormatString = QByteArray(format);
+    // The patterns are literals, which live for the whole run.
+    edit.FormatString = QByteArray::fromRawData(format, static_cast<qsizetype>(std::strlen(format)));
     edit.ErrorMsg = tx(txtMsgFieldEmpty);
     edit.ErrorDefault = errorDefault;
     edit.setFloat(initial);
@@ -196,8 +198,10 @@ void TF_CO2::Button2Click()
 
 void TF_CO2::Button3Click()
 {
-    // Printing the CO2 report goes through the print decision dialog, which the report layer connects
-    // here.
+    if (!m_form)
+        return;
+    m_session.printDecision.Co2Report = true;
+    m_session.printDecision.showModal(*m_form);
 }
 
 void TF_CO2::Button4Click()

@@ -51,6 +51,7 @@ public:
     void closeWindow() { Button4Click(); }
 
     bool isOpen() const { return m_open; }
+    Session& session() const { return m_session; }
     TPipeForm* form() const { return m_form; }
 
     // What a heat-loss calculation writes into the CO2 cells of its report row, computed from the

@@ -219,8 +219,7 @@ void TPipeForm::Button2Click()
 
 void TPipeForm::Button3Click()
 {
-    // Printing and copying the report belong to the print decision dialog, which is not part of this
-    // window's logic.
+    m_session.printDecision.showModal(*this);
 }
 
 void TPipeForm::FormClose()

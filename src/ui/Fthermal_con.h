@@ -30,6 +30,7 @@ public:
     void closeWindow() { Cmd_cancelClick(); }
 
     bool isOpen() const { return m_open; }
+    Session& session() const { return m_session; }
 
     std::function<void()> onChange;
 

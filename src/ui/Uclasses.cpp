@@ -62,21 +62,30 @@ void TParaLine::setUnitText(const QString& text)
     notify();
 }
 
+// Most boxes get their items once: sharing the list costs less than copying it item by item.
+static void appendItems(QStringList& box, const QStringList& items)
+{
+    if (box.isEmpty())
+        box = items;
+    else
+        box += items;
+}
+
 void TParaLine::setMaterialItems(const QStringList& items)
 {
-    m_material.items += items;
+    appendItems(m_material.items, items);
     notify();
 }
 
 void TParaLine::setFlowRateItems(const QStringList& items)
 {
-    m_flowRate.items += items;
+    appendItems(m_flowRate.items, items);
     notify();
 }
 
 void TParaLine::setMediumItems(const QStringList& items)
 {
-    m_medium.items += items;
+    appendItems(m_medium.items, items);
     notify();
 }
 

@@ -3,13 +3,17 @@
 #include "util/Errors.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace tervo {
 
@@ -33,9 +37,12 @@ Decimal15 toDecimal15(double value)
         std::memset(d.digits, '0', 15);
         return d;
     }
+    // The text of printf's "%.14e" (the same exactly rounded digits), without the C library's format
+    // parser and locale, which made up most of the time of every number shown.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value); // "-d.dddddddddddddde+XX"
-    const char* p = buffer;
+    const char* const end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    const char* p = buffer; // "-d.dddddddddddddde+XX"
     if (*p == '-') {
         d.negative = true;
         ++p;
@@ -45,7 +52,15 @@ Decimal15 toDecimal15(double value)
     std::memcpy(d.digits + 1, p, 14);
     p += 14;
     ++p; // 'e'
-    d.pointPos = std::atoi(p) + 1;
+    const bool negativeExponent = *p++ == '-';
+    int exponent = 0;
+    while (p < end)
+        exponent = exponent * 10 + (*p++ - '0');
+    d.pointPos = (negativeExponent ? -exponent : exponent) + 1;
+    // The largest doubles round to 1.79769313486232E308, which lies beyond the range of a double and
+    // would not read back; they are cut to 1.79769313486231E308 instead.
+    if (d.pointPos == 309 && std::memcmp(d.digits, "179769313486232", 15) == 0)
+        d.digits[14] = '1';
     return d;
 }
 
@@ -121,70 +136,69 @@ Pattern parsePattern(const char* pattern)
     return result;
 }
 
-std::string fixedText(double value, const Pattern& pattern)
+// The text of value with the pattern's places, '.' as decimal point, into out.
+void fixedText(double value, const Pattern& pattern, QVarLengthArray<char, 64>& out)
 {
     const Decimal15 d = toDecimal15(value);
     // Digits kept: everything before the point plus the pattern's places, rounded half away from zero
     // on the 15-digit text (so 1.005 becomes 1.01, as a person reading the number expects).
     const int keep = d.pointPos + pattern.maxFractionDigits;
-    std::string digits; // the kept digits, most significant first, covering places down to 10^-maxFrac
+    QVarLengthArray<char, 64> digits; // the kept digits, most significant first, down to 10^-maxFrac
     int pointPos = d.pointPos;
-    if (keep < 0) {
-        digits.clear();
-    } else {
-        digits.assign(d.digits, static_cast<std::size_t>(std::min(keep, 15)));
+    if (keep >= 0) {
+        digits.append(d.digits, std::min(keep, 15));
         if (keep < 15 && d.digits[keep] >= '5') {
             int i = keep - 1;
-            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') {
-                digits[static_cast<std::size_t>(i)] = '0';
+            while (i >= 0 && digits[i] == '9') {
+                digits[i] = '0';
                 --i;
             }
             if (i >= 0) {
-                ++digits[static_cast<std::size_t>(i)];
+                ++digits[i];
             } else {
-                digits.insert(digits.begin(), '1');
+                digits.insert(digits.cbegin(), '1');
                 ++pointPos;
             }
         }
         if (keep > 15)
-            digits.append(static_cast<std::size_t>(keep - 15), '0');
+            digits.insert(digits.cend(), keep - 15, '0');
     }
-    // Integer and fraction digits relative to the point.
-    std::string integerPart;
-    std::string fractionPart;
-    const int total = static_cast<int>(digits.size());
-    for (int i = 0; i < total; ++i) {
-        if (i < pointPos)
-            integerPart += digits[static_cast<std::size_t>(i)];
-        else
-            fractionPart += digits[static_cast<std::size_t>(i)];
-    }
+    // Integer digits are those before the point, without leading zeros.
+    const qsizetype split = std::clamp<qsizetype>(pointPos, 0, digits.size());
+    qsizetype integerBegin = 0;
+    while (integerBegin < split && digits[integerBegin] == '0')
+        ++integerBegin;
+    const qsizetype integerDigits = split - integerBegin;
+    QVarLengthArray<char, 64> fraction;
     if (pointPos < 0)
-        fractionPart.insert(0, static_cast<std::size_t>(std::min(-pointPos, pattern.maxFractionDigits)), '0');
-    fractionPart.resize(static_cast<std::size_t>(pattern.maxFractionDigits), '0');
-    while (static_cast<int>(fractionPart.size()) > pattern.minFractionDigits && fractionPart.back() == '0')
-        fractionPart.pop_back();
-    std::size_t firstSignificant = integerPart.find_first_not_of('0');
-    integerPart = firstSignificant == std::string::npos ? std::string() : integerPart.substr(firstSignificant);
-    if (static_cast<int>(integerPart.size()) < pattern.minIntegerDigits)
-        integerPart.insert(0, static_cast<std::size_t>(pattern.minIntegerDigits) - integerPart.size(), '0');
+        fraction.insert(fraction.cend(), std::min(-pointPos, pattern.maxFractionDigits), '0');
+    fraction.append(digits.constData() + split, digits.size() - split);
+    if (fraction.size() > pattern.maxFractionDigits)
+        fraction.resize(pattern.maxFractionDigits);
+    else
+        fraction.insert(fraction.cend(), pattern.maxFractionDigits - fraction.size(), '0');
+    while (fraction.size() > pattern.minFractionDigits && fraction.back() == '0')
+        fraction.removeLast();
 
-    const bool isZero = integerPart.find_first_not_of('0') == std::string::npos &&
-                        fractionPart.find_first_not_of('0') == std::string::npos;
-    std::string out = d.negative && !isZero ? "-" : "";
-    out += integerPart;
-    if (!fractionPart.empty()) {
-        out += '.';
-        out += fractionPart;
+    bool isZero = integerDigits == 0;
+    for (const char c : fraction)
+        isZero = isZero && c == '0';
+    out.clear();
+    if (d.negative && !isZero)
+        out.append('-');
+    if (integerDigits < pattern.minIntegerDigits)
+        out.insert(out.cend(), pattern.minIntegerDigits - integerDigits, '0');
+    out.append(digits.constData() + integerBegin, integerDigits);
+    if (!fraction.isEmpty()) {
+        out.append('.');
+        out.append(fraction.constData(), fraction.size());
     }
-    return out;
 }
 
-// Puts the system decimal separator in place of the last '.' or ',' and the system thousands
-// separator in place of every earlier one.
-QString withSystemSeparators(QString s)
+// Puts the decimal separator in place of the last '.' or ',' and the thousands separator in place of
+// every earlier one.
+QString withSystemSeparators(QString s, NumberSeparators separators)
 {
-    const NumberSeparators separators = systemSeparators();
     qsizetype p = s.size() - 1;
     while (p >= 0 && s[p] != u'.' && s[p] != u',')
         --p;
@@ -198,67 +212,115 @@ QString withSystemSeparators(QString s)
     return s;
 }
 
-bool isAsciiDigit(QChar c)
+// Formatting is a pure function of the pattern, the value and the separators, and a calculation shows
+// mostly the same numbers again and again: every window starts from the same defaults, and a batch
+// runs thousands of them. So each thread keeps the texts it made last, by those three, and gives them
+// out again.
+class FormatCache
 {
-    return c >= u'0' && c <= u'9';
-}
+public:
+    struct Entry
+    {
+        bool valid = false;
+        std::uint32_t used = 0; // when it was last looked up
+        std::uint64_t bits = 0;
+        char16_t decimal = 0;
+        char16_t thousands = 0;
+        char pattern[24] = {};
+        QString text;
+    };
+
+    // The entry for the key, emptied when it held another one; null for a pattern too long to keep.
+    Entry* entryFor(const char* pattern, double value, NumberSeparators separators)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        std::uint64_t hash = bits;
+        std::size_t length = 0;
+        for (; pattern[length]; ++length) {
+            if (length + 1 >= sizeof(Entry::pattern))
+                return nullptr;
+            hash = (hash ^ static_cast<unsigned char>(pattern[length])) * 0x100000001b3ULL;
+        }
+        hash ^= separators.decimal.unicode();
+        // Two places per key, so that two numbers shown together rarely push each other out.
+        const std::size_t set = static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> (64 - SetBits)) * 2;
+        ++m_clock;
+        for (std::size_t way = set; way < set + 2; ++way) {
+            Entry& entry = m_entries[way];
+            if (entry.valid && entry.bits == bits && entry.decimal == separators.decimal.unicode() &&
+                entry.thousands == separators.thousands.unicode() && std::strcmp(entry.pattern, pattern) == 0) {
+                entry.used = m_clock;
+                return &entry;
+            }
+        }
+        Entry& entry = m_entries[m_entries[set].used <= m_entries[set + 1].used ? set : set + 1];
+        entry.valid = false;
+        entry.used = m_clock;
+        entry.bits = bits;
+        entry.decimal = separators.decimal.unicode();
+        entry.thousands = separators.thousands.unicode();
+        std::memcpy(entry.pattern, pattern, length + 1);
+        return &entry;
+    }
+
+private:
+    static constexpr int SetBits = 8;
+    std::array<Entry, std::size_t{2} << SetBits> m_entries;
+    std::uint32_t m_clock = 0;
+};
 
 // Converts text with '.' as decimal point: blanks around it, an optional sign, digits with an optional
 // fraction, an optional exponent. Anything else is not a number.
-bool convertPlain(const QString& text, double& result)
+bool convertPlain(std::string_view text, double& result)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ')
         ++begin;
-    while (end > begin && text[end - 1] == u' ')
+    while (end > begin && text[end - 1] == ' ')
         --end;
-    std::string ascii;
-    qsizetype i = begin;
+    std::size_t i = begin;
     bool negative = false;
-    if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < end && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
-    int integerDigits = 0;   // significant digits before the point
+    const std::size_t number = i; // what the conversion reads: everything after the sign
+    int integerDigits = 0;        // significant digits before the point
     int leadingFractionZeros = 0;
     bool seenNonZero = false;
     int mantissaDigits = 0;
-    for (; i < end && isAsciiDigit(text[i]); ++i) {
-        seenNonZero = seenNonZero || text[i] != u'0';
+    for (; i < end && isDigit(text[i]); ++i) {
+        seenNonZero = seenNonZero || text[i] != '0';
         if (seenNonZero)
             ++integerDigits;
-        ascii += static_cast<char>(text[i].unicode());
         ++mantissaDigits;
     }
-    if (i < end && text[i] == u'.') {
-        ascii += '.';
+    if (i < end && text[i] == '.') {
         ++i;
-        for (; i < end && isAsciiDigit(text[i]); ++i) {
-            if (!seenNonZero && text[i] == u'0')
+        for (; i < end && isDigit(text[i]); ++i) {
+            if (!seenNonZero && text[i] == '0')
                 ++leadingFractionZeros;
-            seenNonZero = seenNonZero || text[i] != u'0';
-            ascii += static_cast<char>(text[i].unicode());
+            seenNonZero = seenNonZero || text[i] != '0';
             ++mantissaDigits;
         }
     }
     if (mantissaDigits == 0)
         return false;
     long long exponent = 0;
-    if (i < end && (text[i] == u'e' || text[i] == u'E')) {
-        ascii += 'e';
+    if (i < end && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         bool exponentNegative = false;
-        if (i < end && (text[i] == u'+' || text[i] == u'-')) {
-            exponentNegative = text[i] == u'-';
-            ascii += static_cast<char>(text[i].unicode());
+        if (i < end && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
             ++i;
         }
         int exponentDigits = 0;
-        for (; i < end && isAsciiDigit(text[i]); ++i) {
-            ascii += static_cast<char>(text[i].unicode());
+        for (; i < end && isDigit(text[i]); ++i) {
             if (exponent < 100000)
-                exponent = exponent * 10 + (text[i].unicode() - u'0');
+                exponent = exponent * 10 + (text[i] - '0');
             ++exponentDigits;
         }
         if (exponentDigits == 0)
@@ -270,7 +332,8 @@ bool convertPlain(const QString& text, double& result)
         return false;
 
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const char* const last = text.data() + end;
+    const auto [ptr, ec] = std::from_chars(text.data() + number, last, value);
     if (ec == std::errc::result_out_of_range) {
         if (!seenNonZero) {
             value = 0.0;
@@ -282,7 +345,7 @@ bool convertPlain(const QString& text, double& result)
                 throw FloatingPointError(FloatingPointError::Kind::Overflow);
             value = 0.0;
         }
-    } else if (ec != std::errc() || ptr != ascii.data() + ascii.size()) {
+    } else if (ec != std::errc() || ptr != last) {
         return false;
     }
     result = negative ? -value : value;
@@ -321,11 +384,32 @@ void initSystemSeparatorsFromLocale()
 QString WideFormatFloatQix(const char* pattern, double value)
 {
     throwIfNotFinite(value);
-    // Beyond 18 integer digits the classic formatter gives up on the pattern and writes the general
-    // text, and so do we.
-    const std::string text =
-        std::fabs(value) >= 1e18 ? generalText(value) : fixedText(value, parsePattern(pattern));
-    return withSystemSeparators(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const NumberSeparators separators = systemSeparators();
+    thread_local FormatCache cache;
+    FormatCache::Entry* const entry = cache.entryFor(pattern, value, separators);
+    if (entry && entry->valid)
+        return entry->text;
+    QString result;
+    if (std::fabs(value) >= 1e18) {
+        // Beyond 18 integer digits the classic formatter gives up on the pattern and writes the general
+        // text, and so do we.
+        const std::string text = generalText(value);
+        result = withSystemSeparators(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                                      separators);
+    } else {
+        QVarLengthArray<char, 64> text;
+        fixedText(value, parsePattern(pattern), text);
+        // The one '.' is the decimal point.
+        result = QString(text.size(), Qt::Uninitialized);
+        QChar* out = result.data();
+        for (const char c : text)
+            *out++ = c == '.' ? separators.decimal : QChar(QLatin1Char(c));
+    }
+    if (entry) {
+        entry->text = result;
+        entry->valid = true;
+    }
+    return result;
 }
 
 QString WideFloatToStrQix(double value)
@@ -341,21 +425,24 @@ QString WideFloatToStrQix(double value)
 
 double WideStrToFloatQix(const QString& text)
 {
-    QString s = text;
-    qsizetype p = s.size() - 1;
-    while (p >= 0 && s[p] != u'.' && s[p] != u',')
+    // The last '.' or ',' is the decimal separator and every earlier one a group separator, which is
+    // dropped. A number is plain ASCII, so anything else cannot be one. Built on the stack: parsing is
+    // done for every value typed and every result read back.
+    qsizetype p = text.size() - 1;
+    while (p >= 0 && text[p] != u'.' && text[p] != u',')
         --p;
-    if (p >= 0) {
-        s[p] = u'.';
-        QString before = s.left(p);
-        if (before.contains(u'.') || before.contains(u',')) {
-            before.remove(u'.');
-            before.remove(u',');
-            s = before + s.mid(p);
-        }
+    QVarLengthArray<char, 64> ascii;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > 127)
+            throw ConversionError::notAFloat(text);
+        if (i == p)
+            ascii.append('.');
+        else if (i > p || (c != u'.' && c != u','))
+            ascii.append(static_cast<char>(c));
     }
     double value = 0.0;
-    if (!convertPlain(s, value))
+    if (!convertPlain(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())), value))
         throw ConversionError::notAFloat(text);
     return value;
 }

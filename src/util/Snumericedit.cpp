@@ -15,12 +15,9 @@ constexpr char16_t Tab = 9;
 
 TsNumericEdit::TsNumericEdit()
 {
-    // The empty text reads as 0, so a new field starts showing 0 in the general format.
-    try {
-        m_text = WideFloatToStrQix(Float());
-    } catch (const Error&) {
-        m_text = QStringLiteral("0");
-    }
+    // The empty text reads as 0, so a new field starts showing 0 in the general format, which is "0"
+    // whatever the separators.
+    m_text = QStringLiteral("0");
 }
 
 double TsNumericEdit::Float() const

@@ -203,7 +203,15 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"UnreadableBytesKept", "\xEF\xBB\xBF[Global]\r\nA=\xFF\xFE\r\nSkinIndex= 1\r\n",
                  "\xEF\xBB\xBF[Global]\r\nA=\xFF\xFE\r\nSkinIndex= 3\r\n"},
         EditCase{"Utf16BEKeyAdded", utf16(QStringLiteral("[Global]\r\nName=Вода\r\n"), false),
-                 utf16(QStringLiteral("[Global]\r\nName=Вода\r\nSkinIndex=3\r\n"), false)}),
+                 utf16(QStringLiteral("[Global]\r\nName=Вода\r\nSkinIndex=3\r\n"), false)},
+        // A UTF-16 file cut off after an odd number of bytes: the lone byte stays last, and what is
+        // added before it stays aligned to whole characters (and so reads back).
+        EditCase{"Utf16LoneLastByteAfterValue", utf16(QStringLiteral("[Global]\r\nSkinIndex=1"), true) + 'x',
+                 utf16(QStringLiteral("[Global]\r\nSkinIndex=3"), true) + 'x'},
+        EditCase{"Utf16LoneLastByteSectionAdded", utf16(QStringLiteral("[Other]\r\nB=2"), false) + 'x',
+                 utf16(QStringLiteral("[Other]\r\nB=2\r\n[Global]\r\nSkinIndex=3"), false) + 'x'},
+        EditCase{"Utf16LoneByteOnly", QByteArrayLiteral("\xFF\xFE["),
+                 utf16(QStringLiteral("\r\n[Global]\r\nSkinIndex=3"), true) + '['}),
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 } // namespace

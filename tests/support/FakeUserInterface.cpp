@@ -1,5 +1,6 @@
 #include "support/FakeUserInterface.h"
 
+#include "report/Fprintdecision.h"
 #include "ui/Fco2.h"
 #include "ui/Finsideoutside.h"
 #include "ui/Fthermal_con.h"
@@ -59,6 +60,25 @@ void FakeUserInterface::runCo2Dialog(TF_CO2& dialog)
         dialog.closeWindow();
 }
 
+void FakeUserInterface::runPrintDecisionDialog(TPrintDecision& dialog)
+{
+    ++printDecisionDialogs;
+    if (printDecisionScript)
+        printDecisionScript(dialog);
+    if (dialog.isOpen())
+        dialog.closeWindow();
+}
+
+void FakeUserInterface::showReportPreview(const ReportDocument& report)
+{
+    previews.push_back(report);
+}
+
+void FakeUserInterface::setClipboardText(const QString& text)
+{
+    clipboardTexts.append(text);
+}
+
 QStringList FakeUserInterface::texts() const
 {
     QStringList result;
@@ -73,6 +93,8 @@ void FakeUserInterface::clear()
     confirmations.clear();
     openedDocuments.clear();
     helpTexts.clear();
+    previews.clear();
+    clipboardTexts.clear();
 }
 
 } // namespace tervo::test

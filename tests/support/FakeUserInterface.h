@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UserInterface.h"
+#include "report/Fprint.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 namespace tervo::test {
 
@@ -32,13 +34,21 @@ public:
     void runSurfaceCoefficientDialog(TInsideOutside& dialog) override;
     void runThermalConductivityDialog(TThermal_Cond& dialog) override;
     void runCo2Dialog(TF_CO2& dialog) override;
+    void runPrintDecisionDialog(TPrintDecision& dialog) override;
+    // The preview keeps a copy of every report it was shown; the clipboard every text put on it.
+    void showReportPreview(const ReportDocument& report) override;
+    void setClipboardText(const QString& text) override;
 
     std::function<void(TInsideOutside&)> surfaceCoefficientScript;
     std::function<void(TThermal_Cond&)> thermalConductivityScript;
     std::function<void(TF_CO2&)> co2Script;
+    std::function<void(TPrintDecision&)> printDecisionScript;
     int surfaceCoefficientDialogs = 0;
     int thermalConductivityDialogs = 0;
     int co2Dialogs = 0;
+    int printDecisionDialogs = 0;
+    std::vector<ReportDocument> previews;
+    QStringList clipboardTexts;
     QStringList helpTexts;
 
     // Answers for the next confirm() calls, in order; without one, confirm() answers No.

@@ -66,6 +66,7 @@ const FormatRow formatRows[] = {
     {"FourHashPattern", "###0.00", 3.649, "3.65"},
     {"OnePlace", "#0.0", 80.0, "80.0"},
     {"HugeValueFallsBackToGeneral", "#0.00", 1e20, "1E20"},
+    {"LargestDoubleIsCutNotRounded", "#0.00", -1.7976931348623157e308, "-1.79769313486231E308"},
 };
 
 std::string formatRowName(const testing::TestParamInfo<FormatTest::ParamType>& info)
@@ -110,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralFormatTest,
                                          GeneralRow{"LargeScientific", 1e20, "1E20"},
                                          GeneralRow{"FifteenDigitsFixed", 123456789012345.0, "123456789012345"},
                                          GeneralRow{"BeyondPrecision", 1234567890123456789.0,
-                                                    "1.23456789012346E18"}),
+                                                    "1.23456789012346E18"},
+                                         GeneralRow{"LargestDoubleIsCutNotRounded",
+                                                    std::numeric_limits<double>::max(), "1.79769313486231E308"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneralFormatTest, UsesTheSystemDecimalSeparator)
@@ -188,6 +191,20 @@ TEST(ParseTest, FormattedTextParsesBackWithEitherSeparator)
         const QString text = WideFormatFloatQix("#0.000", 1.5);
         EXPECT_EQ(text, decimal == u',' ? QStringLiteral("1,500") : QStringLiteral("1.500"));
         EXPECT_EQ(WideStrToFloatQix(text), 1.5);
+    }
+}
+
+// Rounding the largest doubles to 15 digits would give 1.79769313486232E308, beyond the range of a
+// double: the program would show a number it then refuses to read.
+TEST(ParseTest, TheLargestDoublesReadBackAfterFormatting)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308}) {
+        for (const QString& text : {WideFloatToStrQix(value), WideFormatFloatQix("#########0.0000", value)}) {
+            double back = 0.0;
+            ASSERT_NO_THROW(back = WideStrToFloatQix(text)) << text.toStdString();
+            EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << text.toStdString();
+        }
     }
 }
 

@@ -1,0 +1,121 @@
+#include "app/CalcColumns.h"
+#include "app/CalcRunner.h"
+#include "app/ConsoleUserInterface.h"
+#include "config/Configuration.h"
+#include "config/DataLocation.h"
+#include "config/Utolerance.h"
+#include "util/QixUtils.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+using namespace tervo;
+
+namespace {
+
+struct ShippedData
+{
+    ShippedData()
+    {
+        const DataLocation location =
+            DataLocation::resolve(QStringLiteral("/opt/tervo/tervo"), QStringLiteral(TERVO_SOURCE_DATA_DIR));
+        ConsoleUserInterface ui;
+        config.LoadConfiguration(location, ui);
+        tables.LoadPipeProductTable(location, ui);
+        tables.LoadSheetProductTable(location, ui);
+        if (!ui.messages().isEmpty())
+            std::abort();
+    }
+    Configuration config;
+    ProductTables tables;
+};
+
+const ShippedData& data()
+{
+    static const ShippedData shipped;
+    return shipped;
+}
+
+// One typical installation per kind, as a row of a batch file gives it.
+std::vector<std::pair<InputColumn, const char*>> row(CalcType kind)
+{
+    using C = InputColumn;
+    switch (kind) {
+    case ctCondensationPipe:
+        return {{C::AmbientTemp, "25"},
+                {C::MediumTemp, "5"},
+                {C::PipeDiameter, "22"},
+                {C::Material, "0"},
+                {C::RelHumidity, "80"}};
+    case ctSurfaceTempPipe:
+        return {{C::AmbientTemp, "20"},
+                {C::MediumTemp, "90"},
+                {C::PipeDiameter, "60"},
+                {C::InsulationThickness, "25"},
+                {C::Material, "2"}};
+    case ctHeatLossPipe:
+        return {{C::AmbientTemp, "10"},         {C::MediumTemp, "80.5"}, {C::PipeDiameter, "89"},
+                {C::InsulationThickness, "40"}, {C::PipeLength, "25"},   {C::Material, "2"},
+                {C::CostPerKw, "0.12"}};
+    case ctTempDropPipe:
+        return {{C::AmbientTemp, "5"},   {C::MediumTemp, "70"},          {C::Flow, "0.5"},
+                {C::PipeDiameter, "48"}, {C::InsulationThickness, "30"}, {C::PipeLength, "120"},
+                {C::Material, "6"}};
+    case ctFreezePipe:
+        return {{C::AmbientTemp, "-20"},
+                {C::MediumTemp, "10"},
+                {C::PipeDiameter, "28"},
+                {C::InsulationThickness, "19"},
+                {C::Material, "0"}};
+    case ctCondensationSheet:
+        return {{C::AmbientTemp, "30"}, {C::MediumTemp, "2"}, {C::RelHumidity, "85"}, {C::Material, "0"}};
+    case ctHeatLossSheet:
+        return {{C::AmbientTemp, "15"}, {C::MediumTemp, "150"}, {C::InsulationThickness, "50"},
+                {C::SurfaceArea, "12"}, {C::Material, "3"},     {C::CostPerKw, "0.12"}};
+    case ctSurfaceTempSheet:
+        return {{C::AmbientTemp, "20"},
+                {C::MediumTemp, "60"},
+                {C::InsulationThickness, "30"},
+                {C::Material, "3"}};
+    }
+    return {};
+}
+
+// From the texts of a row to the result texts and the report row, through the calculation window's
+// logic in a fresh program state, as `tervo calc` and every row of `tervo batch` run.
+void BM_Calculation(benchmark::State& state)
+{
+    const auto kind = static_cast<CalcType>(state.range(0));
+    QList<InputColumn> columns;
+    QStringList cells;
+    for (const auto& [column, text] : row(kind)) {
+        columns.append(column);
+        cells.append(QString::fromUtf8(text));
+    }
+    const CalcRunner runner(data().config, data().tables, kind, columns);
+    if (runner.run(cells).status != CalcStatus::Ok)
+        state.SkipWithError("the calculation did not succeed");
+    for (auto _ : state) {
+        CalcOutcome outcome = runner.run(cells);
+        benchmark::DoNotOptimize(outcome);
+    }
+    state.SetLabel(calcKindName(kind).toStdString());
+}
+
+BENCHMARK(BM_Calculation)->DenseRange(0, CalcTypeCount - 1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setSystemSeparators({u'.', u','});
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

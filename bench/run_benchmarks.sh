@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Benchmarks of the command line, against the targets of the README's "Performance" section:
+#
+#   1. each of the eight calculations, run through the calculation window's logic from the input
+#      texts to the result texts and the report row: under 10 us (Google Benchmark, bench_calc; the
+#      median of 5 repetitions);
+#   2. `tervo calc` from start to exit: under 30 ms (hyperfine, median of 40 runs);
+#   3. `tervo batch heat-loss-pipe` on a generated file of ROWS rows (default 1,000,000), end to end
+#      with the output written to a file: at least 150,000 rows per second and a peak memory under
+#      64 MB (/usr/bin/time -v; the median of 3 runs).
+#
+#   bench/run_benchmarks.sh [ROWS]
+#
+# Builds into build-bench/ (or $TERVO_BENCH_BUILD_DIR) with CMAKE_BUILD_TYPE=Release and
+# TERVO_BUILD_BENCHMARKS=ON. Installs libbenchmark-dev, hyperfine and time when they are missing.
+# Exit code 0 when every target is met, 1 when one is missed.
+set -euo pipefail
+
+rows=${1:-1000000}
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TERVO_BENCH_BUILD_DIR:-$top/build-bench}
+
+missing=()
+dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed' || missing+=(libbenchmark-dev)
+command -v hyperfine >/dev/null 2>&1 || missing+=(hyperfine)
+[ -x /usr/bin/time ] || missing+=(time)
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+echo "Building (Release) in $build ..."
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j 2 --target tervo bench_calc >/dev/null
+bin=$build/bin
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+verdict() { # ok-condition (awk expression over $1) value
+    if awk -v v="$2" "BEGIN { exit !($1) }"; then echo ok; else status=1; echo MISSED; fi
+}
+
+echo
+echo "1. One calculation, input texts to result texts and report row (target < 10 us each)"
+"$bin/bench_calc" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/calc.csv" --benchmark_out_format=csv >/dev/null 2>"$work/calc.err" || {
+    cat "$work/calc.err" >&2
+    exit 2
+}
+printf '   %-20s %12s %12s\n' kind "time (us)" "CPU (us)"
+while IFS=, read -r name real cpu label; do
+    printf '   %-20s %12.2f %12.2f  %s\n' "$label" "$real" "$cpu" "$(verdict 'v < 10' "$real")"
+done < <(awk -F, '/_median"/ { gsub(/"/, ""); print $1 "," $3 "," $4 "," $8 }' "$work/calc.csv")
+
+echo
+echo "2. tervo calc, start to exit (target < 30 ms)"
+calc=("$bin/tervo" calc heat-loss-pipe AmbientTemp=10 MediumTemp=80 PipeDiameter=89 InsulationThickness=40
+    PipeLength=25 Material=2)
+"${calc[@]}" >/dev/null
+hyperfine -N --warmup 5 --runs 40 --export-csv "$work/startup.csv" "${calc[*]}" >/dev/null
+median_ms=$(awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/startup.csv")
+mean_ms=$(awk -F, 'NR == 2 { printf "%.1f", $2 * 1000 }' "$work/startup.csv")
+printf '   median %s ms (mean %s ms)  %s\n' "$median_ms" "$mean_ms" "$(verdict 'v < 30' "$median_ms")"
+
+echo
+echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 150000 rows/s, peak memory < 64 MB)"
+# Installations of every size: cold and hot media, bare pipes (thickness 0, with the automatic h),
+# diameters beyond 115 mm (with their recommendation message), two materials.
+awk -v n="$rows" 'BEGIN {
+    print "AmbientTemp,MediumTemp,PipeDiameter,InsulationThickness,PipeLength,Material,CostPerKw"
+    for (i = 0; i < n; i++)
+        printf "%d,%d,%d,%d,%d,%d,0.%02d\n", -10 + i % 40, 40 + (i * 7) % 110, 15 + (i * 13) % 150, (i * 3) % 60,
+            1 + i % 200, 2 + i % 2, 5 + i % 20
+}' >"$work/in.csv"
+: >"$work/runs.txt"
+for _ in 1 2 3; do
+    start=${EPOCHREALTIME/./}
+    /usr/bin/time -v -o "$work/time.txt" "$bin/tervo" batch heat-loss-pipe "$work/in.csv" -o "$work/out.csv" \
+        2>"$work/batch.err" || true
+    end=${EPOCHREALTIME/./}
+    [ "$(wc -l <"$work/out.csv")" -eq $((rows + 1)) ] || {
+        echo "the batch did not write every row:" >&2
+        cat "$work/batch.err" >&2
+        exit 2
+    }
+    kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
+    echo "$(( (end - start) / 1000 )) $kib" >>"$work/runs.txt"
+done
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ms=$(cut -d' ' -f1 "$work/runs.txt" | median)
+kib=$(cut -d' ' -f2 "$work/runs.txt" | median)
+rate=$(awk -v r="$rows" -v ms="$ms" 'BEGIN { printf "%.0f", r / (ms / 1000) }')
+mib=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
+printf '   %s ms: %s rows/s  %s\n' "$ms" "$rate" "$(verdict 'v >= 150000' "$rate")"
+printf '   peak memory %s MB  %s\n' "$mib" "$(verdict 'v < 64' "$mib")"
+exit $status

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+namespace tervo {
+
+// The frame shared by the modal dialogs: a fixed-size window bound to a dialog model. The model
+// decides when the dialog is over; the window follows it, and its close box is the model's
+// closeWindow(). Model needs onChange, isOpen() and closeWindow().
+template <class Model> class ModelDialog : public QDialog
+{
+public:
+    ModelDialog(Model& model, const QString& objectName, QSize clientSize, bool minimiseBox, QWidget* parent)
+        : QDialog(parent), m_model(model), m_previousOnChange(std::move(model.onChange))
+    {
+        setObjectName(objectName);
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minimiseBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        setWindowFlags(flags);
+        setFixedSize(clientSize);
+        m_model.onChange = [this] { modelChanged(); };
+    }
+    ~ModelDialog() override { m_model.onChange = std::move(m_previousOnChange); }
+    ModelDialog(const ModelDialog&) = delete;
+    ModelDialog& operator=(const ModelDialog&) = delete;
+
+    // Runs the dialog until the model has closed; a model closed already shows nothing.
+    void run()
+    {
+        if (!m_model.isOpen())
+            return;
+        centreOnScreen();
+        exec();
+    }
+
+    Model& model() const { return m_model; }
+
+protected:
+    // Shows the model's state in the widgets.
+    virtual void refresh() = 0;
+
+    // The button Escape presses, as the cancel button of a form does; without one, Escape is the close
+    // box.
+    void setCancelButton(QPushButton* button) { m_cancelButton = button; }
+
+    void reject() override
+    {
+        if (m_model.isOpen())
+            m_model.closeWindow();
+        else
+            QDialog::reject();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_cancelButton) {
+            m_cancelButton->click();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    void modelChanged()
+    {
+        refresh();
+        if (!m_model.isOpen() && isVisible())
+            done(QDialog::Accepted);
+    }
+
+    void centreOnScreen()
+    {
+        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        QRect frame(QPoint(), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+
+    Model& m_model;
+    std::function<void()> m_previousOnChange;
+    QPushButton* m_cancelButton = nullptr;
+};
+
+// The configured font of the program's windows in a point size.
+inline QFont configuredFont(const QString& family, int pointSize, bool bold = false)
+{
+    QFont font(family);
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace tervo
