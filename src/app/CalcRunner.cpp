@@ -275,7 +275,8 @@ CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables,
     }
 }
 
-CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe) const
+CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe,
+                            const std::function<void(const TPipeForm&)>& calculatedForm) const
 {
     const KindLayout& layout = kindLayout(m_kind);
     RowUserInterface ui;
@@ -396,6 +397,8 @@ CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe
 
     CalcOutcome outcome;
     outcome.status = play();
+    if (calculated && calculatedForm)
+        calculatedForm(form);
     outcome.messages = std::move(ui.messages);
     outcome.messageKinds = std::move(ui.kinds);
     for (const QString& problem : std::as_const(ui.problems)) {

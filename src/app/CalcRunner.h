@@ -7,12 +7,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace tervo {
 
 class Configuration;
 class ProductTables;
+class TPipeForm;
 
 // ok: the calculation wrote its results; rejected: a check of the program refused the input (a
 // message says why); error: the calculation failed, or a value could not be entered at all.
@@ -72,7 +74,10 @@ public:
 
     // cells: one text per column. line, when not 0, is named in the message about a value that cannot
     // be entered; describe fills title, resultLabels and resultUnits.
-    CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false) const;
+    // calculated, when given, is called with the window after a successful calculation (the report
+    // is made from it).
+    CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
+                    const std::function<void(const TPipeForm&)>& calculated = {}) const;
 
 private:
     struct Slot

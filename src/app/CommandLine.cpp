@@ -8,6 +8,7 @@
 #include "config/DataLocation.h"
 #include "config/Uresources.h"
 #include "config/Utolerance.h"
+#include "util/Errors.h"
 #include "util/QixUtils.h"
 
 #include <QFileInfo>
@@ -60,6 +61,8 @@ QString CommandLine::usage()
                "               run one calculation as if the values had been typed into a fresh calculation\n"
                "               window and calculate pressed; print the result lines and every message shown\n"
                "      --json   print one JSON object with the columns of a batch instead\n"
+               "      --report FILE.pdf  also write the printed report of the calculation as a PDF file,\n"
+               "               with --project TEXT, --company TEXT and --remarks TEXT in its header\n"
                "  batch KIND INPUT.csv [-o OUTPUT.csv]\n"
                "               one calculation per row of INPUT.csv ('-' for standard input), each as in a\n"
                "               freshly started program; the rows are written as CSV to OUTPUT.csv (which\n"
@@ -340,12 +343,23 @@ int CommandLine::runCalc(QTextStream& out, QTextStream& err)
     QStringList keys;
     QList<InputColumn> columns;
     QStringList values;
+    QString reportFile;
+    ReportTexts reportTexts;
     for (qsizetype i = 1; i < m_arguments.size(); ++i) {
         const QString& a = m_arguments[i];
         QString value;
         QString error;
         if (a == u"--json") {
             json = true;
+        } else if (isOption(a, "--report") || isOption(a, "--project") || isOption(a, "--company") ||
+                   isOption(a, "--remarks")) {
+            const QString name = a.section(u'=', 0, 0);
+            if (!optionValue(m_arguments, i, name, value, error))
+                return fail(error);
+            (name == u"--report"    ? reportFile
+             : name == u"--project" ? reportTexts.project
+             : name == u"--company" ? reportTexts.company
+                                    : reportTexts.remarks) = value;
         } else if (isOption(a, "--decimal-separator")) {
             if (!optionValue(m_arguments, i, QStringLiteral("--decimal-separator"), value, error))
                 return fail(error);
@@ -376,6 +390,8 @@ int CommandLine::runCalc(QTextStream& out, QTextStream& err)
     }
     if (!kind)
         return fail(QStringLiteral("calc needs a calculation kind"));
+    if (!reportFile.isEmpty() && !m_reportPdfWriter)
+        return fail(QStringLiteral("--report is not available in this program"));
     for (const InputColumn column : std::as_const(columns)) {
         if (!inputColumnUsedBy(column, *kind))
             err << "tervo: note: " << calcKindName(*kind) << " does not read " << inputColumnName(column)
@@ -386,7 +402,20 @@ int CommandLine::runCalc(QTextStream& out, QTextStream& err)
     ProgramData data;
     data.load(DataLocation::resolve(m_executable, m_configDirectory), err);
     const CalcRunner runner(data.config, data.tables, *kind, columns);
-    const CalcOutcome outcome = runner.run(values, 0, true);
+    QString reportError;
+    const CalcOutcome outcome = runner.run(values, 0, true, [&](const TPipeForm& form) {
+        if (reportFile.isEmpty())
+            return;
+        try {
+            m_reportPdfWriter(form, reportTexts, reportFile);
+        } catch (const Error& e) {
+            reportError = e.message();
+        }
+    });
+    if (!reportFile.isEmpty() && outcome.status != CalcStatus::Ok)
+        err << "tervo: no report written: the calculation did not succeed" << Qt::endl;
+    if (!reportError.isEmpty())
+        err << "tervo: the report could not be written: " << reportError << Qt::endl;
 
     if (json) {
         const QStringList resultNames = resultColumnNames(*kind);
@@ -417,7 +446,7 @@ int CommandLine::runCalc(QTextStream& out, QTextStream& err)
         out << "Status: " << calcStatusName(outcome.status) << '\n';
     }
     out.flush();
-    return outcome.status == CalcStatus::Ok ? 0 : 1;
+    return outcome.status == CalcStatus::Ok && reportError.isEmpty() ? 0 : 1;
 }
 
 int CommandLine::runBatch(QTextStream& out, QTextStream& err)

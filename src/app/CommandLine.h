@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/Fprint.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,10 @@ public:
     bool noSplash() const { return m_noSplash; }
     const QString& executable() const { return m_executable; }
 
+    // What writes "calc --report FILE.pdf"; without one that option is refused. The program that links
+    // the painting layer passes writeReportPdf (report/painter/ReportPdf.h).
+    void setReportPdfWriter(ReportPdfWriter writer) { m_reportPdfWriter = std::move(writer); }
+
     static QString usage();
 
 private:
@@ -41,6 +47,7 @@ private:
     bool m_version = false;
     bool m_help = false;
     bool m_noSplash = false;
+    ReportPdfWriter m_reportPdfWriter;
 };
 
 } // namespace tervo

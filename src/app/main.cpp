@@ -1,15 +1,20 @@
 #include "app/CommandLine.h"
 #include "app/widgets/DesktopProgram.h"
 #include "config/DataLocation.h"
+#include "report/painter/ReportPdf.h"
 #include "util/QixUtils.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDebug>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -68,12 +73,18 @@ int main(int argc, char** argv)
     tervo::DataLocation location;
     bool showSplash = true;
     {
-        // The command modes need no display; they keep to a core application.
-        QCoreApplication app(argc, argv);
+        // The command modes need no display; they keep to a core application, except that a report
+        // written as PDF needs fonts, which Qt Gui gives on its offscreen platform.
+        const bool writesPdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
+            return std::strcmp(a, "--report") == 0 || std::strncmp(a, "--report=", 9) == 0;
+        });
+        const std::unique_ptr<QCoreApplication> app =
+            writesPdf ? tervo::makeOffscreenGuiApplication(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
         tervo::initSystemSeparatorsFromLocale();
         QTextStream out(stdout);
         QTextStream err(stderr);
         tervo::CommandLine commandLine(QCoreApplication::arguments());
+        commandLine.setReportPdfWriter(&tervo::writeReportPdf);
         if (const std::optional<int> code = commandLine.run(out, err))
             return *code;
         location = tervo::DataLocation::resolve(commandLine.executable(), commandLine.configDirectory());
