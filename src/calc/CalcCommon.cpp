@@ -65,6 +65,12 @@ void recommendSlabsFor(TPipeForm& form, double diameter)
         form.session().ui.information(tx(txtRecommendSlabs));
 }
 
+bool refuseInputs(TPipeForm& form)
+{
+    form.session().ui.plain(tx(txtMsgEnterSensibleValues));
+    return false;
+}
+
 QString reportRow(std::initializer_list<QString> cells, bool trailingTab)
 {
     qsizetype length = static_cast<qsizetype>(cells.size());

@@ -51,6 +51,9 @@ double pipeTransmittance(double diameter, double thickness, double lambda, doubl
 // Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
 void recommendSlabsFor(TPipeForm& form, double diameter);
 
+// Tells the user that the inputs make no sense and returns false, the outcome of a refused calculation.
+bool refuseInputs(TPipeForm& form);
+
 // Joins cells for a report row, each followed by a tab, or separated by tabs when trailingTab is false.
 QString reportRow(std::initializer_list<QString> cells, bool trailingTab = true);
 

@@ -14,19 +14,6 @@
 
 namespace tervo {
 
-namespace {
-
-// From this outer pipe diameter on, slabs fit better than pipe sections.
-constexpr double SlabDiameter = 0.115;
-
-bool refuseInputs(TPipeForm& form)
-{
-    form.session().ui.plain(tx(txtMsgEnterSensibleValues));
-    return false;
-}
-
-} // namespace
-
 bool CalcCondensationPipe(TPipeForm& form)
 {
     Session& session = form.session();
@@ -49,7 +36,7 @@ bool CalcCondensationPipe(TPipeForm& form)
     if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
         !calc::within(thetaMedium, -200, 300) || diameter < 0.001 || !calc::within(h, 1, 50) ||
         !calc::within(humidity, 25, 96))
-        return refuseInputs(form);
+        return calc::refuseInputs(form);
 
     const bool userDefined = calc::isUserDefinedMaterial(materialLine);
     const QString note =
@@ -63,13 +50,12 @@ bool CalcCondensationPipe(TPipeForm& form)
         minThickness = ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, diameter, h, dewPoint, materials,
                                                material, lgPipe);
         if (!minThickness)
-            return refuseInputs(form);
+            return calc::refuseInputs(form);
     }
 
     calc::setValue(form.ResultLines[0], "#########0.00", dewPoint);
     if (minThickness) {
-        if (diameter >= SlabDiameter)
-            ui.information(tx(txtRecommendSlabs));
+        calc::recommendSlabsFor(form, diameter);
         calc::setValue(form.ResultLines[1], "#########0.000", *minThickness * 1000);
         form.ResultLines[2].setParaLineEditText(
             userDefined ? QStringLiteral("-/-")
@@ -111,7 +97,7 @@ bool CalcCondensationSheet(TPipeForm& form)
         return false;
     if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
         !calc::within(thetaMedium, -200, 300) || !calc::within(h, 1, 50) || humidity > 96)
-        return refuseInputs(form);
+        return calc::refuseInputs(form);
 
     const double dewPoint = DewPoint(thetaAmbient, humidity);
     if (dewPoint < thetaMedium) {
@@ -125,7 +111,7 @@ bool CalcCondensationSheet(TPipeForm& form)
     const std::optional<double> thickness =
         ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, 0, h, dewPoint, materials, material, lgFlat);
     if (!thickness)
-        return refuseInputs(form);
+        return calc::refuseInputs(form);
 
     calc::setValue(form.ResultLines[0], "#########0.00", dewPoint);
     calc::setValue(form.ResultLines[1], "#########0.00", *thickness * 1000);

@@ -10,19 +10,6 @@
 
 namespace tervo {
 
-namespace {
-
-// From this outer pipe diameter on, slabs fit better than pipe sections.
-constexpr double SlabDiameter = 0.115;
-
-bool refuseInputs(TPipeForm& form)
-{
-    form.session().ui.plain(tx(txtMsgEnterSensibleValues));
-    return false;
-}
-
-} // namespace
-
 bool CalcSurfaceTempPipe(TPipeForm& form)
 {
     UserInterface& ui = form.session().ui;
@@ -42,7 +29,7 @@ bool CalcSurfaceTempPipe(TPipeForm& form)
         return false;
     if (!calc::within(thetaAmbient, -200, 300) || !calc::within(thetaMedium, -200, 300) || diameter < 0.001 ||
         thickness < 0 || !calc::within(h, 1, 50))
-        return refuseInputs(form);
+        return calc::refuseInputs(form);
 
     h = calc::bareSurfaceCoefficient(form, form.ParaLines[5], thickness, h);
 
@@ -59,8 +46,7 @@ bool CalcSurfaceTempPipe(TPipeForm& form)
     if (thickness == 0)
         form.ResultLines[0].setParaLineEditText(QStringLiteral("-/-"));
 
-    if (diameter >= SlabDiameter)
-        ui.information(tx(txtRecommendSlabs));
+    calc::recommendSlabsFor(form, diameter);
 
     form.ReportLines.append(calc::reportRow(
         {form.ParaLines[0].ParaLineEditText(), form.ParaLines[1].ParaLineEditText(),
@@ -88,7 +74,7 @@ bool CalcSurfaceTempSheet(TPipeForm& form)
         return false;
     if (!calc::within(thetaAmbient, -200, 300) || !calc::within(thetaMedium, -200, 300) ||
         !calc::within(h, 1, 50) || thickness < 0)
-        return refuseInputs(form);
+        return calc::refuseInputs(form);
 
     h = calc::bareSurfaceCoefficient(form, form.ParaLines[4], thickness, h);
 
