@@ -63,7 +63,9 @@ calc=("$bin/tervo" calc heat-loss-pipe AmbientTemp=10 MediumTemp=80 PipeDiameter
 hyperfine -N --warmup 5 --runs 40 --export-csv "$work/startup.csv" "${calc[*]}" >/dev/null
 median_ms=$(awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/startup.csv")
 mean_ms=$(awk -F, 'NR == 2 { printf "%.1f", $2 * 1000 }' "$work/startup.csv")
-printf '   median %s ms (mean %s ms)  %s\n' "$median_ms" "$mean_ms" "$(verdict 'v < 30' "$median_ms")"
+cpu_ms=$(awk -F, 'NR == 2 { printf "%.1f", ($5 + $6) * 1000 }' "$work/startup.csv")
+printf '   median %s ms (mean %s ms, CPU time %s ms)  %s\n' "$median_ms" "$mean_ms" "$cpu_ms" \
+    "$(verdict 'v < 30' "$median_ms")"
 
 echo
 echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 150000 rows/s, peak memory < 64 MB)"
@@ -87,13 +89,21 @@ for _ in 1 2 3; do
         exit 2
     }
     kib=$(awk -F': *' '/Maximum resident set size/ { print $2 }' "$work/time.txt")
-    echo "$(( (end - start) / 1000 )) $kib" >>"$work/runs.txt"
+    cpu=$(awk -F': *' '/User time/ { u = $2 } /System time/ { s = $2 } END { printf "%.0f", (u + s) * 1000 }' \
+        "$work/time.txt")
+    echo "$(( (end - start) / 1000 )) $kib $cpu" >>"$work/runs.txt"
 done
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ms=$(cut -d' ' -f1 "$work/runs.txt" | median)
 kib=$(cut -d' ' -f2 "$work/runs.txt" | median)
+cpu_ms=$(cut -d' ' -f3 "$work/runs.txt" | median)
 rate=$(awk -v r="$rows" -v ms="$ms" 'BEGIN { printf "%.0f", r / (ms / 1000) }')
 mib=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
 printf '   %s ms: %s rows/s  %s\n' "$ms" "$rate" "$(verdict 'v >= 150000' "$rate")"
 printf '   peak memory %s MB  %s\n' "$mib" "$(verdict 'v < 64' "$mib")"
+# On a machine shared with other work the wall-clock figure falls with the load; the CPU time does not.
+printf '   CPU time %s ms (%.2f us per row): %s rows/s on %s idle cores\n' "$cpu_ms" \
+    "$(awk -v c="$cpu_ms" -v r="$rows" 'BEGIN { print c * 1000 / r }')" \
+    "$(awk -v c="$cpu_ms" -v r="$rows" -v n="$(nproc)" 'BEGIN { printf "%.0f", r / (c / 1000 / n) }')" "$(nproc)"
+echo "   (load average during the runs: $(cut -d' ' -f1-3 /proc/loadavg))"
 exit $status
