@@ -86,6 +86,18 @@ QRectF block(const QPointF& at, double bottom)
     return QRectF(at, QPointF(TextRight, bottom));
 }
 
+// The title block is the same in both reports: the calculation window's caption while it exists, then
+// the project and the company with their captions.
+void drawTitleBlock(ReportCanvas& canvas, const TPipeForm* form, const ReportTexts& texts, const ReportFont& font)
+{
+    if (form)
+        text(canvas, QPointF(46, 209), form->caption(), font);
+    text(canvas, QPointF(46, 249), tx(txtProject), font);
+    text(canvas, QPointF(142, 249), texts.project, font);
+    text(canvas, QPointF(46, 281), tx(txtCompany), font);
+    text(canvas, QPointF(142, 281), texts.company, font);
+}
+
 } // namespace
 
 QString ReportDocument::proposedFileName() const
@@ -176,12 +188,7 @@ void Tf_Print::Cmd_previewClick(ReportCanvas& canvas, const TPipeForm* form) con
     text(canvas, QPointF(48, 94), productVersionText(), title);
     text(canvas, QPointF(46, 156), tx(txtProductTitle), bold12);
     text(canvas, QPointF(60, 1064), tx(txtBasedOnStandard), ReportFont::points(face, 10));
-    if (form)
-        text(canvas, QPointF(46, 209), form->caption(), bold12);
-    text(canvas, QPointF(46, 249), tx(txtProject), bold12);
-    text(canvas, QPointF(142, 249), m_texts.project, bold12);
-    text(canvas, QPointF(46, 281), tx(txtCompany), bold12);
-    text(canvas, QPointF(142, 281), m_texts.company, bold12);
+    drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(54, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(54, 699), tx(txtResults), bold11);
     text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
@@ -285,12 +292,7 @@ void Tf_Print::Preview2Click(ReportCanvas& canvas, const TPipeForm* form) const
 
     text(canvas, QPointF(48, 94), productVersionText(), ReportFont::points(Co2Face, 24, true));
     text(canvas, QPointF(104, 148), tx(txtCo2Info), ReportFont::points(Co2Face, 14, true));
-    if (form)
-        text(canvas, QPointF(46, 209), form->caption(), bold12);
-    text(canvas, QPointF(46, 249), tx(txtProject), bold12);
-    text(canvas, QPointF(142, 249), m_texts.project, bold12);
-    text(canvas, QPointF(46, 281), tx(txtCompany), bold12);
-    text(canvas, QPointF(142, 281), m_texts.company, bold12);
+    drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(68, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(68, 547), tx(txtResults), bold11);
     text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
