@@ -23,7 +23,7 @@ parallel=${TERVO_FUZZ_PARALLEL:-2}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(number_fuzzer config_fuzzer skinindex_fuzzer tolerance_fuzzer)
+    targets=(number_fuzzer config_fuzzer skinindex_fuzzer tolerance_fuzzer batchcsv_fuzzer)
 fi
 
 declare -A dictionary=(
@@ -31,7 +31,7 @@ declare -A dictionary=(
     [config_fuzzer]=ini.dict
     [skinindex_fuzzer]=ini.dict
     [tolerance_fuzzer]=tolerance.dict
-    # The batch CSV reader's target joins here (and in fuzz/CMakeLists.txt and the default list above).
+    [batchcsv_fuzzer]=csv.dict
 )
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

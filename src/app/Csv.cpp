@@ -1,6 +1,9 @@
 #include "app/Csv.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
+
+#include <algorithm>
 
 namespace tervo {
 
@@ -31,20 +34,24 @@ bool CsvReader::fill()
     const qint64 got = m_device.read(m_buffer.data() + kept, BlockSize);
     if (got < 0)
         m_failed = true;
-    if (got <= 0) {
-        m_eof = true;
-        m_buffer.resize(kept);
-        return false;
+    m_eof = got <= 0;
+    m_buffer.resize(kept + std::max<qint64>(got, 0));
+    skipByteOrderMark();
+    return !m_eof;
+}
+
+void CsvReader::skipByteOrderMark()
+{
+    // A pipe may hand out the mark a byte at a time, so the decision waits for three bytes or the end.
+    // Nothing is parsed before it: a record needs a line feed or the end of the input to complete.
+    static constexpr char Mark[] = "\xEF\xBB\xBF";
+    if (m_started || (m_buffer.size() < 3 && !m_eof && QByteArrayView(Mark).startsWith(m_buffer)))
+        return;
+    m_started = true;
+    if (m_buffer.startsWith(Mark)) {
+        m_pos = 3;
+        m_consumed = 3;
     }
-    m_buffer.resize(kept + got);
-    if (!m_started) {
-        m_started = true;
-        if (m_buffer.startsWith("\xEF\xBB\xBF")) {
-            m_pos = 3;
-            m_consumed = 3;
-        }
-    }
-    return true;
 }
 
 bool CsvReader::parse(CsvRecord& record, bool atEnd)
@@ -104,14 +111,14 @@ bool CsvReader::parse(CsvRecord& record, bool atEnd)
             if (i >= size && !atEnd)
                 return false;
             quoted.append(data + rest, stretchEnd(rest, i) - rest);
-            record.fields.append(QString::fromUtf8(quoted));
+            record.fields.append(m_decoder.decode(quoted));
         } else {
             const qsizetype start = i;
             while (i < size && data[i] != delimiter && data[i] != '\n')
                 ++i;
             if (i >= size && !atEnd)
                 return false;
-            record.fields.append(QString::fromUtf8(data + start, stretchEnd(start, i) - start));
+            record.fields.append(m_decoder.decode(QByteArrayView(data + start, stretchEnd(start, i) - start)));
         }
         if (i >= size)
             break;

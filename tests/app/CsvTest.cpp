@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "a,b\n1,\"2\n3\n",
                 ',',
                 {{1, f({"a", "b"})}, {2, f({"1", "2\n3\n"}), true}}},
-        ReadRow{"Utf8", "Material\nПеностекло\n", ',', {{1, f({"Material"})}, {2, f({"Пеностекло"})}}}),
+        ReadRow{"Utf8", "Material\nПеностекло\n", ',', {{1, f({"Material"})}, {2, f({"Пеностекло"})}}},
+        // Only the file's byte order mark is skipped; a U+FEFF further on is part of its field.
+        ReadRow{"ByteOrderMarkInFieldKept",
+                "\xEF\xBB\xBF\xEF\xBB\xBF" "a\n\"\xEF\xBB\xBF" "b\"\n",
+                ',',
+                {{1, {QString(QChar(0xFEFF)) + u'a'}}, {2, {QString(QChar(0xFEFF)) + u'b'}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReadTest, EmptyInputHasNoHeader)
@@ -134,6 +139,31 @@ TEST(CsvReadTest, RecordsAcrossBlocks)
     }
     EXPECT_EQ(records.back().line, 100002);
     EXPECT_EQ(records.back().fields.back().size(), big.size());
+}
+
+// A pipe may hand out the input a byte at a time: the byte order mark is still recognised, and the
+// records are the same as when the whole input comes at once.
+TEST(CsvReadTest, InputTrickledByteByByte)
+{
+    class TricklingBuffer : public QBuffer
+    {
+    protected:
+        qint64 readData(char* data, qint64 maxSize) override { return QBuffer::readData(data, std::min<qint64>(maxSize, 1)); }
+    };
+    const QByteArray input = "\xEF\xBB\xBFMaterial;\"Thick\"\"ness\"\r\nwool;\"4\n0\"\r\n";
+    TricklingBuffer trickle;
+    trickle.setData(input);
+    trickle.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    CsvReader reader(trickle);
+    CsvRecord record;
+    ASSERT_TRUE(reader.readHeader(record));
+    EXPECT_EQ(record.fields, QStringList({QStringLiteral("Material"), QStringLiteral("Thick\"ness")}));
+    EXPECT_EQ(reader.delimiter(), u';');
+    ASSERT_TRUE(reader.readRecord(record));
+    EXPECT_EQ(record.fields, QStringList({QStringLiteral("wool"), QStringLiteral("4\n0")}));
+    EXPECT_EQ(record.line, 2);
+    EXPECT_FALSE(reader.readRecord(record));
+    EXPECT_EQ(reader.position(), input.size());
 }
 
 struct WriteRow
