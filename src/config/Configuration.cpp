@@ -7,6 +7,8 @@
 #include "util/Errors.h"
 #include "util/QixUtils.h"
 
+#include <optional>
+
 namespace tervo {
 
 namespace {
@@ -85,8 +87,9 @@ void Configuration::LoadConfiguration(const DataLocation& location, UserInterfac
 
     // A failure ends the load where it happened; what was read so far stays, and the built-in entries
     // below are added in any case so that the windows work with a partial configuration.
+    std::optional<IniFile> file;
     try {
-        const IniFile ini = IniFile::readFile(ConfigFile);
+        const IniFile& ini = file.emplace(IniFile::readFile(ConfigFile));
 
         // Name and record are appended together only when the whole entry parsed, so the two lists stay
         // index-aligned after a failure.
@@ -144,11 +147,13 @@ void Configuration::LoadConfiguration(const DataLocation& location, UserInterfac
         const QString helpFolder = location.directory + u'/' + HelpFileDir + u'/';
         readNumbered(ini, QStringLiteral("HelpFiles"), QStringLiteral("Help"), 0,
                      [this, &helpFolder](const QString& entry) { HelpFilePaths.append(helpFolder + entry); });
-
-        SkinIndex = integerOr0(ini.value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
     } catch (const Error& error) {
         ui.error(tx(txtErrReadIni) + error.message());
     }
+    // The skin is written back at exit, so it is read even when an entry stopped the load: a broken
+    // material must not also cost the user the stored skin.
+    if (file)
+        SkinIndex = integerOr0(file->value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
 
     MaterialNames.append(tx(txtConductivity));
     Materials.append(MaterialRecord{MaterialRecord::UserDefinedMarker, MaterialRecord::UserDefinedMarker,

@@ -135,6 +135,7 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         line.text = ini.decode(line.content);
         ini.m_lines.append(line);
     }
+    ini.indexLines();
     return ini;
 }
 
@@ -153,21 +154,35 @@ IniFile IniFile::readFile(const QString& path)
     return fromBytes(bytes);
 }
 
-std::optional<qsizetype> IniFile::findLine(QStringView section, QStringView key) const
+void IniFile::indexLines()
 {
+    m_firstLines.clear();
+    QString section;
     bool inSection = false;
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
         const QString& text = m_lines[i].text;
         if (const auto name = sectionOf(text)) {
-            inSection = sameName(*name, section);
+            section = name->toString().toCaseFolded();
+            inSection = true;
             continue;
         }
         if (!inSection)
             continue;
-        if (const auto entry = keyValueOf(text); entry && sameName(entry->key, key))
-            return i;
+        if (const auto entry = keyValueOf(text)) {
+            auto key = std::pair(section, entry->key.toString().toCaseFolded());
+            if (!m_firstLines.contains(key))
+                m_firstLines.insert(std::move(key), i);
+        }
     }
-    return std::nullopt;
+}
+
+std::optional<qsizetype> IniFile::findLine(QStringView section, QStringView key) const
+{
+    const auto found =
+        m_firstLines.constFind(std::pair(section.toString().toCaseFolded(), key.toString().toCaseFolded()));
+    if (found == m_firstLines.constEnd())
+        return std::nullopt;
+    return *found;
 }
 
 std::optional<QString> IniFile::find(QStringView section, QStringView key) const
@@ -218,6 +233,7 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
                 last = i;
         }
         insertAfter(last, entry);
+        indexLines();
         return;
     }
 
@@ -225,10 +241,12 @@ void IniFile::setValue(const QString& section, const QString& key, const QString
     if (m_lines.isEmpty()) {
         m_lines.append(makeLine(header, true));
         m_lines.append(makeLine(entry, true));
+        indexLines();
         return;
     }
     insertAfter(m_lines.size() - 1, header);
     insertAfter(m_lines.size() - 1, entry);
+    indexLines();
 }
 
 void IniFile::replaceValue(Line& line, const QString& value) const

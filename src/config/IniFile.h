@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 
 namespace tervo {
 
@@ -74,12 +76,17 @@ private:
     QByteArray encode(const QString& text) const;
     Line makeLine(const QString& text, bool withTerminator) const;
     std::optional<qsizetype> findLine(QStringView section, QStringView key) const;
+    // Indexes the first occurrence of every key, so that a file of thousands of entries reads in linear
+    // time; rebuilt after every change to the lines.
+    void indexLines();
     void replaceValue(Line& line, const QString& value) const;
 
     Encoding m_encoding = Encoding::Utf8;
     bool m_hasBom = false;
     QString m_lineBreak;
     QList<Line> m_lines;
+    // (section, key), both case-folded → index of the line of the key's first occurrence.
+    QHash<std::pair<QString, QString>, qsizetype> m_firstLines;
 };
 
 } // namespace tervo

@@ -1,6 +1,7 @@
 #include "app/CalcColumns.h"
 #include "app/CommandRun.h"
 #include "config/Uresources.h"
+#include "support/KilledRun.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -50,7 +51,8 @@ TEST_P(UnusableBatchTest, ExitsWithTwoAndSaysWhy)
     const CommandRun r = runTervo(arguments);
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.contains(GetParam().message.arg(in))) << r.err.toStdString();
+    const QString& message = GetParam().message;
+    EXPECT_TRUE(r.err.contains(message.contains(u"%1") ? message.arg(in) : message)) << r.err.toStdString();
 }
 
 const QStringList Batch = {QStringLiteral("batch"), QStringLiteral("heat-loss-pipe"), QStringLiteral("IN")};
@@ -306,6 +308,25 @@ TEST(BatchCommandTest, OutputFileAppearsWhenComplete)
                                         dir.filePath(QStringLiteral("bad.csv")), QStringLiteral("-o"), out});
     EXPECT_EQ(failed.code, 2);
     EXPECT_EQ(QString::fromUtf8(dir.read(QStringLiteral("out.csv"))), toStdout.out);
+}
+
+// Killed when the results are written and about to replace the output of an earlier run, the program
+// leaves that earlier output whole.
+TEST(BatchCommandTest, KilledBeforeRenameKeepsTheOldOutput)
+{
+    TempDir dir;
+    const QString in = dir.write(QStringLiteral("in.csv"), mixedRows(200));
+    const QByteArray earlier = "AmbientTemp;MediumTemp\n10;40\n";
+    const QString out = dir.write(QStringLiteral("out.csv"), earlier);
+
+    const KilledRun run = runKilledBeforeRename(
+        QStringLiteral(TERVO_KILL_BEFORE_RENAME_LIBRARY), QStringLiteral(TERVO_EXECUTABLE),
+        {QStringLiteral("--config"), QStringLiteral(TERVO_SOURCE_DATA_DIR), QStringLiteral("batch"),
+         QStringLiteral("heat-loss-pipe"), in, QStringLiteral("-o"), out},
+        QStringLiteral("out.csv"));
+    EXPECT_TRUE(run.killed) << run.err.toStdString();
+    EXPECT_GT(run.written, 200 * 20) << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("out.csv")), earlier);
 }
 
 // Killed in the middle of a run, the program leaves neither the output file nor a temporary one.

@@ -407,7 +407,8 @@ class AbortedLoad : public ConfigurationFixture, public testing::WithParamInterf
 {
 };
 
-// Every file ends with settings and lists that must not be read after the failure.
+// Every file ends with settings and lists that must not be read after the failure, except the skin:
+// it is written back at exit, and a failed load must not overwrite the user's choice with the first one.
 const char* const ReadAfterFailure = "[Global]\nShowSurfaceTemp=1\nSkinIndex=3\n[HelpFiles]\nHelp0=h.html\n";
 
 TEST_P(AbortedLoad, KeepsWhatWasReadAndTheBuiltIns)
@@ -425,7 +426,10 @@ TEST_P(AbortedLoad, KeepsWhatWasReadAndTheBuiltIns)
     EXPECT_EQ(config.FontName, QString::fromUtf8(c.fontName));
     EXPECT_FALSE(config.ShowSurfaceTemp);
     EXPECT_TRUE(config.HelpFilePaths.isEmpty());
-    EXPECT_EQ(config.SkinIndex, 0);
+    EXPECT_EQ(config.SkinIndex, 3);
+    const QByteArray before = dir.read(QStringLiteral("tervo.dat"));
+    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,25 @@
+// tervo_save_skin_index DATA_FOLDER N: loads the configuration of the data folder as the desktop program
+// does, sets the skin to N and saves it as the program does at exit. The interrupted-write tests run it
+// under the rename killer; exit code 0 when the save succeeded.
+
+#include "app/ConsoleUserInterface.h"
+#include "config/Configuration.h"
+#include "config/DataLocation.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 3)
+        return 2;
+    QTextStream err(stderr);
+    tervo::ConsoleUserInterface ui(&err);
+    tervo::Configuration config;
+    config.LoadConfiguration(tervo::DataLocation{arguments[1], QStringLiteral("tervo")}, ui);
+    config.SkinIndex = arguments[2].toInt();
+    return config.SaveSkinIndex(ui) ? 0 : 1;
+}
