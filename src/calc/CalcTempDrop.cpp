@@ -89,9 +89,12 @@ bool CalcTempDropPipe(TPipeForm& form)
 
     const double k = calc::pipeTransmittance(diameter, thickness, conductivity.lambda, h);
 
-    // A velocity is turned into mass flow through the pipe's cross-section, a volume flow directly.
-    const double massFlow = isVelocity(flowUnit) ? (diameter * 0.5 * Pi) * (diameter * 0.5) * flow * density
-                                                 : 0.001 * flow * density;
+    // A velocity is turned into mass flow through the pipe's cross-section, a volume flow directly. A
+    // mass flow beyond the range of a double is an overflow here: k divided by it would quietly give no
+    // temperature change at all, and the fault would surface later as an invalid operation.
+    const double massFlow = fp::checked(isVelocity(flowUnit)
+                                            ? (diameter * 0.5 * Pi) * (diameter * 0.5) * flow * density
+                                            : 0.001 * flow * density);
 
     // The medium approaches the ambient temperature exponentially along the pipe.
     const double change =

@@ -110,6 +110,17 @@ QString ReportDocument::proposedFileName() const
         name += (name.isEmpty() ? QString() : QStringLiteral(" - ")) + projectName;
     name.replace(spaces, QStringLiteral(" "));
     name.replace(forbidden, QStringLiteral("_"));
+    // File systems take names of up to 255 bytes: a long project name is cut short rather than let the
+    // save fail. Every character takes at least one byte, so the cut starts at that many characters.
+    constexpr qsizetype MaxNameBytes = 255 - 4; // room for ".pdf"
+    if (name.size() > MaxNameBytes)
+        name.truncate(MaxNameBytes);
+    while (name.toUtf8().size() > MaxNameBytes)
+        name.chop(1);
+    if (!name.isEmpty() && name.back().isHighSurrogate())
+        name.chop(1);
+    while (name.endsWith(u' '))
+        name.chop(1);
     // A name made of dots alone would name a folder.
     if (name.isEmpty() || name.count(u'.') == name.size())
         name = QStringLiteral("report");

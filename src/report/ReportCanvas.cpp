@@ -31,6 +31,9 @@ qint16 int16At(const QByteArray& bytes, qsizetype offset)
 
 ReportPicture ReportPicture::load(const QString& path)
 {
+    // A session without a configuration file has no logo; Qt would also warn about the empty name.
+    if (path.isEmpty())
+        throw FileError(QStringLiteral("No logo file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
