@@ -127,6 +127,7 @@ TInsideOutsideView::TInsideOutsideView(TInsideOutside& dialog, QWidget* parent)
     m_cladding->setInsertPolicy(QComboBox::NoInsert);
     // A completion would turn typed text into a choice; typed text stands for no choice at all.
     m_cladding->setCompleter(nullptr);
+    releaseListWithBox(m_cladding);
 
     // Location and orientation are two independent choices.
     auto* location = new QButtonGroup(this);

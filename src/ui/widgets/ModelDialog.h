@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
@@ -93,6 +96,19 @@ private:
     std::function<void()> m_previousOnChange;
     QPushButton* m_cancelButton = nullptr;
 };
+
+// Under a skin's style sheet Qt keeps what it has worked out for drawing each widget and forgets it when
+// the widget goes, except for the parts of a box it leaves to the box (the frame of its list, the field
+// of an editable box); their entries stayed behind with every window that had a box. A blank style
+// sheet of their own makes Qt forget them together with the part. Call it once the box has its font
+// and is made editable or not.
+inline void releaseListWithBox(QComboBox* box)
+{
+    for (QWidget* part : {box->view()->parentWidget(), static_cast<QWidget*>(box->lineEdit())}) {
+        if (part && part->styleSheet().isEmpty())
+            part->setStyleSheet(QStringLiteral(" "));
+    }
+}
 
 // The configured font of the program's windows in a point size.
 inline QFont configuredFont(const QString& family, int pointSize, bool bold = false)

@@ -1,5 +1,7 @@
 #include "ui/widgets/ParaLineView.h"
 
+#include "ui/widgets/ModelDialog.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -239,6 +241,7 @@ QComboBox* ParaLineView::makeBox(int left, int width, const QString& part, void 
     QFont font(m_fontName);
     font.setPointSize(EditFontSize);
     box->setFont(font);
+    releaseListWithBox(box);
     box->setEditable(false);
     box->setGeometry(left, m_top, width, RowGrid::RowHeight);
     box->installEventFilter(this);
