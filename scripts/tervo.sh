@@ -22,7 +22,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     # The desktop program: Qt's platform plugins and its Russian texts (Yes and No of the boxes).
     qt6-qpa-plugins qt6-translations-l10n
-    # The fuzz build of the test command: clang with libFuzzer and the sanitizer runtimes.
+    # The sanitizer configuration of the test command: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev
 )
 
@@ -54,10 +54,11 @@ export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs"
 
-# The fuzz targets, each for a short fixed run, in a build of their own with clang and the sanitizers
-# (fuzz/run_fuzzers.sh runs them for longer).
-fuzz_build=${TERVO_FUZZ_BUILD_DIR:-$top/build-fuzz}
-CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTERVO_BUILD_FUZZERS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$fuzz_build" -j "$jobs" --target tervo_fuzzers
-ctest --test-dir "$fuzz_build" --output-on-failure -j "$jobs"
+# The second configuration: everything again with clang under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, the whole test suite (the desktop windows included) and a short fixed run of each fuzz
+# target (fuzz/run_fuzzers.sh runs them for longer).
+sanitize_build=${TERVO_SANITIZE_BUILD_DIR:-$top/build-sanitize}
+CC=clang CXX=clang++ cmake -S "$top" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTERVO_SANITIZE=ON -DTERVO_BUILD_FUZZERS=ON >/dev/null
+cmake --build "$sanitize_build" -j "$jobs"
+ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs"

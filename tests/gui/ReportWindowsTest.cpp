@@ -456,7 +456,7 @@ protected:
     // Shows the dialog for form as its print button does, through the desktop's dialog.
     void showFor(TPipeForm& f)
     {
-        ui.printDecisionScript = [this](TPrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
+        ui.printDecisionScript = [](TPrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
         f.Button3Click();
     }
 };
