@@ -17,6 +17,16 @@ bool isBlank(const CsvRecord& record)
     return record.fields.size() == 1 && !record.unterminated && record.fields.front().trimmed().isEmpty();
 }
 
+// QString::fromUtf8 takes a U+FEFF at the start for a byte order mark and drops it; in a field it is
+// text like any other (the file's own mark is skipped once, before the first record).
+QString fieldText(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        text.prepend(QChar(0xFEFF));
+    return text;
+}
+
 } // namespace
 
 CsvReader::CsvReader(QIODevice& device) : m_device(device) {}
@@ -111,14 +121,14 @@ bool CsvReader::parse(CsvRecord& record, bool atEnd)
             if (i >= size && !atEnd)
                 return false;
             quoted.append(data + rest, stretchEnd(rest, i) - rest);
-            record.fields.append(m_decoder.decode(quoted));
+            record.fields.append(fieldText(quoted));
         } else {
             const qsizetype start = i;
             while (i < size && data[i] != delimiter && data[i] != '\n')
                 ++i;
             if (i >= size && !atEnd)
                 return false;
-            record.fields.append(m_decoder.decode(QByteArrayView(data + start, stretchEnd(start, i) - start)));
+            record.fields.append(fieldText(QByteArrayView(data + start, stretchEnd(start, i) - start)));
         }
         if (i >= size)
             break;

@@ -4,7 +4,6 @@
 #include <QChar>
 #include <QLatin1Char>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringList>
 
 class QIODevice;
@@ -47,10 +46,6 @@ private:
     bool parse(CsvRecord& record, bool atEnd);
 
     QIODevice& m_device;
-    // Fields are decoded one by one; a U+FEFF at the start of one is text like any other (the file's
-    // byte order mark is skipped once, before the first record).
-    QStringDecoder m_decoder{QStringConverter::Utf8,
-                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qint64 m_consumed = 0;

@@ -116,6 +116,11 @@ struct StoredSkinRow
     int active;
 };
 
+void PrintTo(const StoredSkinRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class StoredSkinTest : public MainLogicTest, public testing::WithParamInterface<StoredSkinRow>
 {
 };

@@ -173,6 +173,11 @@ struct CaptionRow
     TextId text;
 };
 
+void PrintTo(const CaptionRow& row, std::ostream* os)
+{
+    *os << row.control;
+}
+
 class MainWindowCaptionTest : public MainWindowTest, public testing::WithParamInterface<CaptionRow>
 {
 };
