@@ -18,19 +18,10 @@ set -euo pipefail
 
 rows=${1:-1000000}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$top/scripts/install-missing.sh"
 build=${TERVO_BENCH_BUILD_DIR:-$top/build-bench}
 
-missing=()
-dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed' || missing+=(libbenchmark-dev)
-command -v hyperfine >/dev/null 2>&1 || missing+=(hyperfine)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing libbenchmark-dev hyperfine time
 
 echo "Building (Release) in $build ..."
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null

@@ -16,18 +16,10 @@ set -euo pipefail
 
 runs=${1:-15}
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$top/scripts/install-missing.sh"
 build=${TERVO_BENCH_BUILD_DIR:-$top/build-bench}
 
-missing=()
-command -v Xvfb >/dev/null 2>&1 || missing+=(xvfb)
-[ -x /usr/bin/time ] || missing+=(time)
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing xvfb time
 
 echo "Building (Release) in $build ..."
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null

@@ -178,11 +178,18 @@ void Tf_Print::drawSalesContact(ReportCanvas& canvas, const ReportFont& font) co
         canvas.drawTextBlock(block(second, bottom), secondLine, font);
 }
 
-void Tf_Print::drawDisclaimer(ReportCanvas& canvas, const ReportFont& font) const
+void Tf_Print::drawClosingTexts(ReportCanvas& canvas, double remarksTop, const QString& face) const
 {
+    const ReportFont bold11 = ReportFont::points(face, 11, true);
+    const ReportFont regular11 = ReportFont::points(face, 11);
+    text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
+    if (!m_texts.remarks.isEmpty())
+        canvas.drawTextBlock(block(QPointF(58, remarksTop), SalesContactAt.y() - 1), m_texts.remarks, regular11);
+    text(canvas, SalesContactAt, tx(txtSalesContact), bold11);
+    drawSalesContact(canvas, regular11);
     const QString& disclaimer = m_session.config.Disclaimer;
     if (!disclaimer.isEmpty())
-        canvas.drawTextBlock(block(DisclaimerAt, BodyBottom - 1), disclaimer, font);
+        canvas.drawTextBlock(block(DisclaimerAt, BodyBottom - 1), disclaimer, ReportFont::points(face, 9));
 }
 
 void Tf_Print::Cmd_previewClick(ReportCanvas& canvas, const TPipeForm* form) const
@@ -191,7 +198,6 @@ void Tf_Print::Cmd_previewClick(ReportCanvas& canvas, const TPipeForm* form) con
     const ReportFont title = ReportFont::points(face, 24, true);
     const ReportFont bold12 = ReportFont::points(face, 12, true);
     const ReportFont bold11 = ReportFont::points(face, 11, true);
-    const ReportFont regular11 = ReportFont::points(face, 11);
 
     canvas.beginDocument();
     drawFrame(canvas, CalculationFooterAt);
@@ -202,12 +208,7 @@ void Tf_Print::Cmd_previewClick(ReportCanvas& canvas, const TPipeForm* form) con
     drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(54, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(54, 699), tx(txtResults), bold11);
-    text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
-    if (!m_texts.remarks.isEmpty())
-        canvas.drawTextBlock(block(QPointF(58, 935), SalesContactAt.y() - 1), m_texts.remarks, regular11);
-    text(canvas, SalesContactAt, tx(txtSalesContact), bold11);
-    drawSalesContact(canvas, regular11);
-    drawDisclaimer(canvas, ReportFont::points(face, 9));
+    drawClosingTexts(canvas, 935, face);
 
     if (form) {
         drawInputRows(canvas, *form, face);
@@ -295,7 +296,6 @@ void Tf_Print::Preview2Click(ReportCanvas& canvas, const TPipeForm* form) const
     const TF_CO2& co2 = m_session.co2;
     const ReportFont bold12 = ReportFont::points(Co2Face, 12, true);
     const ReportFont bold11 = ReportFont::points(Co2Face, 11, true);
-    const ReportFont regular11 = ReportFont::points(Co2Face, 11);
     const ReportFont rowFont = ReportFont::points(Co2Face, Co2RowFontSize);
 
     canvas.beginDocument();
@@ -306,12 +306,7 @@ void Tf_Print::Preview2Click(ReportCanvas& canvas, const TPipeForm* form) const
     drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(68, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(68, 547), tx(txtResults), bold11);
-    text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
-    if (!m_texts.remarks.isEmpty())
-        canvas.drawTextBlock(block(QPointF(58, 919), SalesContactAt.y() - 1), m_texts.remarks, regular11);
-    text(canvas, SalesContactAt, tx(txtSalesContact), bold11);
-    drawSalesContact(canvas, regular11);
-    drawDisclaimer(canvas, ReportFont::points(Co2Face, 9));
+    drawClosingTexts(canvas, 919, Co2Face);
 
     struct Co2Row
     {

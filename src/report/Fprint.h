@@ -61,7 +61,9 @@ public:
 private:
     void drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const;
     void drawSalesContact(ReportCanvas& canvas, const ReportFont& font) const;
-    void drawDisclaimer(ReportCanvas& canvas, const ReportFont& font) const;
+    // Remarks, the sales contact and the disclaimer at the foot of both reports; the remarks start at
+    // remarksTop.
+    void drawClosingTexts(ReportCanvas& canvas, double remarksTop, const QString& face) const;
     void drawInputRows(ReportCanvas& canvas, const TPipeForm& form, const QString& face) const;
     void drawResultRows(ReportCanvas& canvas, const TPipeForm& form, const QString& face) const;
 

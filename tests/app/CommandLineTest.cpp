@@ -1,51 +1,31 @@
-#include "app/CommandLine.h"
+#include "app/CommandRun.h"
 #include "config/Uresources.h"
 #include "support/TempDir.h"
-
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
 using namespace tervo;
+using namespace tervo::test;
 
 namespace {
 
-struct CommandRun
-{
-    std::optional<int> code;
-    QString out;
-    QString err;
-};
-
-CommandRun run(QStringList arguments)
-{
-    arguments.prepend(QStringLiteral("/opt/tervo/tervo"));
-    CommandRun result;
-    QTextStream out(&result.out);
-    QTextStream err(&result.err);
-    result.code = CommandLine(arguments).run(out, err);
-    out.flush();
-    err.flush();
-    return result;
-}
-
 TEST(CommandLineTest, VersionPrintsNameAndVersion)
 {
-    const CommandRun r = run({QStringLiteral("--version")});
+    const CommandRun r = runCommandLine({QStringLiteral("--version")});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, QStringLiteral("Tervo 2.0\n"));
 }
 
 TEST(CommandLineTest, NoCommandLeavesTheChoiceToTheCaller)
 {
-    EXPECT_FALSE(run({}).code.has_value());
+    EXPECT_FALSE(runCommandLine({}).code.has_value());
 }
 
 TEST(CommandLineTest, BadArgumentsGiveExitCodeTwo)
 {
     for (const QStringList& args : {QStringList{QStringLiteral("frobnicate")}, QStringList{QStringLiteral("--config")},
                                     QStringList{QStringLiteral("config"), QStringLiteral("extra")}}) {
-        const CommandRun r = run(args);
+        const CommandRun r = runCommandLine(args);
         EXPECT_EQ(r.code, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("Usage:")));
     }
@@ -54,7 +34,7 @@ TEST(CommandLineTest, BadArgumentsGiveExitCodeTwo)
 // The sample data shipped with the program must load without a single error.
 TEST(CommandLineTest, ConfigShowsTheShippedSampleData)
 {
-    const CommandRun r = run({QStringLiteral("--config"), QStringLiteral(TERVO_SOURCE_DATA_DIR), QStringLiteral("config")});
+    const CommandRun r = runCommandLine({QStringLiteral("--config"), QStringLiteral(TERVO_SOURCE_DATA_DIR), QStringLiteral("config")});
     EXPECT_EQ(r.code, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Errors (0):")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("polyethylene note")));
@@ -67,7 +47,7 @@ TEST(CommandLineTest, ConfigShowsTheShippedSampleData)
 TEST(CommandLineTest, ConfigReportsEveryErrorOfAnEmptyFolder)
 {
     test::TempDir dir;
-    const CommandRun r = run({QStringLiteral("--config=") + dir.path(), QStringLiteral("config")});
+    const CommandRun r = runCommandLine({QStringLiteral("--config=") + dir.path(), QStringLiteral("config")});
     EXPECT_EQ(r.code, 1);
     // No configuration file is not an error; the two missing product tables are.
     EXPECT_TRUE(r.out.contains(QStringLiteral("Errors (2):")));

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tervo::test {
 
 namespace {
@@ -70,6 +72,11 @@ CommandRun runTervo(QStringList arguments)
 {
     arguments.prepend(QStringLiteral(TERVO_SOURCE_DATA_DIR));
     arguments.prepend(QStringLiteral("--config"));
+    return runCommandLine(std::move(arguments));
+}
+
+CommandRun runCommandLine(QStringList arguments)
+{
     arguments.prepend(Executable);
     CommandRun result;
     QTextStream out(&result.out);

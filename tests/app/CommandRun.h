@@ -23,6 +23,8 @@ struct CommandRun
     QString err;
 };
 CommandRun runTervo(QStringList arguments);
+// The same with the arguments as given, without the shipped data's --config.
+CommandRun runCommandLine(QStringList arguments);
 
 // The shipped data as the program loads it.
 struct ShippedData

@@ -205,13 +205,18 @@ ParaLineView::~ParaLineView()
     m_line.setObserver(nullptr);
 }
 
+template <typename Control>
+Control* ParaLineView::makePart(const QString& part, int pointSize)
+{
+    auto* control = new Control(m_host);
+    control->setObjectName(m_name + u'.' + part);
+    control->setFont(configuredFont(m_fontName, pointSize));
+    return control;
+}
+
 QLabel* ParaLineView::makeLabel(int fontSize, const QString& part)
 {
-    auto* label = new QLabel(m_host);
-    label->setObjectName(m_name + u'.' + part);
-    QFont font(m_fontName);
-    font.setPointSize(fontSize);
-    label->setFont(font);
+    auto* label = makePart<QLabel>(part, fontSize);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->show();
@@ -220,11 +225,7 @@ QLabel* ParaLineView::makeLabel(int fontSize, const QString& part)
 
 QLineEdit* ParaLineView::makeEdit(int left, int width, const QString& part)
 {
-    auto* edit = new QLineEdit(m_host);
-    edit->setObjectName(m_name + u'.' + part);
-    QFont font(m_fontName);
-    font.setPointSize(EditFontSize);
-    edit->setFont(font);
+    auto* edit = makePart<QLineEdit>(part, EditFontSize);
     edit->setGeometry(left, m_top, width, edit->sizeHint().height());
     // A dropped text would bypass the key filter just as a pasted one; both are filtered on change,
     // but a drop is never what the user means in a number field.
@@ -236,11 +237,7 @@ QLineEdit* ParaLineView::makeEdit(int left, int width, const QString& part)
 
 QComboBox* ParaLineView::makeBox(int left, int width, const QString& part, void (TParaLine::*choose)(int))
 {
-    auto* box = new PickBox(m_host);
-    box->setObjectName(m_name + u'.' + part);
-    QFont font(m_fontName);
-    font.setPointSize(EditFontSize);
-    box->setFont(font);
+    auto* box = makePart<PickBox>(part, EditFontSize);
     releaseListWithBox(box);
     box->setEditable(false);
     box->setGeometry(left, m_top, width, RowGrid::RowHeight);
@@ -252,11 +249,7 @@ QComboBox* ParaLineView::makeBox(int left, int width, const QString& part, void 
 
 QPushButton* ParaLineView::makeButton(int width, const QString& part)
 {
-    auto* button = new QPushButton(m_host);
-    button->setObjectName(m_name + u'.' + part);
-    QFont font(m_fontName);
-    font.setPointSize(ButtonFontSize);
-    button->setFont(font);
+    auto* button = makePart<QPushButton>(part, ButtonFontSize);
     button->resize(width, RowGrid::RowHeight);
     // Enter belongs to the calculate button, whichever line button was clicked last.
     button->setAutoDefault(false);

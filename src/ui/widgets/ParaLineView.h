@@ -98,6 +98,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A control of the line on the group box, named "<line>.<part>", in the configured font.
+    template <typename Control>
+    Control* makePart(const QString& part, int pointSize);
     QLabel* makeLabel(int fontSize, const QString& part);
     QLineEdit* makeEdit(int left, int width, const QString& part);
     QComboBox* makeBox(int left, int width, const QString& part, void (TParaLine::*choose)(int));
