@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "util/QixUtils.h"
+#include "util/NumberText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UserInterface.h"
+#include "model/UserInterface.h"
 
 namespace tervo::fuzz {
 

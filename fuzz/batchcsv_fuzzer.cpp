@@ -7,7 +7,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/Csv.h"
+#include "util/Csv.h"
 
 #include <QBuffer>
 
@@ -25,7 +25,10 @@ public:
     explicit TricklingBuffer(qint64 chunk) : m_chunk(chunk) {}
 
 protected:
-    qint64 readData(char* data, qint64 maxSize) override { return QBuffer::readData(data, std::min(maxSize, m_chunk)); }
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        return QBuffer::readData(data, std::min(maxSize, m_chunk));
+    }
 
 private:
     qint64 m_chunk;

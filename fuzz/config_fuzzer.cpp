@@ -9,7 +9,7 @@
 
 #include "config/Configuration.h"
 #include "config/DataLocation.h"
-#include "config/Uresources.h"
+#include "config/TextTable.h"
 
 #include <cmath>
 

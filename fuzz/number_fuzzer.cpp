@@ -1,6 +1,6 @@
 // The number parser and formatters on arbitrary text and arbitrary doubles.
 //
-// WideStrToFloatQix never crashes and raises only ConversionError (with the text in the message) or
+// parseNumber never crashes and raises only ConversionError (with the text in the message) or
 // FloatingPointError. A number it returns is finite, and every pattern the program formats with, and
 // the general format, write a text that parses back to the number within the pattern's rounding. All of
 // it holds with either decimal separator. On plain decimal text the parser agrees with the C library.
@@ -8,7 +8,7 @@
 #include "FuzzSupport.h"
 
 #include "util/Errors.h"
-#include "util/QixUtils.h"
+#include "util/NumberText.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -47,7 +47,7 @@ QString describe(const Pattern& pattern, double value, const QString& text)
 
 QString format(const Pattern& pattern, double value)
 {
-    return pattern.text ? WideFormatFloatQix(pattern.text, value) : WideFloatToStrQix(value);
+    return pattern.text ? formatNumber(pattern.text, value) : numberToText(value);
 }
 
 // Half a unit of the last place written, plus the cut to 15 significant digits the formatters start
@@ -76,7 +76,7 @@ void checkFormats(double value)
         const QString text = format(pattern, value);
         double back = 0.0;
         try {
-            back = WideStrToFloatQix(text);
+            back = parseNumber(text);
         } catch (const Error& error) {
             fuzz::fail("a formatted number does not parse",
                        describe(pattern, value, text) + u' ' + error.message());
@@ -103,7 +103,7 @@ void checkAgainstStrtod(const QString& text)
     withComma.replace(u'.', u',');
     for (const QString& variant : {text, withComma}) {
         try {
-            const double value = WideStrToFloatQix(variant);
+            const double value = parseNumber(variant);
             TERVO_FUZZ_CHECK(!overflow && value == expected, QStringLiteral("'%1' read as %2, strtod says %3")
                                                                  .arg(variant)
                                                                  .arg(value, 0, 'g', 17)
@@ -121,7 +121,7 @@ void checkParse(const QString& text)
     checkAgainstStrtod(text);
     double value = 0.0;
     try {
-        value = WideStrToFloatQix(text);
+        value = parseNumber(text);
     } catch (const ConversionError& error) {
         TERVO_FUZZ_CHECK(error.message() ==
                              QStringLiteral("'%1' is not a valid floating point value").arg(text),

@@ -9,8 +9,8 @@
 #include "SilentUserInterface.h"
 
 #include "config/DataLocation.h"
-#include "config/Uresources.h"
-#include "config/Utolerance.h"
+#include "config/ProductTables.h"
+#include "config/TextTable.h"
 
 #include <QSet>
 
@@ -63,7 +63,7 @@ std::vector<double> around(std::initializer_list<double> bounds)
     return values;
 }
 
-QSet<QString> answersOf(const TToleranceTable& table)
+QSet<QString> answersOf(const ProductTable& table)
 {
     QSet<QString> answers{tx(txtSeeHelp)};
     for (int i = 0; i < table.count(); ++i)
@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // The first rows' own bounds against each other and against the edge values; more rows only slow
     // the run down.
-    const TToleranceTable& table = *tables.PipeProductTable;
+    const ProductTable& table = *tables.PipeProductTable;
     for (int i = 0; i < table.count() && i < 4; ++i) {
-        const TToleranceLine& row = table.at(i);
+        const ProductRow& row = table.at(i);
         const std::vector<double> diameters = around({row.DiameterFrom / 1000.0, row.DiameterTo / 1000.0});
         const std::vector<double> thicknesses = around({row.ThicknessFrom, row.ThicknessTo});
         for (const double d : diameters) {

@@ -19,7 +19,7 @@ build=${TERVO_BUILD_DIR:-$top/build}
 packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev poppler-utils
+    libgtest-dev libgmock-dev poppler-utils clang-format
     fonts-dejavu-core fonts-liberation
     # The desktop program: Qt's platform plugins and its Russian texts (Yes and No of the boxes).
     qt6-qpa-plugins qt6-translations-l10n

@@ -1,10 +1,10 @@
-#include "app/CalcColumns.h"
-#include "app/CalcRunner.h"
-#include "app/ConsoleUserInterface.h"
+#include "cli/CalcColumns.h"
+#include "cli/CalcRunner.h"
+#include "cli/ConsoleUserInterface.h"
 #include "config/Configuration.h"
 #include "config/DataLocation.h"
-#include "config/Utolerance.h"
-#include "util/QixUtils.h"
+#include "config/ProductTables.h"
+#include "util/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 // the end of the calculation window's first paint. Each kind is opened several times; the program
 // prints one line per kind with the median and the slowest time in milliseconds.
 //   tervo_calc_window_bench [RUNS]      (needs a display; the data files beside the executable)
-#include "app/Main.h"
-#include "app/widgets/DesktopProgram.h"
-#include "app/widgets/Main.h"
 #include "config/DataLocation.h"
-#include "util/QixUtils.h"
+#include "desktop/DesktopProgram.h"
+#include "desktop/MainWindow.h"
+#include "model/MainLogic.h"
+#include "util/NumberText.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "config/Configuration.h"
 
-#include "app/UserInterface.h"
 #include "config/DataLocation.h"
 #include "config/IniFile.h"
-#include "config/Uresources.h"
+#include "config/TextTable.h"
 #include "util/Errors.h"
-#include "util/QixUtils.h"
+#include "util/MessageSink.h"
+#include "util/NumberText.h"
 
 #include <optional>
 
@@ -39,17 +39,17 @@ public:
     {
         const qsizetype end = m_rest.indexOf(u';');
         if (end < 0)
-            return WideStrToFloatQix(QString());
+            return parseNumber(QString());
         const QString field = m_rest.first(end);
         m_rest = m_rest.sliced(end + 1);
-        return WideStrToFloatQix(field);
+        return parseNumber(field);
     }
 
     // The entry's last field: up to a further ";" if there is one, else the rest.
     double lastNumber()
     {
         const qsizetype end = m_rest.indexOf(u';');
-        return WideStrToFloatQix(end < 0 ? m_rest : m_rest.first(end));
+        return parseNumber(end < 0 ? m_rest : m_rest.first(end));
     }
 
 private:
@@ -78,7 +78,7 @@ int integerOr0(const QString& text)
 
 } // namespace
 
-void Configuration::LoadConfiguration(const DataLocation& location, UserInterface& ui,
+void Configuration::LoadConfiguration(const DataLocation& location, MessageSink& ui,
                                       const FontQuery& fontInstalled)
 {
     *this = Configuration();
@@ -164,7 +164,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, UserInterfac
         SteelEmissivity = DefaultSteelEmissivity;
 }
 
-bool Configuration::SaveSkinIndex(UserInterface& ui) const
+bool Configuration::SaveSkinIndex(MessageSink& ui) const
 {
     try {
         IniFile ini = IniFile::readFile(ConfigFile);

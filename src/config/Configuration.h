@@ -8,7 +8,7 @@
 
 namespace tervo {
 
-class UserInterface;
+class MessageSink;
 struct DataLocation;
 
 struct MaterialRecord
@@ -71,11 +71,12 @@ public:
     // Reads the configuration file of location, replacing everything loaded before. Errors are shown
     // through ui as txtErrReadIni followed by the reason; the lists then hold what was read up to the
     // error plus the built-in entries.
-    void LoadConfiguration(const DataLocation& location, UserInterface& ui, const FontQuery& fontInstalled = {});
+    void LoadConfiguration(const DataLocation& location, MessageSink& ui,
+                           const FontQuery& fontInstalled = {});
 
     // Writes SkinIndex into [Global] of ConfigFile, changing nothing else in the file. Returns false
     // (after telling the user) when the file could not be written.
-    bool SaveSkinIndex(UserInterface& ui) const;
+    bool SaveSkinIndex(MessageSink& ui) const;
 };
 
 } // namespace tervo

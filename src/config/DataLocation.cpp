@@ -1,6 +1,6 @@
 #include "config/DataLocation.h"
 
-#include "util/QixUtils.h"
+#include "util/NumberText.h"
 
 #include <QDir>
 #include <QFileInfo>

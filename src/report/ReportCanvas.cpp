@@ -75,7 +75,8 @@ void RecordingCanvas::endDocument()
     m_complete = true;
 }
 
-void RecordingCanvas::drawText(const QPointF& at, const QString& text, const ReportFont& font, ReportAlign align)
+void RecordingCanvas::drawText(const QPointF& at, const QString& text, const ReportFont& font,
+                               ReportAlign align)
 {
     Item item;
     item.kind = Kind::Text;

@@ -13,7 +13,11 @@ namespace tervo {
 // A font as a report element asks for it. An empty family is the canvas's own initial font.
 struct ReportFont
 {
-    enum class Unit { Point, Pixel };
+    enum class Unit
+    {
+        Point,
+        Pixel
+    };
 
     QString family;
     double size = 8.0;
@@ -32,7 +36,8 @@ struct ReportFont
     bool operator==(const ReportFont&) const = default;
 };
 
-enum class ReportAlign {
+enum class ReportAlign
+{
     Left,  // the text starts at x
     Right, // the text ends at x
 };
@@ -87,7 +92,14 @@ public:
 class RecordingCanvas : public ReportCanvas
 {
 public:
-    enum class Kind { Text, TextBlock, Line, Rect, Picture };
+    enum class Kind
+    {
+        Text,
+        TextBlock,
+        Line,
+        Rect,
+        Picture
+    };
 
     struct Item
     {

@@ -24,4 +24,16 @@ static QString floatingPointMessage(FloatingPointError::Kind kind)
 
 FloatingPointError::FloatingPointError(Kind kind) : Error(floatingPointMessage(kind)), m_kind(kind) {}
 
+Error listIndexOutOfBounds(int index)
+{
+    return Error(QStringLiteral("List index out of bounds (%1)").arg(index));
+}
+
+QString failureText(const std::exception& e)
+{
+    if (const auto* error = dynamic_cast<const Error*>(&e))
+        return error->message();
+    return QString::fromLocal8Bit(e.what());
+}
+
 } // namespace tervo

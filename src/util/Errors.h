@@ -36,7 +36,12 @@ public:
 class FloatingPointError : public Error
 {
 public:
-    enum class Kind { DivisionByZero, InvalidOperation, Overflow };
+    enum class Kind
+    {
+        DivisionByZero,
+        InvalidOperation,
+        Overflow
+    };
 
     explicit FloatingPointError(Kind kind);
     Kind kind() const noexcept { return m_kind; }
@@ -51,5 +56,12 @@ class FileError : public Error
 public:
     using Error::Error;
 };
+
+// An index outside a list: a stored choice or a configuration entry that no longer exists.
+Error listIndexOutOfBounds(int index);
+
+// The text a failure shows after its text-table prefix: the message of one of our own errors, or what
+// the standard library said.
+QString failureText(const std::exception& e);
 
 } // namespace tervo

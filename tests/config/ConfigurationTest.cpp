@@ -1,8 +1,8 @@
 #include "config/Configuration.h"
 
 #include "config/DataLocation.h"
-#include "config/Uresources.h"
-#include "support/FakeUserInterface.h"
+#include "config/TextTable.h"
+#include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@
 namespace tervo {
 namespace {
 
-using test::FakeUserInterface;
+using test::RecordingMessageSink;
 using test::TempDir;
 
 QByteArray utf16(const QString& text, bool littleEndian)
@@ -70,7 +70,7 @@ protected:
     QString errorText(const char* reason) const { return tx(txtErrReadIni) + QString::fromUtf8(reason); }
 
     TempDir dir;
-    FakeUserInterface ui;
+    RecordingMessageSink ui;
     Configuration config;
 };
 
@@ -416,7 +416,7 @@ TEST_P(AbortedLoad, KeepsWhatWasReadAndTheBuiltIns)
     const AbortCase& c = GetParam();
     load(QByteArray(c.file) + ReadAfterFailure);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, errorText(c.reason));
     expectBuiltIns();
     EXPECT_EQ(config.MaterialNames, c.materials + QStringList{tx(txtConductivity)});
@@ -494,7 +494,7 @@ TEST_F(ConfigurationFixture, UnreadableFileIsReportedAndGivesBuiltIns)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tervo.dat")));
     config.LoadConfiguration(location(), ui);
     ASSERT_EQ(ui.messages.size(), 1);
-    EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
     EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
     EXPECT_TRUE(ui.messages[0].text.contains(QDir::toNativeSeparators(configPath())))
         << ui.messages[0].text.toStdString();
@@ -600,7 +600,7 @@ protected:
     {
         EXPECT_FALSE(config.SaveSkinIndex(ui));
         ASSERT_EQ(ui.messages.size(), 1);
-        EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
+        EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
         EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
         EXPECT_GT(ui.messages[0].text.size(), tx(txtErrReadIni).size()); // the reason follows
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

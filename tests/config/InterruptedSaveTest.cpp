@@ -21,8 +21,9 @@ TEST(InterruptedSave, SaveSkinIndexKilledBeforeRenameLeavesTheConfigurationWhole
     const QByteArray original = data.configBytes();
     const QString program = QStringLiteral(TERVO_SAVE_SKIN_INDEX_PROGRAM);
 
-    const KilledRun run = runKilledBeforeRename(QStringLiteral(TERVO_KILL_BEFORE_RENAME_LIBRARY), program,
-                                                {data.path(), QStringLiteral("3")}, QStringLiteral("tervo.dat"));
+    const KilledRun run =
+        runKilledBeforeRename(QStringLiteral(TERVO_KILL_BEFORE_RENAME_LIBRARY), program,
+                              {data.path(), QStringLiteral("3")}, QStringLiteral("tervo.dat"));
     EXPECT_TRUE(run.killed) << run.err.toStdString();
     // The whole new file was written: the same size, as only one digit changes.
     EXPECT_EQ(run.written, original.size()) << run.err.toStdString();

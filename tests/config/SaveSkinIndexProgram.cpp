@@ -2,7 +2,7 @@
 // does, sets the skin to N and saves it as the program does at exit. The interrupted-write tests run it
 // under the rename killer; exit code 0 when the save succeeded.
 
-#include "app/ConsoleUserInterface.h"
+#include "cli/ConsoleUserInterface.h"
 #include "config/Configuration.h"
 #include "config/DataLocation.h"
 

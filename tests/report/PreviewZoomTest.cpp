@@ -10,11 +10,11 @@ namespace {
 struct WheelCase
 {
     const char* name;
-    int start;      // set through the track bar
-    bool down;      // down enlarges
+    int start; // set through the track bar
+    bool down; // down enlarges
     int notches;
     int expected;
-    int changes;    // notches that changed the zoom
+    int changes; // notches that changed the zoom
 };
 
 void PrintTo(const WheelCase& c, std::ostream* os)
@@ -38,17 +38,16 @@ TEST_P(PreviewZoomWheel, StepsOfFiveWithinTheLimits)
     EXPECT_EQ(changes, c.changes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wheel, PreviewZoomWheel,
-    ::testing::Values(WheelCase{"OneDown", 100, true, 1, 105, 1},
-                      WheelCase{"OneUp", 100, false, 1, 95, 1},
-                      WheelCase{"DownStopsAt250", 100, true, 40, 250, 30},
-                      WheelCase{"UpStopsAt25", 100, false, 40, 25, 15},
-                      WheelCase{"BetweenStepsStopsAt250", 53, true, 60, 250, 40},
-                      WheelCase{"BetweenStepsStopsAt25", 53, false, 60, 25, 6},
-                      WheelCase{"FromTheBarMaximum", 200, true, 10, 250, 10},
-                      WheelCase{"FromTheBarMinimum", 50, false, 10, 25, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Wheel, PreviewZoomWheel,
+                         ::testing::Values(WheelCase{"OneDown", 100, true, 1, 105, 1},
+                                           WheelCase{"OneUp", 100, false, 1, 95, 1},
+                                           WheelCase{"DownStopsAt250", 100, true, 40, 250, 30},
+                                           WheelCase{"UpStopsAt25", 100, false, 40, 25, 15},
+                                           WheelCase{"BetweenStepsStopsAt250", 53, true, 60, 250, 40},
+                                           WheelCase{"BetweenStepsStopsAt25", 53, false, 60, 25, 6},
+                                           WheelCase{"FromTheBarMaximum", 200, true, 10, 250, 10},
+                                           WheelCase{"FromTheBarMinimum", 50, false, 10, 25, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreviewZoom, StartsAtHundred)
 {

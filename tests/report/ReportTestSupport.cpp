@@ -40,8 +40,9 @@ QByteArray bitmapBytes(int width, int height)
 
 void PrintTo(const DrawnText& t, std::ostream* os)
 {
-    *os << "(" << t.x << ", " << t.y << ") \"" << t.text.toStdString() << "\" " << t.size << (t.bold ? " bold" : "")
-        << (t.align == ReportAlign::Right ? " right" : "") << (t.block ? " block" : "");
+    *os << "(" << t.x << ", " << t.y << ") \"" << t.text.toStdString() << "\" " << t.size
+        << (t.bold ? " bold" : "") << (t.align == ReportAlign::Right ? " right" : "")
+        << (t.block ? " block" : "");
 }
 
 std::vector<DrawnText> drawnTexts(const RecordingCanvas& page)

@@ -35,7 +35,8 @@ std::vector<DrawnText> drawnTexts(const RecordingCanvas& page);
 // The texts drawn with their top at y, left to right as recorded.
 std::vector<DrawnText> textsAtY(const RecordingCanvas& page, double y);
 std::optional<DrawnText> textAt(const RecordingCanvas& page, double x, double y);
-std::vector<const RecordingCanvas::Item*> itemsOfKind(const RecordingCanvas& page, RecordingCanvas::Kind kind);
+std::vector<const RecordingCanvas::Item*> itemsOfKind(const RecordingCanvas& page,
+                                                      RecordingCanvas::Kind kind);
 
 // A session whose data folder holds a logo, so that reports draw their logo and footer.
 class ReportFixture : public CalcFixture

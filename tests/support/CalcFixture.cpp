@@ -1,6 +1,6 @@
 #include "support/CalcFixture.h"
 
-#include "config/Uresources.h"
+#include "config/TextTable.h"
 
 namespace tervo::test {
 
@@ -26,10 +26,10 @@ Configuration makeConfiguration()
 ProductTables makeTables()
 {
     ProductTables tables;
-    tables.PipeProductTable = std::make_unique<TToleranceTable>();
+    tables.PipeProductTable = std::make_unique<ProductTable>();
     tables.PipeProductTable->add({18, 22, 9, 13, QStringLiteral("P22-13")});
     tables.PipeProductTable->add({18, 22, 13, 19, QStringLiteral("P22-19")});
-    tables.SheetProductTable = std::make_unique<TToleranceTable>();
+    tables.SheetProductTable = std::make_unique<ProductTable>();
     tables.SheetProductTable->add({0, 0, 9, 13, QStringLiteral("S13")});
     tables.SheetProductTable->add({0, 0, 13, 19, QStringLiteral("S19")});
     return tables;
@@ -37,23 +37,28 @@ ProductTables makeTables()
 
 } // namespace
 
-CalcFixture::CalcFixture() : config(makeConfiguration()), tables(makeTables()), session(config, tables, ui) {}
-
-std::unique_ptr<TPipeForm> CalcFixture::open(CalcType kind)
+CalcFixture::CalcFixture()
+    : config(makeConfiguration()), tables(makeTables()), session(config, tables, ui),
+      printDecision(session, ui)
 {
-    auto form = std::make_unique<TPipeForm>(session, kind);
+    session.printer = &printDecision;
+}
+
+std::unique_ptr<CalculationWindow> CalcFixture::open(CalcType kind)
+{
+    auto form = std::make_unique<CalculationWindow>(session, kind);
     form->FormShow();
     return form;
 }
 
-void type(TPipeForm& form, int index, const QString& text)
+void type(CalculationWindow& form, int index, const QString& text)
 {
-    form.ParaLines[index].setParaLineEditText(text);
+    form.inputLines[index].setParaLineEditText(text);
 }
 
-QString result(const TPipeForm& form, int index)
+QString result(const CalculationWindow& form, int index)
 {
-    return form.ResultLines[index].ParaLineEditText();
+    return form.resultLines[index].ParaLineEditText();
 }
 
 } // namespace tervo::test

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/Session.h"
 #include "config/Configuration.h"
-#include "config/Utolerance.h"
+#include "config/ProductTables.h"
+#include "model/CalculationWindow.h"
+#include "model/Session.h"
+#include "report/PrintDecision.h"
 #include "support/FakeUserInterface.h"
-#include "ui/Fpipessheets.h"
 
 #include <gtest/gtest.h>
 
@@ -36,18 +37,20 @@ public:
     ProductTables tables;
     FakeUserInterface ui;
     Session session;
+    // The print buttons of the session's windows end here, with the fake as the report windows.
+    PrintDecision printDecision;
 
     // A calculation window of kind, shown (its lines built from session.values).
-    std::unique_ptr<TPipeForm> open(CalcType kind);
+    std::unique_ptr<CalculationWindow> open(CalcType kind);
 };
 
 // Types text into input line index, as a user editing the field does.
-void type(TPipeForm& form, int index, const QString& text);
-inline void type(TPipeForm& form, int index, const char* text)
+void type(CalculationWindow& form, int index, const QString& text);
+inline void type(CalculationWindow& form, int index, const char* text)
 {
     type(form, index, QString::fromUtf8(text));
 }
 // The text of result line index.
-QString result(const TPipeForm& form, int index);
+QString result(const CalculationWindow& form, int index);
 
 } // namespace tervo::test

@@ -1,16 +1,11 @@
 #include "support/FakeUserInterface.h"
 
-#include "report/Fprintdecision.h"
-#include "ui/Fco2.h"
-#include "ui/Finsideoutside.h"
-#include "ui/Fthermal_con.h"
+#include "model/Co2Dialog.h"
+#include "model/ConductivityDialog.h"
+#include "model/SurfaceCoefficientDialog.h"
+#include "report/PrintDecision.h"
 
 namespace tervo::test {
-
-void FakeUserInterface::showMessage(MessageKind kind, const QString& text)
-{
-    messages.append({kind, text});
-}
 
 bool FakeUserInterface::confirm(const QString& text)
 {
@@ -33,7 +28,7 @@ void FakeUserInterface::showHelpText(const QString& text)
     helpTexts.append(text);
 }
 
-void FakeUserInterface::runSurfaceCoefficientDialog(TInsideOutside& dialog)
+void FakeUserInterface::runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog)
 {
     ++surfaceCoefficientDialogs;
     if (surfaceCoefficientScript)
@@ -42,7 +37,7 @@ void FakeUserInterface::runSurfaceCoefficientDialog(TInsideOutside& dialog)
         dialog.closeWindow();
 }
 
-void FakeUserInterface::runThermalConductivityDialog(TThermal_Cond& dialog)
+void FakeUserInterface::runThermalConductivityDialog(ConductivityDialog& dialog)
 {
     ++thermalConductivityDialogs;
     if (thermalConductivityScript)
@@ -51,7 +46,7 @@ void FakeUserInterface::runThermalConductivityDialog(TThermal_Cond& dialog)
         dialog.closeWindow();
 }
 
-void FakeUserInterface::runCo2Dialog(TF_CO2& dialog)
+void FakeUserInterface::runCo2Dialog(Co2Dialog& dialog)
 {
     ++co2Dialogs;
     if (co2Script)
@@ -60,7 +55,7 @@ void FakeUserInterface::runCo2Dialog(TF_CO2& dialog)
         dialog.closeWindow();
 }
 
-void FakeUserInterface::runPrintDecisionDialog(TPrintDecision& dialog)
+void FakeUserInterface::runPrintDecisionDialog(PrintDecision& dialog)
 {
     ++printDecisionDialogs;
     if (printDecisionScript)
@@ -77,14 +72,6 @@ void FakeUserInterface::showReportPreview(const ReportDocument& report)
 void FakeUserInterface::setClipboardText(const QString& text)
 {
     clipboardTexts.append(text);
-}
-
-QStringList FakeUserInterface::texts() const
-{
-    QStringList result;
-    for (const Message& m : messages)
-        result.append(m.text);
-    return result;
 }
 
 void FakeUserInterface::clear()

@@ -21,7 +21,8 @@ namespace tervo::test {
 // Whether heapInUse() measures anything in this build.
 constexpr bool heapMeasurable()
 {
-#if defined(TERVO_TEST_SANITIZED) || !defined(__GLIBC__) || __GLIBC__ < 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ < 33)
+#if defined(TERVO_TEST_SANITIZED) || !defined(__GLIBC__) || __GLIBC__ < 2 ||                                 \
+    (__GLIBC__ == 2 && __GLIBC_MINOR__ < 33)
     return false;
 #else
     return true;
@@ -32,7 +33,8 @@ constexpr bool heapMeasurable()
 // window's backing store is one of those). 0 where heapMeasurable() is false.
 inline std::size_t heapInUse()
 {
-#if defined(TERVO_TEST_SANITIZED) || !defined(__GLIBC__) || __GLIBC__ < 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ < 33)
+#if defined(TERVO_TEST_SANITIZED) || !defined(__GLIBC__) || __GLIBC__ < 2 ||                                 \
+    (__GLIBC__ == 2 && __GLIBC_MINOR__ < 33)
     return 0;
 #else
     const struct mallinfo2 info = mallinfo2();

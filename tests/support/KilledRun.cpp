@@ -6,8 +6,8 @@
 
 namespace tervo::test {
 
-KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& program, const QStringList& arguments,
-                                const QString& fileName)
+KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& program,
+                                const QStringList& arguments, const QString& fileName)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), killerLibrary);
@@ -15,8 +15,8 @@ KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& pro
     // A program built with gcc's AddressSanitizer wants its runtime loaded first; the killer holds no
     // instrumented code, so loading it before is harmless.
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (asan.isEmpty() ? QString() : asan + u':') + QStringLiteral("verify_asan_link_order=0"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + u':') +
+                                                           QStringLiteral("verify_asan_link_order=0"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -31,8 +31,9 @@ KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& pro
     }
     run.err = QString::fromUtf8(process.readAllStandardError());
     run.killed = process.exitStatus() == QProcess::CrashExit;
-    static const QRegularExpression said(QStringLiteral("^killed before renaming (.*) \\((-?\\d+) bytes\\) onto "),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression said(
+        QStringLiteral("^killed before renaming (.*) \\((-?\\d+) bytes\\) onto "),
+        QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = said.match(run.err);
     if (match.hasMatch()) {
         run.renamedFrom = match.captured(1);

@@ -1,4 +1,4 @@
-#include "util/QixUtils.h"
+#include "util/NumberText.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "cli/CalcColumns.h"
+#include "model/UserInterface.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace tervo {
+
+class Configuration;
+class ProductTables;
+class CalculationWindow;
+
+// ok: the calculation wrote its results; rejected: a check of the program refused the input (a
+// message says why); error: the calculation failed, or a value could not be entered at all.
+enum class CalcStatus
+{
+    Ok,
+    Rejected,
+    Error
+};
+QString calcStatusName(CalcStatus status);
+
+// What one calculation showed.
+struct CalcOutcome
+{
+    CalcStatus status = CalcStatus::Ok;
+    // Every message shown, in order, with its kind.
+    QStringList messages;
+    QList<UserInterface::MessageKind> messageKinds;
+    // The text of each result line as the window shows it; an alternatives line gives its items
+    // joined by "; ".
+    QStringList results;
+    // The data row the calculation appended to the report (tab-separated), empty when none.
+    QString reportRow;
+
+    // Only when asked for: the window's title and the label and unit of each result line.
+    QString title;
+    QStringList resultLabels;
+    QStringList resultUnits;
+};
+
+// Runs one calculation as if its values had been entered into a calculation window of a freshly
+// started program and calculate pressed: every run starts from the defaults, so runs never influence
+// each other, and one runner may be used by several threads at once. The configuration and the
+// product tables are only read.
+//
+// A run takes one text per column, exactly as the user would type or choose it (an empty text leaves
+// the field as the fresh window shows it), and plays the user in this order:
+//  1. the medium is chosen from its list, so that its presets fill the lines below it;
+//  2. the value columns are typed into their lines, in the order of the lines, through the key filter
+//     of the field (a text with a key the field discards cannot be entered and fails the run);
+//  3. the flow unit is chosen, then the material (the user-defined entry opens the thermal
+//     conductivity dialog, which gets UserConductivity typed and confirmed, or is closed without it);
+//  4. the CO2 assumptions are typed into the fields of the CO2 dialog, which the report row reads;
+//  5. with HLocation, the h button: location, orientation, wind speed, cladding, emissivity (typed,
+//     which clears the cladding choice as in the dialog) and sheet width are set and continue pressed;
+//  6. calculate.
+// A dialog that does not accept what was given (it shows its message and stays open, or closes
+// without a result) ends the run before calculate: rejected, or error when it showed an error box.
+class CalcRunner
+{
+public:
+    CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
+               QList<InputColumn> columns);
+
+    CalcType kind() const { return m_kind; }
+    const QList<InputColumn>& columns() const { return m_columns; }
+
+    // cells: one text per column. line, when not 0, is named in the message about a value that cannot
+    // be entered; describe fills title, resultLabels and resultUnits.
+    // calculated, when given, is called with the window after a successful calculation (the report
+    // is made from it).
+    CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
+                    const std::function<void(const CalculationWindow&)>& calculated = {}) const;
+
+private:
+    struct Slot
+    {
+        InputColumn column;
+        bool used = false; // read by this kind at all
+        int line = -1;     // the input line of a value column
+    };
+
+    const Configuration& m_config;
+    const ProductTables& m_tables;
+    CalcType m_kind;
+    QList<InputColumn> m_columns;
+    std::vector<Slot> m_slots;
+};
+
+} // namespace tervo

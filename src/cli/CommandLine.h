@@ -1,0 +1,53 @@
+#pragma once
+
+#include "report/ReportComposer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QTextStream;
+
+namespace tervo {
+
+// The text mode of the program: "tervo config", "tervo calc", "tervo batch", "tervo --version" and the
+// global options. Everything here runs without a display.
+class CommandLine
+{
+public:
+    // arguments as main() received them, the executable first.
+    explicit CommandLine(QStringList arguments);
+
+    // Runs the command the arguments name. Returns the exit code, or nothing when they name no
+    // command, in which case the caller starts the desktop program.
+    std::optional<int> run(QTextStream& out, QTextStream& err);
+
+    // The data folder given with --config, empty when none.
+    const QString& configDirectory() const { return m_configDirectory; }
+    // --no-splash: the desktop program starts without its splash window.
+    bool noSplash() const { return m_noSplash; }
+    const QString& executable() const { return m_executable; }
+
+    // What writes "calc --report FILE.pdf"; without one that option is refused. The program that links
+    // the painting layer passes writeReportPdf (report/painter/ReportPdf.h).
+    void setReportPdfWriter(ReportPdfWriter writer) { m_reportPdfWriter = std::move(writer); }
+
+    static QString usage();
+
+private:
+    int runConfig(QTextStream& out);
+    int runCalc(QTextStream& out, QTextStream& err);
+    int runBatch(QTextStream& out, QTextStream& err);
+
+    QString m_executable;
+    QStringList m_arguments; // without the executable and the global options
+    QString m_configDirectory;
+    QString m_error;
+    bool m_version = false;
+    bool m_help = false;
+    bool m_noSplash = false;
+    ReportPdfWriter m_reportPdfWriter;
+};
+
+} // namespace tervo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/UserInterface.h"
+
+#include <QList>
+#include <QString>
+
+class QTextStream;
+
+namespace tervo {
+
+// The user interface of the text mode: messages are kept in order (a command may print them with its
+// results) and, when an echo stream is given, written to it at once. Questions get No, since nobody
+// can answer them, and no document is opened.
+class ConsoleUserInterface : public UserInterface
+{
+public:
+    struct Message
+    {
+        MessageKind kind;
+        QString text;
+    };
+
+    explicit ConsoleUserInterface(QTextStream* echo = nullptr);
+
+    void showMessage(MessageKind kind, const QString& text) override;
+    bool confirm(const QString& text) override;
+    bool openDocument(const QString& pathOrUrl) override;
+
+    const QList<Message>& messages() const { return m_messages; }
+    void clearMessages() { m_messages.clear(); }
+
+    static QString kindName(MessageKind kind);
+
+private:
+    QTextStream* m_echo;
+    QList<Message> m_messages;
+};
+
+} // namespace tervo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace tervo {
+
+class MessageSink;
+struct DataLocation;
+
+// One row of a product-size table: the product covers pipe diameters in (DiameterFrom, DiameterTo]
+// and insulation thicknesses in (ThicknessFrom, ThicknessTo], both in millimetres.
+struct ProductRow
+{
+    double DiameterFrom = 0.0;
+    double DiameterTo = 0.0;
+    double ThicknessFrom = 0.0;
+    double ThicknessTo = 0.0;
+    QString ProductText;
+};
+
+// The rows of one table in file order; the look-ups depend on that order.
+class ProductTable
+{
+public:
+    int add(ProductRow line);
+    const ProductRow& at(int index) const { return m_lines.at(static_cast<std::size_t>(index)); }
+    ProductRow& at(int index) { return m_lines.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(m_lines.size()); }
+
+private:
+    std::vector<ProductRow> m_lines;
+};
+
+// The maker's product sizes for pipes ("_tol_r.dat") and sheets ("_tol_p.dat"). Each table is null
+// until its file has been read; read-only afterwards.
+class ProductTables
+{
+public:
+    std::unique_ptr<ProductTable> PipeProductTable;
+    std::unique_ptr<ProductTable> SheetProductTable;
+
+    void LoadPipeProductTable(const DataLocation& location, MessageSink& ui);
+    void LoadSheetProductTable(const DataLocation& location, MessageSink& ui);
+
+    // The designation covering the pipe (outer diameter in metres, thickness in millimetres);
+    // txtSeeHelp when no row covers it, "Error!" after telling the user when the table is not loaded.
+    QString LookupPipeProduct(double pipeDiameterM, double thicknessMm, MessageSink& ui) const;
+    QString LookupSheetProduct(double thicknessMm, MessageSink& ui) const;
+};
+
+} // namespace tervo

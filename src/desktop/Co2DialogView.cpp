@@ -1,0 +1,167 @@
+#include "desktop/Co2DialogView.h"
+
+#include "config/TextTable.h"
+#include "desktop/ModelDialog.h"
+#include "desktop/NumericEditWidget.h"
+#include "model/Co2Dialog.h"
+#include "model/Session.h"
+#include "model/UserInterface.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
+#include <QPushButton>
+
+#include <iterator>
+
+namespace tervo {
+
+namespace {
+
+constexpr int ControlFontSize = 9;
+
+// Rows of the two value panels: label, field and unit side by side.
+constexpr int RowSpacing = 32;
+constexpr int FirstRowTop = 26;
+constexpr int LabelLeft = 14;
+constexpr int LabelWidth = 300;
+constexpr int FieldLeft = 322;
+constexpr int FieldWidth = 110;
+constexpr int UnitLeft = 442;
+constexpr int UnitWidth = 74;
+constexpr int RowHeight = 24;
+
+struct ValueRow
+{
+    const char* label;
+    TextId caption;
+    const char* field;
+    NumericEdit Co2Dialog::*edit;
+    const char* unit;
+    TextId unitCaption;
+};
+
+const ValueRow InputRows[] = {
+    {"L7", txtCo2HeatingDays, "sEdit9", &Co2Dialog::sEdit9, "LUnit7", txtUnitDays},
+    {"L8", txtCo2OperatingHours, "sEdit15", &Co2Dialog::sEdit15, "LUnit8", txtUnitHour},
+    {"L9a", txtCo2OilPrice, "sNumericEdit1", &Co2Dialog::sNumericEdit1, "LUnit9a", txtUnitCurrency},
+    {"L9", txtCo2Efficiency, "sEdit11", &Co2Dialog::sEdit11, "LUnit9", txtUnitPercent},
+};
+
+const ValueRow ResultRows[] = {
+    {"L10", txtCo2LossInsulated, "sEdit6", &Co2Dialog::sEdit6, "LUnit10", txtUnitWatt},
+    {"L11", txtCo2LossBare, "sEdit14", &Co2Dialog::sEdit14, "LUnit11", txtUnitWatt},
+    {"L12", txtCo2SavingsPercent, "sEdit7", &Co2Dialog::sEdit7, "LUnit12", txtUnitPercent},
+    {"L14", txtCo2OilSavings, "sEdit12", &Co2Dialog::sEdit12, "LUnit14", txtUnitLitre},
+    {"L13", txtCo2CostSavings, "sEdit8", &Co2Dialog::sEdit8, "LUnit13", txtUnitCurrency},
+    {"L15", txtCo2Reduction, "sEdit13", &Co2Dialog::sEdit13, "LUnit15", txtUnitKilogram},
+};
+
+class Co2DialogView final : public ModelDialog<Co2Dialog>
+{
+public:
+    Co2DialogView(Co2Dialog& dialog, QWidget* parent);
+
+protected:
+    void refresh() override;
+
+private:
+    QGroupBox* groupBox(const char* name, TextId caption, QRect geometry);
+    void addRows(QGroupBox* box, const ValueRow* rows, int count, bool readOnly);
+    QPushButton* button(QWidget* parent, const char* name, TextId caption, QRect geometry);
+
+    QList<NumericEditWidget*> m_fields;
+    QPushButton* m_print = nullptr;
+};
+
+Co2DialogView::Co2DialogView(Co2Dialog& dialog, QWidget* parent)
+    : ModelDialog(dialog, QStringLiteral("F_CO2"), QSize(542, 516), false, parent)
+{
+    setFont(configuredFont(dialog.session().config.FontName, ControlFontSize));
+    setWindowTitle(tx(txtCo2Info));
+
+    constexpr int inputRows = std::size(InputRows);
+    constexpr int resultRows = std::size(ResultRows);
+    const int inputHeight = FirstRowTop + inputRows * RowSpacing + 4;
+    const int resultHeight = FirstRowTop + resultRows * RowSpacing + 4;
+    QGroupBox* inputs = groupBox("GroupBox1", txtParameters, {8, 8, 526, inputHeight});
+    addRows(inputs, InputRows, inputRows, false);
+    QGroupBox* results = groupBox("GroupBox2", txtResults, {8, 16 + inputHeight, 526, resultHeight});
+    addRows(results, ResultRows, resultRows, true);
+    const int buttonsTop = 24 + inputHeight + resultHeight;
+    QGroupBox* buttons = groupBox("GroupBox3", txtCheck, {8, buttonsTop, 526, 516 - 8 - buttonsTop});
+
+    // Four equal buttons across the panel, centred in its height below the caption.
+    const int buttonWidth = 116;
+    const int gap = (526 - 4 * buttonWidth) / 5;
+    const int buttonTop = (buttons->height() - 30) / 2 + 6;
+    const auto left = [&](int i) { return gap + i * (buttonWidth + gap); };
+    QPushButton* calculate = button(buttons, "Button1", txtCalculate, {left(0), buttonTop, buttonWidth, 30});
+    calculate->setDefault(true);
+    QPushButton* help = button(buttons, "Button2", txtHelp, {left(1), buttonTop, buttonWidth, 30});
+    m_print = button(buttons, "Button3", txtPrint, {left(2), buttonTop, buttonWidth, 30});
+    QPushButton* close = button(buttons, "Button4", txtClose, {left(3), buttonTop, buttonWidth, 30});
+
+    connect(calculate, &QPushButton::clicked, this, [this] { model().Button1Click(); });
+    connect(help, &QPushButton::clicked, this, [this] { model().Button2Click(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { model().Button3Click(); });
+    connect(close, &QPushButton::clicked, this, [this] { model().Button4Click(); });
+
+    refresh();
+}
+
+QGroupBox* Co2DialogView::groupBox(const char* name, TextId caption, QRect geometry)
+{
+    auto* box = new QGroupBox(tx(caption), this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+void Co2DialogView::addRows(QGroupBox* box, const ValueRow* rows, int count, bool readOnly)
+{
+    UserInterface& ui = model().session().ui;
+    for (int i = 0; i < count; ++i) {
+        const ValueRow& row = rows[i];
+        const int top = FirstRowTop + i * RowSpacing;
+        auto* label = new QLabel(tx(row.caption), box);
+        label->setObjectName(QString::fromLatin1(row.label));
+        label->setGeometry(LabelLeft, top, LabelWidth, RowHeight);
+        label->setWordWrap(true);
+
+        auto* field = new NumericEditWidget(model().*(row.edit), ui, box);
+        field->setObjectName(QString::fromLatin1(row.field));
+        field->setGeometry(FieldLeft, top, FieldWidth, RowHeight);
+        field->setReadOnly(readOnly);
+        m_fields.append(field);
+
+        auto* unit = new QLabel(tx(row.unitCaption), box);
+        unit->setObjectName(QString::fromLatin1(row.unit));
+        unit->setGeometry(UnitLeft, top, UnitWidth, RowHeight);
+    }
+}
+
+QPushButton* Co2DialogView::button(QWidget* parent, const char* name, TextId caption, QRect geometry)
+{
+    auto* result = new QPushButton(tx(caption), parent);
+    result->setObjectName(QString::fromLatin1(name));
+    result->setGeometry(geometry);
+    return result;
+}
+
+void Co2DialogView::refresh()
+{
+    for (NumericEditWidget* field : m_fields)
+        field->refresh();
+    m_print->setEnabled(model().Button3Enabled);
+}
+
+} // namespace
+
+void execCo2Dialog(Co2Dialog& dialog, QWidget* parent)
+{
+    Co2DialogView view(dialog, parent);
+    view.run();
+}
+
+} // namespace tervo

@@ -1,0 +1,144 @@
+#include "desktop/DesktopProgram.h"
+
+#include "desktop/AboutWindow.h"
+#include "desktop/GuiUserInterface.h"
+#include "desktop/MainWindow.h"
+#include "desktop/Skins.h"
+#include "desktop/SplashWindow.h"
+#include "model/MainLogic.h"
+#include "report/PrintDecision.h"
+#include "report/ReportUserInterface.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+#include <chrono>
+#include <cstdio>
+
+namespace tervo {
+
+namespace {
+
+// Reports the first paint of the watched window once that paint, children included, is done.
+class FirstPaintReporter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !m_done) {
+            m_done = true;
+            // Queued behind the rest of this paint and the flush to the screen.
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                    std::chrono::system_clock::now().time_since_epoch());
+                std::printf("first-paint-epoch-us %lld\n", static_cast<long long>(now.count()));
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_done = false;
+};
+
+} // namespace
+
+DesktopProgram::DesktopProgram(Options options, UserInterface* ui) : m_options(std::move(options))
+{
+    if (!ui) {
+        m_ownUi = std::make_unique<GuiUserInterface>();
+        ui = m_ownUi.get();
+    }
+    m_ui = ui;
+    m_gui = dynamic_cast<GuiUserInterface*>(ui);
+}
+
+DesktopProgram::~DesktopProgram() = default;
+
+bool DesktopProgram::start()
+{
+    m_logic = std::make_unique<MainLogic>(*m_ui, m_options.location);
+    // The print decision dialog lives for the whole run, so its fields keep the user's texts.
+    auto* reportUi = dynamic_cast<ReportUserInterface*>(m_ui);
+    m_printDecision =
+        std::make_unique<PrintDecision>(m_logic->session, reportUi ? *reportUi : m_noReportWindows);
+    m_logic->session.printer = m_printDecision.get();
+    m_logic->fontInstalled = [](const QString& family) { return QFontDatabase::hasFamily(family); };
+    m_logic->onSkinActivated = [this](int index) {
+        applySkin(index);
+        if (m_main)
+            m_main->showActiveSkin();
+    };
+    m_main = std::make_unique<MainWindow>(*m_logic);
+    if (m_gui)
+        m_gui->setParentWindow(m_main.get());
+    m_logic->FormCreate();
+    m_main->FormCreate();
+    if (m_gui)
+        m_gui->setFontName(m_logic->config.FontName);
+
+    if (m_options.showSplash) {
+        SplashWindow splash(m_logic->config.FontName);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = splash.frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            splash.move(frame.topLeft());
+        }
+        splash.exec();
+        m_quitOnSplash = splash.quitChosen();
+        QCoreApplication::processEvents();
+    }
+
+    // The windows that live for the whole run. The dialogs of the calculations live in the session;
+    // their windows are built around them when they open.
+    m_about = std::make_unique<AboutWindow>(m_logic->config.FontName, m_logic->logoFile(),
+                                            [this] { m_logic->Image1Click(); });
+    m_main->onAbout = [this] { m_about->showModeless(); };
+    if (m_gui)
+        m_gui->helpWindow();
+
+    return !m_quitOnSplash;
+}
+
+void DesktopProgram::showMainWindow()
+{
+    if (qEnvironmentVariable(ReportFirstPaintVariable) == u"1")
+        m_main->installEventFilter(new FirstPaintReporter(m_main.get()));
+    m_main->centreOnScreen();
+    m_main->show();
+    m_main->raise();
+    m_main->activateWindow();
+}
+
+int DesktopProgram::run()
+{
+    if (!start())
+        return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    QObject::connect(m_main.get(), &MainWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    showMainWindow();
+    return QApplication::exec();
+}
+
+int runDesktopProgram(const DataLocation& location, bool showSplash)
+{
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    DesktopProgram program({location, showSplash});
+    return program.run();
+}
+
+} // namespace tervo

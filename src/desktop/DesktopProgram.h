@@ -1,0 +1,71 @@
+#pragma once
+
+#include "config/DataLocation.h"
+#include "report/ReportUserInterface.h"
+
+#include <memory>
+
+namespace tervo {
+
+class GuiUserInterface;
+class MainLogic;
+class AboutWindow;
+class MainWindow;
+class PrintDecision;
+class UserInterface;
+
+// The desktop program from start to end: configuration, product tables, skin, main window, splash,
+// the windows that live for the whole run, the message loop, and the skin choice written back when
+// the main window closes. Needs a QApplication.
+class DesktopProgram
+{
+public:
+    struct Options
+    {
+        DataLocation location;
+        bool showSplash = true;
+    };
+
+    // With ui null the program answers with real windows (GuiUserInterface); tests pass their own.
+    explicit DesktopProgram(Options options, UserInterface* ui = nullptr);
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // Runs start-up up to the message loop: main window filled but not shown, splash, long-lived
+    // windows. False when the user quit on the splash; the main window must then not be shown.
+    bool start();
+    // Shows the main window centred on the screen.
+    void showMainWindow();
+    // start(), showMainWindow() and the message loop until the main window has closed; the exit code.
+    int run();
+
+    MainLogic& logic() { return *m_logic; }
+    PrintDecision& printDecision() { return *m_printDecision; }
+    MainWindow& mainWindow() { return *m_main; }
+    AboutWindow& aboutWindow() { return *m_about; }
+    bool quitOnSplash() const { return m_quitOnSplash; }
+
+    // With this environment variable set to 1 the program prints "first-paint-epoch-us <time>" once
+    // the main window has been painted for the first time, and ends without asking or writing
+    // anything. The start-up benchmark uses it.
+    static constexpr const char* ReportFirstPaintVariable = "TERVO_REPORT_FIRST_PAINT";
+
+private:
+    Options m_options;
+    std::unique_ptr<GuiUserInterface> m_ownUi;
+    UserInterface* m_ui;
+    GuiUserInterface* m_gui;
+    std::unique_ptr<MainLogic> m_logic;
+    ReportUserInterface m_noReportWindows;
+    std::unique_ptr<PrintDecision> m_printDecision;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<AboutWindow> m_about;
+    bool m_quitOnSplash = false;
+};
+
+// The entry of the desktop program for main(): loads Qt's own Russian texts (the Yes and No of the
+// message boxes), runs the program and returns its exit code.
+int runDesktopProgram(const DataLocation& location, bool showSplash);
+
+} // namespace tervo

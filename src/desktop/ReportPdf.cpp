@@ -1,0 +1,88 @@
+#include "desktop/ReportPdf.h"
+
+#include "config/TextTable.h"
+#include "desktop/PainterCanvas.h"
+#include "model/CalculationWindow.h"
+#include "model/Session.h"
+#include "util/Errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace tervo {
+
+namespace {
+
+// Fine enough that text positions in the file are exact to a hundredth of a page unit.
+constexpr int PdfResolution = 1200;
+
+// Without a platform plugin Qt has no fonts, so text cannot be laid out.
+class GuiApplicationScope
+{
+public:
+    GuiApplicationScope()
+    {
+        QCoreApplication* existing = QCoreApplication::instance();
+        if (qobject_cast<QGuiApplication*>(existing))
+            return;
+        if (existing)
+            throw Error(QStringLiteral("Writing a PDF file needs a QGuiApplication"));
+        m_app = makeOffscreenGuiApplication(m_argc, m_argv);
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[6] = "tervo";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+} // namespace
+
+std::unique_ptr<QGuiApplication> makeOffscreenGuiApplication(int& argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title)
+{
+    // The PDF writer only says that it failed; the file itself tells why.
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::WriteOnly))
+            throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
+                                .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
+    }
+    QPdfWriter writer(fileName);
+    writer.setResolution(PdfResolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    writer.setTitle(title);
+    writer.setCreator(tx(txtProductName));
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw FileError(
+            QStringLiteral("Cannot create file \"%1\".").arg(QFileInfo(fileName).absoluteFilePath()));
+    paintReportPage(painter, QRectF(0, 0, writer.width(), writer.height()), page);
+    if (!painter.end())
+        throw FileError(
+            QStringLiteral("Cannot write file \"%1\".").arg(QFileInfo(fileName).absoluteFilePath()));
+}
+
+void writeReportPdf(const CalculationWindow& form, const ReportTexts& texts, const QString& fileName)
+{
+    const GuiApplicationScope application;
+    RecordingCanvas page;
+    ReportComposer(form.session(), texts).Cmd_previewClick(page, &form);
+    writePagePdf(page, fileName, form.caption());
+}
+
+} // namespace tervo

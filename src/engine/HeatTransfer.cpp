@@ -1,0 +1,254 @@
+#include "engine/HeatTransfer.h"
+
+#include "util/Errors.h"
+#include "util/FloatMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tervo {
+
+namespace {
+
+constexpr double Pi = 3.14159;
+constexpr double TwoPi = 6.28318;
+constexpr double KelvinOffset = 273.15;
+constexpr double StefanBoltzmann = 5.67e-8;
+
+// Below this mean temperature the conductivity laws of the materials are no longer valid, so the value
+// at -160 degC is held.
+constexpr double LowestConductivityTemp = -160.0;
+
+// The bracketed thickness search looks no further than the thickest layer the program accepts as an
+// input anywhere.
+constexpr double MaxSearchThickness = 0.5;
+constexpr double SearchTolerance = 1e-9;
+
+bool isPipe(int geometry)
+{
+    return geometry < lgFlat;
+}
+
+int signOf(double value)
+{
+    return (value > 0.0) - (value < 0.0);
+}
+
+// The ten secant passes on the thickness, started at 1 mm and 1.1 mm. Each pass takes the conductance of
+// both trials from the surface temperatures of the pass before, and only then updates both surface
+// temperatures. The result of the last pass is returned whatever it is; the caller judges it.
+double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiameter, double h,
+                       double thetaTarget, const MaterialTable& materials, int materialIndex, int geometry)
+{
+    double x0 = 0.001;
+    double x1 = 0.0011;
+    double s0 = thetaTarget;
+    double s1 = thetaTarget;
+    for (int pass = 0; pass < 10; ++pass) {
+        if (isPipe(geometry)) {
+            const double outer0 = pipeDiameter + 2 * x0;
+            const double outer1 = pipeDiameter + 2 * x1;
+            const double c0 =
+                LayerConductance(thetaMedium, s0, pipeDiameter, outer0, materials, materialIndex, geometry);
+            const double c1 =
+                LayerConductance(thetaMedium, s1, pipeDiameter, outer1, materials, materialIndex, geometry);
+            s0 = SurfaceTemperature(thetaMedium, thetaAmbient, c0, h, outer0, geometry);
+            s1 = SurfaceTemperature(thetaMedium, thetaAmbient, c1, h, outer1, geometry);
+        } else {
+            const double c0 = LayerConductance(thetaMedium, s0, x0, 0, materials, materialIndex, geometry);
+            const double c1 = LayerConductance(thetaMedium, s1, x1, 0, materials, materialIndex, geometry);
+            s0 = SurfaceTemperature(thetaMedium, thetaAmbient, c0, h, 0, geometry);
+            s1 = SurfaceTemperature(thetaMedium, thetaAmbient, c1, h, 0, geometry);
+        }
+        x0 = fp::checked(x0 + fp::div(fp::checked((x1 - x0) * (thetaTarget - s0)), fp::checked(s1 - s0)));
+        x1 = x0 + 0.0001;
+    }
+    return x0;
+}
+
+// Bisection for the thickness at which the surface reaches the target, with the conductance taken at the
+// mean of medium and target, which is where the secant search settles when it converges. The surface
+// temperature moves monotonically from the medium temperature (no layer) towards the ambient one as the
+// layer grows, so the target is bracketed by comparing signs, for a cold medium as for a hot one.
+std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient, double pipeDiameter,
+                                        double h, double thetaTarget, const MaterialTable& materials,
+                                        int materialIndex, int geometry)
+{
+    const auto excess = [&](double x) {
+        if (isPipe(geometry)) {
+            const double outer = pipeDiameter + 2 * x;
+            const double c = LayerConductance(thetaMedium, thetaTarget, pipeDiameter, outer, materials,
+                                              materialIndex, geometry);
+            return SurfaceTemperature(thetaMedium, thetaAmbient, c, h, outer, geometry) - thetaTarget;
+        }
+        const double c = LayerConductance(thetaMedium, thetaTarget, x, 0, materials, materialIndex, geometry);
+        return SurfaceTemperature(thetaMedium, thetaAmbient, c, h, 0, geometry) - thetaTarget;
+    };
+
+    double lo = 0.0;
+    double excessLo = thetaMedium - thetaTarget; // no layer leaves the surface at the medium temperature
+    double hi = MaxSearchThickness;
+    double excessHi = excess(hi);
+    if (excessHi == 0.0)
+        return hi;
+    if (signOf(excessHi) == signOf(excessLo))
+        return std::nullopt;
+
+    while (hi - lo > SearchTolerance) {
+        const double mid = lo + (hi - lo) * 0.5;
+        const double excessMid = excess(mid);
+        if (excessMid == 0.0)
+            return mid;
+        if (signOf(excessMid) == signOf(excessHi)) {
+            hi = mid;
+            excessHi = excessMid;
+        } else {
+            lo = mid;
+            excessLo = excessMid;
+        }
+    }
+    // Within a nanometre the surface temperature is linear in the thickness: interpolating puts the surface
+    // on the target to well below a microkelvin, where the bracket alone leaves a few microkelvin for thin
+    // layers. A medium exactly at the target would interpolate to no layer at all; the thinnest bracketed
+    // layer is returned then.
+    const double x = lo + (hi - lo) * fp::div(excessLo, excessLo - excessHi);
+    return x > 0.0 ? x : hi;
+}
+
+} // namespace
+
+const MaterialRecord& MaterialTable::at(int index) const
+{
+    if (index < 0 || index >= materials.size())
+        throw listIndexOutOfBounds(index);
+    return materials.at(index);
+}
+
+double SurfaceCoefficient(double theta1, double theta2, double emissivity, double length, double speed,
+                          int convectionCase)
+{
+    // A fault here (in practice a characteristic length of 0 or less, which the input checks exclude) is
+    // not reported. The radiation part does not depend on the length, so it is returned alone when it was
+    // computed; 0 when even it failed.
+    double radiation = 0.0;
+    try {
+        const double t1 = theta1 + KelvinOffset;
+        const double t2 = theta2 + KelvinOffset;
+        if (t1 == t2) {
+            radiation = fp::checked(4 * fp::pow((t1 + t2) * 0.5, 3.0) * emissivity * StefanBoltzmann);
+        } else {
+            radiation = fp::div(
+                fp::checked(emissivity * StefanBoltzmann * fp::checked(fp::pow(t1, 4.0) - fp::pow(t2, 4.0))),
+                t1 - t2);
+        }
+
+        const double dT = std::abs(t1 - t2);
+        double convection = 0.0;
+        switch (convectionCase) {
+        case ccVerticalFree:
+            if (fp::checked(fp::pow(length, 3.0) * dT) > 10)
+                convection = 1.74 * fp::pow(dT, 1.0 / 3.0);
+            else
+                convection = 1.32 * fp::pow(fp::div(dT, length), 0.25);
+            break;
+        case ccHorizontalPipeFree:
+            if (fp::checked(fp::pow(length, 3.0) * dT) > 10)
+                convection = 1.21 * fp::pow(dT, 1.0 / 3.0);
+            else
+                convection = 1.25 * fp::pow(fp::div(dT, length), 0.25);
+            break;
+        case ccPipeWind:
+            if (fp::checked(speed * length) > 0.000855)
+                convection = fp::div(8.9 * fp::pow(speed, 0.9), fp::pow(length, 0.1));
+            else
+                convection = Pi * fp::pow(fp::div(speed, length), 0.5) + fp::div(0.0081, length);
+            break;
+        case ccWallWind:
+            if (fp::checked(speed * length) > 8)
+                convection = 5.76 * fp::pow(fp::div(fp::pow(speed, 4.0), length), 0.2);
+            else
+                convection = 3.96 * fp::pow(fp::div(speed, length), 0.5);
+            break;
+        default:
+            break;
+        }
+        return fp::checked(radiation + fp::checked(convection));
+    } catch (const FloatingPointError&) {
+        return radiation;
+    }
+}
+
+double SurfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
+                          double outerDiameter, int geometry)
+{
+    if (conductance == 0.0)
+        return thetaInner;
+    const double outerResistance =
+        isPipe(geometry) ? fp::div(1.0, fp::checked(Pi * outerDiameter * h)) : fp::div(1.0, h);
+    return fp::checked(thetaAmbient + fp::div(fp::checked((thetaInner - thetaAmbient) * outerResistance),
+                                              fp::checked(fp::div(1.0, conductance) + outerResistance)));
+}
+
+double MaterialConductivity(double theta, const MaterialTable& materials, int materialIndex)
+{
+    const MaterialRecord& material = materials.at(materialIndex);
+    if (material.isUserDefined())
+        return materials.userConductivity;
+    return fp::checked(material.LambdaAt0 + material.LambdaSlope * std::max(theta, LowestConductivityTemp));
+}
+
+double LayerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
+                        const MaterialTable& materials, int materialIndex, int geometry)
+{
+    if (isPipe(geometry)) {
+        const double lambda = MaterialConductivity((theta1 + theta2) * 0.5, materials, materialIndex);
+        const double logRatio = fp::ln(fp::div(outerDiameter, innerDiameterOrThickness));
+        if (logRatio > 0)
+            return fp::checked(fp::div(lambda, logRatio) * TwoPi);
+        return 0.0;
+    }
+    if (innerDiameterOrThickness > 0)
+        return fp::div(MaterialConductivity((theta1 + theta2) * 0.5, materials, materialIndex),
+                       innerDiameterOrThickness);
+    return 0.0;
+}
+
+double DewPoint(double theta, double relativeHumidity)
+{
+    return fp::checked(fp::pow(0.01 * relativeHumidity, 0.12468827930174564) * (109.8 + theta) - 109.8);
+}
+
+std::optional<double> ThicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
+                                              double h, double thetaTarget, const MaterialTable& materials,
+                                              int materialIndex, int geometry)
+{
+    // The secant search starts at 1 mm. When less than that is needed (a medium a few kelvin below the dew
+    // point, a high h) its first step can land on a negative thickness, where both trials see the bare
+    // medium temperature and the next step divides by zero. Its results are kept wherever it gets through,
+    // and only there does the slower bracketed search take over.
+    try {
+        const double x = secantThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, materials,
+                                         materialIndex, geometry);
+        if (std::isfinite(x) && x > 0.0)
+            return x;
+    } catch (const FloatingPointError&) {
+    }
+    return bisectedThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, materials,
+                             materialIndex, geometry);
+}
+
+double MaterialMinTemp(const MaterialTable& materials, int materialIndex)
+{
+    return materials.at(materialIndex).MinTemp;
+}
+
+double MaterialMaxTemp(const MaterialTable& materials, int materialIndex)
+{
+    return materials.at(materialIndex).MaxTemp;
+}
+
+bool MaterialPolyethyleneNote(const MaterialTable& materials, int materialIndex)
+{
+    return materials.at(materialIndex).PolyethyleneNote;
+}
+} // namespace tervo

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/HeatTransfer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+namespace tervo {
+
+class UserInterface;
+
+class ParameterLine;
+class CalculationWindow;
+
+// The material pre-check every calculation runs. Step one, before any input is read: no material
+// chosen shows txtMsgSelectMaterial and stops.
+bool checkMaterialChosen(int materialIndex, UserInterface& ui);
+// The rest, once the temperatures are known: above the material's upper limit shows txtErrTempTooHigh
+// and stops; below its lower limit shows txtErrTempTooLow and goes on; a polyethylene material below
+// 5 degC shows txtInfoPolyethylene (not for the user-defined entry, recognised by materialText) and
+// goes on. Returns false to stop.
+bool checkMaterialLimits(const MaterialTable& materials, int materialIndex, double thetaAmbient,
+                         double thetaMedium, const QString& materialText, UserInterface& ui);
+
+// Small steps every calculation takes in the same way.
+namespace calc {
+
+// The value of a line's text; throws ConversionError for a text that is not a number.
+double value(const ParameterLine& line);
+// Writes value formatted with pattern as the line's text.
+void setValue(ParameterLine& line, const char* pattern, double value);
+
+inline bool within(double x, double low, double high)
+{
+    return x >= low && x <= high;
+}
+
+// The conductivity a calculation uses and the note its report row carries after the material's name:
+// the user-defined material (recognised by the material line's text) takes UserConductivity and notes
+// it with four places; any other material its law at the mean of ambient and medium, with no note.
+struct Conductivity
+{
+    double lambda = 0.0;
+    QString note;
+};
+Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& materialLine, int materialIndex,
+                              double thetaAmbient, double thetaMedium);
+
+// Whether the material line shows the user-defined conductivity entry.
+bool isUserDefinedMaterial(const ParameterLine& materialLine);
+
+// The automatic h for a bare surface (thickness exactly 0, h not from the dialog): computes it, writes
+// it into the h line formatted "#0.000" and returns it; any fault leaves h as it was.
+double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, double thickness, double h);
+
+// The heat transmission per metre of an insulated pipe, W/(m K): the insulation layer of thickness s
+// around the diameter D in series with the outer surface. Faults (a conductivity of 0) raise
+// FloatingPointError.
+double pipeTransmittance(double diameter, double thickness, double lambda, double h);
+
+// Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
+void recommendSlabsFor(CalculationWindow& form, double diameter);
+
+// Tells the user that the inputs make no sense and returns false, the outcome of a refused calculation.
+bool refuseInputs(CalculationWindow& form);
+
+// Joins cells for a report row, each followed by a tab, or separated by tabs when trailingTab is false.
+QString reportRow(std::initializer_list<QString> cells, bool trailingTab = true);
+
+} // namespace calc
+} // namespace tervo

@@ -1,0 +1,377 @@
+#include "model/CalculationWindow.h"
+
+#include "config/TextTable.h"
+#include "model/CalculationHandlers.h"
+#include "model/HelpDocuments.h"
+#include "model/ReportPrinter.h"
+#include "model/Session.h"
+#include "model/SurfaceCoefficientDialog.h"
+#include "model/UserInterface.h"
+#include "util/Errors.h"
+#include "util/NumberText.h"
+
+#include <exception>
+
+namespace tervo {
+
+namespace {
+
+// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres.
+const QStringList& alternativeThicknesses()
+{
+    static const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
+                                     QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
+                                     QStringLiteral("40"), QStringLiteral("50")};
+    return list;
+}
+
+// The standard thicknesses of the freezing kind's table, in millimetres (there is no 9 mm row).
+constexpr int freezeTableThicknesses[] = {6, 13, 19, 25, 32, 40, 50};
+
+ParameterLine& lineAt(ParameterLineList& list, int index)
+{
+    if (index < 0 || index >= list.count())
+        throw listIndexOutOfBounds(index);
+    return list[index];
+}
+
+} // namespace
+
+CalculationWindow::CalculationWindow(Session& session, CalcType kind)
+    : m_session(session), m_kind(kind), m_layout(&kindLayout(kind))
+{
+}
+
+CalculationWindow::~CalculationWindow() = default;
+
+MaterialTable CalculationWindow::materials() const
+{
+    return {m_session.config.Materials, m_session.values.UserConductivity};
+}
+
+double CalculationWindow::AutoSurfaceCoefficient()
+{
+    return SurfaceCoefficientDialog::AutoSurfaceCoefficient(*this);
+}
+
+void CalculationWindow::setPrintEnabled(bool enabled)
+{
+    m_printEnabled = enabled;
+    if (onChange)
+        onChange();
+}
+
+void CalculationWindow::FormShow()
+{
+    // Prefilling the h line counts as an edit of it; the flag must survive that.
+    const bool fromDialog = m_session.SurfaceCoeffFromDialog;
+    ReportHeaderPending = true;
+    m_printEnabled = false;
+    inputLines.clear();
+    resultLines.clear();
+    reportLines.clear();
+    MediumLineIndex = -1;
+    try {
+        m_caption = tx(m_layout->title);
+        reportLines.append(m_caption);
+        reportLines.append(m_layout->headingRow());
+        buildInputLines();
+        buildResultLines();
+    } catch (const std::exception& e) {
+        m_session.ui.error(tx(txtErrShowForm) + failureText(e));
+    }
+    m_session.SurfaceCoeffFromDialog = fromDialog;
+    if (onChange)
+        onChange();
+}
+
+void CalculationWindow::buildInputLines()
+{
+    const Configuration& config = m_session.config;
+    const CurrentValues& values = m_session.values;
+    for (const InputLineSpec& spec : m_layout->inputs) {
+        const int index = inputLines.add(std::make_unique<ParameterLine>(this, spec.kind));
+        ParameterLine& line = inputLines[index];
+        line.setParaLineLabelText(tx(spec.label));
+        if (spec.field)
+            line.setParaLineEditText(formatNumber(spec.format, values.*spec.field * spec.scale));
+        line.setUnitText(spec.unit == NoText ? QString() : tx(static_cast<TextId>(spec.unit)));
+        switch (spec.kind) {
+        case lkMaterial:
+            line.setMaterialItems(config.MaterialNames);
+            line.setMaterialIndex(values.MaterialIndex);
+            break;
+        case lkSurfaceCoeff:
+            line.setButtonText(tx(txtCalculateH));
+            line.setGet_h_enabled(true);
+            break;
+        case lkMedium:
+            line.setMediumItems(config.MediumNames);
+            MediumLineIndex = index;
+            break;
+        case lkFlowRate:
+            line.setFlowRateItems(flowUnits());
+            line.setFlowRateIndex(values.FlowUnitIndex);
+            break;
+        default:
+            break;
+        }
+    }
+    // The medium is chosen once every line exists: its presets fill the lines below it.
+    if (MediumLineIndex >= 0)
+        inputLines[MediumLineIndex].setMediumIndex(values.MediumIndex);
+}
+
+void CalculationWindow::buildResultLines()
+{
+    for (const ResultLineSpec& spec : m_layout->results) {
+        const int index = resultLines.add(std::make_unique<ParameterLine>(this, spec.kind));
+        ParameterLine& line = resultLines[index];
+        QString label = tx(spec.label);
+        if (spec.labelSuffix != NoText)
+            label += tx(static_cast<TextId>(spec.labelSuffix));
+        line.setParaLineLabelText(label);
+        line.setParaLineEditText(QString());
+        line.setUnitText(spec.unit == NoText ? QString() : tx(static_cast<TextId>(spec.unit)));
+        if (spec.kind == lkResultCo2)
+            line.setCO2Text(tx(txtCo2Info));
+        if (spec.kind == lkAlternatives && (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet))
+            line.setMoveAlternative(60);
+    }
+}
+
+bool CalculationWindow::runCalculation()
+{
+    switch (m_kind) {
+    case ctCondensationPipe:
+        return CalcCondensationPipe(*this);
+    case ctSurfaceTempPipe:
+        return CalcSurfaceTempPipe(*this);
+    case ctHeatLossPipe:
+        return CalcHeatLossPipe(*this);
+    case ctTempDropPipe:
+        return CalcTempDropPipe(*this);
+    case ctFreezePipe:
+        return CalcFreezePipe(*this);
+    case ctCondensationSheet:
+        return CalcCondensationSheet(*this);
+    case ctHeatLossSheet:
+        return CalcHeatLossSheet(*this);
+    case ctSurfaceTempSheet:
+        return CalcSurfaceTempSheet(*this);
+    }
+    return false;
+}
+
+void CalculationWindow::followUp()
+{
+    if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
+        ParameterLine& alternatives = resultLines[5];
+        alternatives.setAlternatives(alternativeThicknesses());
+        alternatives.setAlternativeText(tx(txtSelect));
+    } else if (m_kind == ctFreezePipe) {
+        // Times for the standard thicknesses only make sense when the medium does freeze: for "never",
+        // an already frozen medium or no result at all the table stays empty.
+        const QString& result = resultLines[0].ParaLineEditText();
+        QStringList table;
+        if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
+            for (const int millimetres : freezeTableThicknesses) {
+                table.append(QString::number(millimetres) + QStringLiteral(" mm : ") +
+                             formatNumber("###0.00", FreezeTimeForThickness(*this, millimetres / 1000.0)));
+            }
+        }
+        ParameterLine& alternatives = resultLines[1];
+        alternatives.setAlternatives(table);
+        alternatives.setAlternativeText(tx(txtSelect));
+    }
+}
+
+bool CalculationWindow::Button1Click()
+{
+    setPrintEnabled(false);
+    try {
+        if (m_kind == ctFreezePipe)
+            resultLines[0].setParaLineEditText(QString());
+        if (!runCalculation())
+            return false;
+        followUp();
+        setPrintEnabled(true);
+        MarkResultsCurrent();
+        return true;
+    } catch (const std::exception& e) {
+        m_session.ui.error(tx(txtErrCalculation) + failureText(e));
+        setPrintEnabled(false);
+        return false;
+    }
+}
+
+void CalculationWindow::Button2Click()
+{
+    if (!OpenHelpDocument(m_session.config, m_session.ui, m_kind))
+        m_session.ui.showHelpText(tx(m_layout->explanation));
+}
+
+void CalculationWindow::Button3Click()
+{
+    if (m_session.printer)
+        m_session.printer->printReport(*this, ReportPrinter::Report::Calculation);
+}
+
+void CalculationWindow::FormClose()
+{
+    writeBack();
+    inputLines.clear();
+    resultLines.clear();
+    reportLines.clear();
+    MediumLineIndex = -1;
+}
+
+void CalculationWindow::writeBack()
+{
+    CurrentValues& values = m_session.values;
+    try {
+        for (int i = 0; i < inputLines.count() && i < static_cast<int>(m_layout->inputs.size()); ++i) {
+            const InputLineSpec& spec = m_layout->inputs[static_cast<std::size_t>(i)];
+            if (spec.field)
+                values.*spec.field = parseNumber(inputLines[i].ParaLineEditText()) / spec.scale;
+        }
+        if (const int line = m_layout->materialLine(); line >= 0 && line < inputLines.count())
+            values.MaterialIndex = inputLines[line].MaterialIndex();
+        if (MediumLineIndex >= 0)
+            values.MediumIndex = inputLines[MediumLineIndex].MediumIndex();
+        if (const int line = m_layout->flowRateLine(); line >= 0 && line < inputLines.count())
+            values.FlowUnitIndex = inputLines[line].FlowRateIndex();
+    } catch (const Error&) {
+        // The first text that is not a number ends the write-back; what was stored before it stays.
+    }
+}
+
+void CalculationWindow::MarkResultsStale()
+{
+    for (const auto& line : resultLines)
+        line->setEditColor(1);
+}
+
+void CalculationWindow::MarkResultsCurrent()
+{
+    for (const auto& line : resultLines)
+        line->setEditColor(0);
+}
+
+void CalculationWindow::SurfaceCoeffEdited()
+{
+    m_session.SurfaceCoeffFromDialog = false;
+}
+
+void CalculationWindow::MaterialChanged(ParameterLine& line)
+{
+    if (line.MaterialText() == tx(txtConductivity))
+        m_session.thermalConductivity.showModal();
+    MarkResultsStale();
+}
+
+void CalculationWindow::MediumChanged(ParameterLine& line)
+{
+    try {
+        if (!m_session.CurrentMedium)
+            m_session.CurrentMedium = MediumRecord{};
+        const int selected = line.MediumIndex();
+        if (selected < 0 || selected >= m_session.config.Media.size())
+            throw listIndexOutOfBounds(selected);
+        const MediumRecord& medium = m_session.config.Media.at(selected);
+        m_session.CurrentMedium = medium;
+        line.setParaLineEditText(formatNumber("#0.00", medium.Density));
+
+        // A preset goes only into a line that is what it is expected to be.
+        auto fill = [&](int offset, TextId label, double value) {
+            ParameterLine& target = lineAt(inputLines, MediumLineIndex + offset);
+            if (target.ParaLineEditAvailable() && target.ParaLineLabelText() == tx(label))
+                target.setParaLineEditText(formatNumber("#0.00", value));
+        };
+        if (m_kind == ctTempDropPipe) {
+            fill(1, txtHeatCapacity, medium.SpecificHeat);
+        } else if (m_kind == ctFreezePipe) {
+            fill(1, txtHeatCapacity, medium.SpecificHeat);
+            fill(2, txtFreezingTemp, medium.FreezingPoint);
+            fill(3, txtLatentHeat, medium.LatentHeat);
+        }
+    } catch (const std::exception& e) {
+        m_session.ui.error(tx(txtErrMedium) + failureText(e));
+    }
+    line.armMediumEdit();
+}
+
+void CalculationWindow::AlternativeChosen(ParameterLine& line)
+{
+    try {
+        bool current = true;
+        if (m_kind == ctHeatLossPipe) {
+            inputLines[3].setParaLineEditText(line.AlternativeText());
+            current = CalcHeatLossPipe(*this);
+        } else if (m_kind == ctHeatLossSheet) {
+            inputLines[2].setParaLineEditText(line.AlternativeText());
+            current = CalcHeatLossSheet(*this);
+        }
+        // Results that a refused calculation left behind belong to the previous thickness: they stay grey.
+        if (current)
+            MarkResultsCurrent();
+    } catch (const std::exception&) {
+        // A failed recalculation is not reported; its results stay grey.
+    }
+}
+
+void CalculationWindow::HButtonClicked(ParameterLine&)
+{
+    bool materialChosen = false;
+    for (const auto& input : inputLines) {
+        if (input->ParaLineMaterialAvailable() && input->MaterialIndex() >= 0)
+            materialChosen = true;
+    }
+    if (!materialChosen) {
+        m_session.ui.plain(tx(txtMsgSelectMaterial));
+        return;
+    }
+
+    SurfaceCoefficientDialog dialog(*this);
+    dialog.outsideVisible = true;
+    const int thicknessLine = m_layout->thicknessLine();
+    if (thicknessLine >= 0) {
+        try {
+            if (parseNumber(inputLines[thicknessLine].ParaLineEditText()) == 0.0) {
+                // A bare surface is taken as steel without cladding.
+                dialog.outsideVisible = false;
+                dialog.claddingVisible = false;
+                m_session.values.Emissivity = m_session.config.SteelEmissivity;
+            } else {
+                dialog.claddingVisible = true;
+                m_session.values.Emissivity = 0.93;
+            }
+        } catch (const Error&) {
+        }
+    }
+    dialog.showModal();
+
+    bool fromDialog = false;
+    if (m_session.SurfaceCoeffFromDialog && dialog.TntRadioButton2) {
+        m_session.CladdingChoice = dialog.claddingIndex;
+        fromDialog = true;
+    } else {
+        m_session.CladdingChoice = -1;
+    }
+    try {
+        inputLines[m_layout->surfaceCoeffLine()].setParaLineEditText(
+            formatNumber("#0.000", m_session.values.SurfaceCoeff));
+    } catch (const std::exception& e) {
+        m_session.ui.error(tx(txtErrCalculateH) + failureText(e));
+    }
+    if (fromDialog)
+        m_session.SurfaceCoeffFromDialog = true;
+    MarkResultsStale();
+}
+
+void CalculationWindow::Co2ButtonClicked(ParameterLine&)
+{
+    m_session.co2.showModal(*this);
+}
+
+} // namespace tervo

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/HeatTransfer.h"
+#include "model/CalcType.h"
+#include "model/KindLayouts.h"
+#include "model/ParameterLine.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tervo {
+
+class Session;
+
+// The calculation window of every kind: it builds the kind's input and result lines prefilled from
+// CurrentValues, runs the calculation, keeps the report rows, and writes the edited inputs back when it
+// closes. A view binds widgets to the lines and to the state below; everything the window asks of the
+// user goes through the session's UserInterface.
+class CalculationWindow : public ParameterLineHost
+{
+public:
+    CalculationWindow(Session& session, CalcType kind);
+    ~CalculationWindow() override;
+    CalculationWindow(const CalculationWindow&) = delete;
+    CalculationWindow& operator=(const CalculationWindow&) = delete;
+
+    Session& session() const { return m_session; }
+    CalcType kind() const { return m_kind; }
+    const KindLayout& layout() const { return *m_layout; }
+
+    // The window's events.
+    void FormShow();     // builds everything for the kind
+    bool Button1Click(); // calculate; true when the calculation wrote its results
+    void Button2Click(); // help
+    void Button3Click(); // print
+    void FormClose();    // writes back into CurrentValues and releases the lists
+
+    const QString& caption() const { return m_caption; }
+    bool Button3Enabled() const { return m_printEnabled; }
+
+    InputLines inputLines;
+    ResultLines resultLines;
+    // Row 0 the kind's title, row 1 the heading row, then one data row per successful calculation
+    // (the print decision dialog puts its three header rows in front when it copies).
+    QStringList reportLines;
+    int MediumLineIndex = -1;
+    bool ReportHeaderPending = false;
+
+    void MarkResultsStale() override;
+    void MarkResultsCurrent();
+
+    // What the calculations use besides the lines.
+    MaterialTable materials() const;
+    double AutoSurfaceCoefficient();
+
+    // Told after the window's own state (caption, print button) changed.
+    std::function<void()> onChange;
+
+    // ParameterLineHost
+    void SurfaceCoeffEdited() override;
+    void MaterialChanged(ParameterLine& line) override;
+    void MediumChanged(ParameterLine& line) override;
+    void AlternativeChosen(ParameterLine& line) override;
+    void HButtonClicked(ParameterLine& line) override;
+    void Co2ButtonClicked(ParameterLine& line) override;
+
+private:
+    void buildInputLines();
+    void buildResultLines();
+    bool runCalculation();
+    void followUp();
+    void setPrintEnabled(bool enabled);
+    void writeBack();
+
+    Session& m_session;
+    CalcType m_kind;
+    const KindLayout* m_layout;
+    QString m_caption;
+    bool m_printEnabled = false;
+};
+
+} // namespace tervo

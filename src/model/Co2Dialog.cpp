@@ -1,0 +1,236 @@
+#include "model/Co2Dialog.h"
+
+#include "config/TextTable.h"
+#include "model/CalculationWindow.h"
+#include "model/HelpDocuments.h"
+#include "model/ReportPrinter.h"
+#include "model/Session.h"
+#include "model/UserInterface.h"
+#include "util/Errors.h"
+#include "util/FloatMath.h"
+#include "util/NumberText.h"
+
+#include <cmath>
+#include <cstring>
+#include <exception>
+
+namespace tervo {
+
+namespace {
+
+// A typical oil-fired heating: one litre of heating oil holds 10 kWh and its burning gives 2.7 kg of
+// CO2.
+constexpr double KwhPerLitre = 10.0;
+constexpr double Co2PerLitre = 2.7;
+
+constexpr double MaxHeatingDays = 365.0;
+constexpr double MaxOperatingHours = 24.0;
+constexpr double MaxEfficiency = 100.0;
+
+// The result lines the dialog reads: the heat loss Q and its reduction against the bare installation.
+constexpr int HeatLossResult = 2;
+constexpr int ReductionResult = 3;
+
+// The CO2 cells at the end of a heat-loss report row.
+constexpr int Co2CellCount = 7;
+
+void setUp(NumericEdit& edit, const char* format, double initial, double errorDefault)
+{
+    edit.alignment = NumericEdit::Alignment::Centre;
+    // The patterns are literals, which live for the whole run.
+    edit.FormatString = QByteArray::fromRawData(format, static_cast<qsizetype>(std::strlen(format)));
+    edit.ErrorMsg = tx(txtMsgFieldEmpty);
+    edit.ErrorDefault = errorDefault;
+    edit.setFloat(initial);
+}
+
+// row with its last seven tab-terminated cells replaced by cells; a row without seven such cells at
+// its end is returned unchanged.
+QString withCo2Cells(const QString& row, const QStringList& cells)
+{
+    if (!row.endsWith(u'\t'))
+        return row;
+    int tabs = 0;
+    qsizetype cut = row.size() - 1;
+    // Walk back over the seven cells to the tab that ends the cell before them (or the row's start).
+    while (cut > 0) {
+        --cut;
+        if (row[cut] == u'\t' && ++tabs == Co2CellCount)
+            break;
+    }
+    if (tabs < Co2CellCount - 1)
+        return row;
+    const qsizetype keep = tabs == Co2CellCount ? cut + 1 : 0;
+    QString result = row.left(keep);
+    for (const QString& cell : cells)
+        result += cell + u'\t';
+    return result;
+}
+
+} // namespace
+
+Co2Dialog::Co2Dialog(Session& session) : m_session(session)
+{
+    setUp(sEdit9, "#0", 185, 185);
+    setUp(sEdit15, "#0.0", 16, 16);
+    setUp(sNumericEdit1, "#0.00", 0.9, 0.75);
+    setUp(sEdit11, "#0.0", 80, 80);
+    setUp(sEdit6, "#0", 0, 0);
+    setUp(sEdit14, "#0", 0, 0);
+    setUp(sEdit7, "#0.0", 0, 0);
+    setUp(sEdit12, "#0", 0, 0);
+    setUp(sEdit8, "#0.00", 0, 0);
+    setUp(sEdit13, "#0", 0, 0);
+    Button3Enabled = false;
+}
+
+void Co2Dialog::showModal(CalculationWindow& form)
+{
+    m_form = &form;
+    FormShow();
+    m_open = true;
+    changed();
+    m_session.ui.runCo2Dialog(*this);
+    m_form = nullptr;
+}
+
+void Co2Dialog::FormShow()
+{
+    try {
+        checkEfficiencyPositive();
+        ComputeCo2Savings();
+    } catch (const std::exception& e) {
+        // The dialog still opens, so that the user can correct an assumption the figures failed on.
+        m_session.ui.error(failureText(e));
+    }
+    changed();
+}
+
+void Co2Dialog::checkEfficiencyPositive()
+{
+    if (sEdit11.Float() <= 0.0) {
+        m_session.ui.error(tx(txtMsgEfficiencyRange));
+        sEdit11.setFloat(sEdit11.ErrorDefault);
+    }
+}
+
+void Co2Dialog::ComputeCo2Savings()
+{
+    Button3Enabled = false;
+    if (!m_form)
+        throw Error(QStringLiteral("The CO2 savings need the results of a heat-loss calculation"));
+    const CalculationWindow& form = *m_form;
+    const CurrentValues& values = m_session.values;
+
+    sEdit6.setFloat(std::fabs(parseNumber(form.resultLines.at(HeatLossResult).ParaLineEditText())));
+    sEdit7.setFloat(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
+
+    const double difference = values.AmbientTemp - values.MediumTemp;
+    double bareLoss = 0.0;
+    if (form.kind() == ctHeatLossPipe)
+        bareLoss = std::fabs(fp::checked(values.BarePipeLinearCoeff * values.PipeLength * difference));
+    else if (form.kind() == ctHeatLossSheet)
+        bareLoss = std::fabs(fp::checked(values.BareSurfaceCoeff * values.SurfaceArea * difference));
+    sEdit14.setFloat(bareLoss);
+
+    // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
+    // user sees: the insulated loss enters rounded to whole watts, the bare loss unrounded.
+    const double savedPower = bareLoss - std::fabs(sEdit6.Float());
+    const double energy =
+        fp::checked(std::fabs(sEdit9.Float()) * fp::checked(std::fabs(sEdit15.Float()) * savedPower * 0.001));
+    const double oil = std::fabs(fp::div(energy, sEdit11.Float() * KwhPerLitre * 0.01));
+    sEdit12.setFloat(oil);
+    sEdit8.setFloat(fp::checked(sNumericEdit1.Float() * oil));
+    sEdit13.setFloat(fp::checked(oil * Co2PerLitre));
+
+    Button3Enabled = true;
+    replaceReportCells();
+    changed();
+}
+
+void Co2Dialog::replaceReportCells()
+{
+    QStringList& rows = m_form->reportLines;
+    // Rows 0 and 1 are the title and the heading; only a data row carries figures.
+    if (rows.size() <= 2)
+        return;
+    rows.last() = withCo2Cells(rows.last(), {sEdit9.text(), sEdit15.text(), sNumericEdit1.text(),
+                                             sEdit11.text(), sEdit12.text(), sEdit8.text(), sEdit13.text()});
+}
+
+void Co2Dialog::Button1Click()
+{
+    UserInterface& ui = m_session.ui;
+    Button3Enabled = false;
+    if (sEdit9.Float() > MaxHeatingDays) {
+        ui.error(tx(txtMsgHeatingDaysRange));
+        sEdit9.setFloat(sEdit9.ErrorDefault);
+    }
+    if (sEdit15.Float() > MaxOperatingHours) {
+        ui.error(tx(txtMsgOperatingHoursRange));
+        sEdit15.setFloat(sEdit15.ErrorDefault);
+    }
+    const double efficiency = sEdit11.Float();
+    if (efficiency > MaxEfficiency || efficiency <= 0.0) {
+        ui.error(tx(txtMsgEfficiencyRange));
+        sEdit11.setFloat(sEdit11.ErrorDefault);
+    }
+    try {
+        ComputeCo2Savings();
+    } catch (const std::exception& e) {
+        ui.error(failureText(e));
+    }
+    changed();
+}
+
+void Co2Dialog::Button2Click()
+{
+    const int document = m_form ? static_cast<int>(m_form->kind()) : -1;
+    if (!OpenHelpDocument(m_session.config, m_session.ui, document))
+        m_session.ui.showHelpText(tx(txtInfoCo2));
+}
+
+void Co2Dialog::Button3Click()
+{
+    if (m_form && m_session.printer)
+        m_session.printer->printReport(*m_form, ReportPrinter::Report::Co2);
+}
+
+void Co2Dialog::Button4Click()
+{
+    m_open = false;
+    changed();
+}
+
+Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reductionPercent) const
+{
+    Co2Figures figures;
+    figures.days = sEdit9.text();
+    figures.hours = sEdit15.text();
+    figures.oilPrice = sNumericEdit1.text();
+    figures.efficiency = sEdit11.text();
+    const double efficiency = sEdit11.Float();
+    if (efficiency <= 0.0)
+        return figures;
+    try {
+        const double insulated = std::fabs(insulatedLoss);
+        const double reduction = std::fabs(reductionPercent);
+        const double savedPower = fp::div(insulated, 1.0 - 0.01 * reduction) - insulated;
+        const double energy = fp::checked(sEdit9.Float() * fp::checked(sEdit15.Float() * savedPower * 0.001));
+        figures.oil = std::fabs(fp::div(energy, efficiency * KwhPerLitre * 0.01));
+        figures.cost = fp::checked(sNumericEdit1.Float() * figures.oil);
+        figures.co2 = fp::checked(figures.oil * Co2PerLitre);
+        figures.valid = true;
+    } catch (const Error&) {
+        figures.oil = figures.cost = figures.co2 = 0.0;
+    }
+    return figures;
+}
+
+void Co2Dialog::changed()
+{
+    if (onChange)
+        onChange();
+}
+
+} // namespace tervo

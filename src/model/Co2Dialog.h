@@ -1,0 +1,92 @@
+#pragma once
+
+#include "util/NumericEdit.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace tervo {
+
+class Session;
+class CalculationWindow;
+
+// The CO2 and energy savings dialog: turns the heat saved by the insulation of a heat-loss calculation
+// into yearly energy, heating oil, cost and CO2 savings. It lives for the whole run, so its four
+// assumptions keep the user's last entries; the heat-loss calculations read them for their report
+// rows.
+class Co2Dialog
+{
+public:
+    explicit Co2Dialog(Session& session); // FormCreate
+    Co2Dialog(const Co2Dialog&) = delete;
+    Co2Dialog& operator=(const Co2Dialog&) = delete;
+
+    // Assumptions.
+    NumericEdit sEdit9;        // heating days per year
+    NumericEdit sEdit15;       // operating hours per day
+    NumericEdit sNumericEdit1; // heating-oil price per litre
+    NumericEdit sEdit11;       // efficiency of the heating, %
+    // Figures.
+    NumericEdit sEdit6;  // loss with insulation, W
+    NumericEdit sEdit14; // loss without insulation, W
+    NumericEdit sEdit7;  // saving, %
+    NumericEdit sEdit12; // oil saved per year, l
+    NumericEdit sEdit8;  // money saved per year
+    NumericEdit sEdit13; // CO2 saved per year, kg
+
+    bool Button3Enabled = false; // print
+
+    // Shows the dialog modally for the results of form; returns when it has closed.
+    void showModal(CalculationWindow& form);
+
+    void FormShow(); // recomputes from the calculation window's results
+    // Raises on a fault (a result text that is not a number, an overflow); FormShow and Button1Click
+    // report it to the user.
+    void ComputeCo2Savings();
+    void Button1Click(); // calculate: range checks, then ComputeCo2Savings
+    void Button2Click(); // help
+    void Button3Click(); // print the CO2 report
+    void Button4Click(); // close
+    void closeWindow() { Button4Click(); }
+
+    bool isOpen() const { return m_open; }
+    Session& session() const { return m_session; }
+    CalculationWindow* form() const { return m_form; }
+
+    // What a heat-loss calculation writes into the CO2 cells of its report row, computed from the
+    // four assumptions as the dialog shows them now. The assumptions come as their displayed texts;
+    // oil (litres), cost and co2 (kg) are the yearly savings, meaningful only when valid. valid is
+    // false when the efficiency is 0 or below or the arithmetic fails (a reduction of 100 %, an
+    // overflow); the calculation then writes txtNoCo2Value in the place of the three figures.
+    struct Co2Figures
+    {
+        QString days;
+        QString hours;
+        QString oilPrice;
+        QString efficiency;
+        bool valid = false;
+        double oil = 0.0;
+        double cost = 0.0;
+        double co2 = 0.0;
+    };
+    // insulatedLoss is the heat loss with insulation (W) and reductionPercent its reduction against
+    // the bare installation (%); their absolute values are used. Unlike ComputeCo2Savings this does
+    // not take the absolute values of days and hours and never raises.
+    Co2Figures figuresFor(double insulatedLoss, double reductionPercent) const;
+
+    // Told after the dialog's state changed (a view refreshes, or ends its modal loop once closed).
+    std::function<void()> onChange;
+
+private:
+    // Refuses an efficiency of 0 or below, which the savings would divide by, as out of range.
+    void checkEfficiencyPositive();
+    void replaceReportCells();
+    void changed();
+
+    Session& m_session;
+    CalculationWindow* m_form = nullptr;
+    bool m_open = false;
+};
+
+} // namespace tervo

@@ -1,0 +1,130 @@
+#include "model/CalculationHandlers.h"
+
+#include "config/ProductTables.h"
+#include "config/TextTable.h"
+#include "engine/HeatTransfer.h"
+#include "model/CalculationSteps.h"
+#include "model/CalculationWindow.h"
+#include "model/ParameterLine.h"
+#include "model/Session.h"
+#include "model/UserInterface.h"
+#include "util/NumberText.h"
+
+#include <optional>
+
+namespace tervo {
+
+bool CalcCondensationPipe(CalculationWindow& form)
+{
+    Session& session = form.session();
+    UserInterface& ui = session.ui;
+    ParameterLine& materialLine = form.inputLines[3];
+    const int material = materialLine.MaterialIndex();
+    if (!checkMaterialChosen(material, ui))
+        return false;
+
+    const double thetaAmbient = calc::value(form.inputLines[0]);
+    const double thetaMedium = calc::value(form.inputLines[1]);
+    const double diameter = calc::value(form.inputLines[2]) / 1000;
+    const double h = calc::value(form.inputLines[4]);
+    const double humidity = calc::value(form.inputLines[5]);
+
+    const MaterialTable materials = form.materials();
+    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+        return false;
+    // Only cold pipes can collect condensate.
+    if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
+        !calc::within(thetaMedium, -200, 300) || diameter < 0.001 || !calc::within(h, 1, 50) ||
+        !calc::within(humidity, 25, 96))
+        return calc::refuseInputs(form);
+
+    const bool userDefined = calc::isUserDefinedMaterial(materialLine);
+    const QString note = userDefined ? formatNumber("#0.0000", session.values.UserConductivity) : QString();
+
+    const double dewPoint = DewPoint(thetaAmbient, humidity);
+    // The search runs before anything is shown, so that inputs no sold thickness can satisfy leave the
+    // previous results standing.
+    std::optional<double> minThickness;
+    if (dewPoint >= thetaMedium) {
+        minThickness = ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, diameter, h, dewPoint, materials,
+                                               material, lgPipe);
+        if (!minThickness)
+            return calc::refuseInputs(form);
+    }
+
+    calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+    if (minThickness) {
+        calc::recommendSlabsFor(form, diameter);
+        calc::setValue(form.resultLines[1], "#########0.000", *minThickness * 1000);
+        form.resultLines[2].setParaLineEditText(
+            userDefined ? QStringLiteral("-/-")
+                        : session.tables.LookupPipeProduct(diameter, *minThickness * 1000, ui));
+        // The other kinds open with this as their thickness. A run without condensation risk computes no
+        // thickness and leaves the last one alone.
+        session.values.InsulationThickness = *minThickness;
+    } else {
+        form.resultLines[1].setParaLineEditText(QStringLiteral("- / -"));
+        form.resultLines[2].setParaLineEditText(QStringLiteral("- / -"));
+    }
+
+    form.reportLines.append(
+        calc::reportRow({form.inputLines[0].ParaLineEditText(), form.inputLines[1].ParaLineEditText(),
+                         form.inputLines[2].ParaLineEditText(), materialLine.MaterialText() + u' ' + note,
+                         form.inputLines[4].ParaLineEditText(), form.inputLines[5].ParaLineEditText(),
+                         form.resultLines[0].ParaLineEditText(), form.resultLines[1].ParaLineEditText(),
+                         form.resultLines[2].ParaLineEditText()},
+                        false));
+    return true;
+}
+
+bool CalcCondensationSheet(CalculationWindow& form)
+{
+    Session& session = form.session();
+    UserInterface& ui = session.ui;
+    ParameterLine& materialLine = form.inputLines[2];
+    const int material = materialLine.MaterialIndex();
+    if (!checkMaterialChosen(material, ui))
+        return false;
+
+    const double thetaAmbient = calc::value(form.inputLines[0]);
+    const double thetaMedium = calc::value(form.inputLines[1]);
+    const double h = calc::value(form.inputLines[3]);
+    const double humidity = calc::value(form.inputLines[4]);
+
+    const MaterialTable materials = form.materials();
+    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+        return false;
+    if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
+        !calc::within(thetaMedium, -200, 300) || !calc::within(h, 1, 50) || humidity > 96)
+        return calc::refuseInputs(form);
+
+    const double dewPoint = DewPoint(thetaAmbient, humidity);
+    if (dewPoint < thetaMedium) {
+        // No condensate can form: there is nothing to report or to remember.
+        calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+        form.resultLines[1].setParaLineEditText(QStringLiteral("-/-"));
+        form.resultLines[2].setParaLineEditText(QStringLiteral("-/-"));
+        return true;
+    }
+
+    const std::optional<double> thickness =
+        ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, 0, h, dewPoint, materials, material, lgFlat);
+    if (!thickness)
+        return calc::refuseInputs(form);
+
+    calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+    calc::setValue(form.resultLines[1], "#########0.00", *thickness * 1000);
+    form.resultLines[2].setParaLineEditText(calc::isUserDefinedMaterial(materialLine)
+                                                ? QStringLiteral("-/-")
+                                                : session.tables.LookupSheetProduct(*thickness * 1000, ui));
+    session.values.InsulationThickness = *thickness;
+
+    form.reportLines.append(
+        calc::reportRow({form.inputLines[0].ParaLineEditText(), form.inputLines[1].ParaLineEditText(),
+                         materialLine.MaterialText() + u' ', form.inputLines[3].ParaLineEditText(),
+                         form.inputLines[4].ParaLineEditText(), form.resultLines[0].ParaLineEditText(),
+                         form.resultLines[1].ParaLineEditText(), form.resultLines[2].ParaLineEditText()}));
+    return true;
+}
+
+} // namespace tervo

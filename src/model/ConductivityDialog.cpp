@@ -1,0 +1,97 @@
+#include "model/ConductivityDialog.h"
+
+#include "config/TextTable.h"
+#include "model/Session.h"
+#include "model/UserInterface.h"
+#include "util/Errors.h"
+#include "util/NumberText.h"
+
+namespace tervo {
+
+namespace {
+
+// The largest conductivity an insulation material can sensibly have, W/mK.
+constexpr double MaxUserConductivity = 0.065;
+
+QString rangeMessage()
+{
+    QString message = tx(txtMsgEnterSensibleValuesFmt);
+    const qsizetype placeholder = message.indexOf(QStringLiteral("%s"));
+    if (placeholder >= 0)
+        message.replace(placeholder, 2, tx(txtConductivityLambda));
+    return message;
+}
+
+} // namespace
+
+ConductivityDialog::ConductivityDialog(Session& session) : m_session(session) {}
+
+void ConductivityDialog::showModal()
+{
+    TntFormShow();
+    FormActivate();
+    m_open = true;
+    changed();
+    m_session.ui.runThermalConductivityDialog(*this);
+}
+
+void ConductivityDialog::TntFormShow()
+{
+    // The user types a fresh value each time; the stored one is not offered for editing.
+    ME_lambda.clear();
+    changed();
+}
+
+void ConductivityDialog::FormActivate()
+{
+    TntMemo1 = tx(txtInfoConductivity);
+    changed();
+}
+
+void ConductivityDialog::Cmd_finishedClick()
+{
+    UserInterface& ui = m_session.ui;
+    if (ME_lambda.isEmpty()) {
+        ui.plain(tx(txtMsgEnterSensibleValues));
+        return;
+    }
+    double lambda = 0.0;
+    try {
+        lambda = parseNumber(ME_lambda);
+    } catch (const Error& e) {
+        ui.error(e.message());
+        return;
+    }
+    // A conductivity of 0 or below would make every later calculation with this material divide by
+    // zero or report nonsense, so it is refused like one that is too large.
+    if (lambda > MaxUserConductivity || lambda <= 0.0) {
+        ui.plain(rangeMessage());
+        return;
+    }
+    try {
+        m_session.values.UserConductivity = parseNumber(ME_lambda);
+    } catch (const Error&) {
+        ui.plain(tx(txtMsgEnterSensibleValues));
+        return;
+    }
+    close();
+}
+
+void ConductivityDialog::Cmd_cancelClick()
+{
+    close();
+}
+
+void ConductivityDialog::close()
+{
+    m_open = false;
+    changed();
+}
+
+void ConductivityDialog::changed()
+{
+    if (onChange)
+        onChange();
+}
+
+} // namespace tervo

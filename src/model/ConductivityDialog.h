@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tervo {
+
+class Session;
+
+// The dialog in which the user types the conductivity of the user-defined material. Its only effect
+// is UserConductivity of the session's CurrentValues.
+class ConductivityDialog
+{
+public:
+    explicit ConductivityDialog(Session& session);
+    ConductivityDialog(const ConductivityDialog&) = delete;
+    ConductivityDialog& operator=(const ConductivityDialog&) = delete;
+
+    QString ME_lambda; // the edit: any text may be typed
+    QString TntMemo1;  // the explanation
+
+    // Shows the dialog modally; returns when it has closed.
+    void showModal();
+
+    void TntFormShow();
+    void FormActivate();
+    void Cmd_finishedClick(); // confirm
+    void Cmd_cancelClick();
+    void closeWindow() { Cmd_cancelClick(); }
+
+    bool isOpen() const { return m_open; }
+    Session& session() const { return m_session; }
+
+    std::function<void()> onChange;
+
+private:
+    void close();
+    void changed();
+
+    Session& m_session;
+    bool m_open = false;
+};
+
+} // namespace tervo

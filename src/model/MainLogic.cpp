@@ -1,0 +1,138 @@
+#include "model/MainLogic.h"
+
+#include "model/CalculationWindow.h"
+#include "model/HelpDocuments.h"
+#include "model/UserInterface.h"
+#include "util/Errors.h"
+
+#include <exception>
+#include <utility>
+
+namespace tervo {
+
+namespace {
+
+// The number of the general help document.
+constexpr int GeneralHelpDocument = 8;
+
+} // namespace
+
+const QStringList& SkinNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Golden (internal)"),
+        QStringLiteral("MacMetal (internal)"),
+        QStringLiteral("NextAlpha (internal)"),
+        QStringLiteral("Office2007 Blue (internal)"),
+    };
+    return names;
+}
+
+const std::array<MainKindEntry, CalcTypeCount>& MainKindEntries()
+{
+    static const std::array<MainKindEntry, CalcTypeCount> entries = {{
+        {ctHeatLossPipe, "button_heatloss_pipes", "Menu_Pipes_HeatLoss", txtButtonHeatLoss},
+        {ctCondensationPipe, "button_thickness_pipes", "Menu_Pipes_ThicknessofInsulation",
+         txtButtonCondensation},
+        {ctSurfaceTempPipe, "button_surface_pipes", "Menu_Pipes_SurfaceTemperature", txtButtonSurfaceTemp},
+        {ctTempDropPipe, "button_temperature_drop_pipes", "Menu_Pipes_TemperatureDrop", txtButtonTempDrop},
+        {ctFreezePipe, "button_freeze_pipes", "Menu_Pipes_FreezingTime", txtButtonFreeze},
+        {ctHeatLossSheet, "button_heatloss_sheets", "Menu_Sheets_HeatLoss", txtButtonHeatLoss},
+        {ctCondensationSheet, "button_thickness_sheets", "Menu_Sheets_ThicknessofInsulation",
+         txtButtonCondensation},
+        {ctSurfaceTempSheet, "button_surface_sheets", "Menu_Sheets_SurfaceTemperature", txtButtonSurfaceTemp},
+    }};
+    return entries;
+}
+
+HeaderLines SplitSalesAddress(const QString& salesAddress)
+{
+    const qsizetype marker = salesAddress.indexOf(SalesAddressLineBreak);
+    if (marker < 0)
+        return {salesAddress, QString()};
+    return {salesAddress.first(marker), salesAddress.sliced(marker + SalesAddressLineBreak.size())};
+}
+
+MainLogic::MainLogic(UserInterface& ui, DataLocation location)
+    : ui(ui), location(std::move(location)), session(config, tables, ui)
+{
+}
+
+void MainLogic::FormCreate()
+{
+    config.LoadConfiguration(location, ui, fontInstalled);
+    tables.LoadPipeProductTable(location, ui);
+    tables.LoadSheetProductTable(location, ui);
+
+    // A stored index outside the list (an edited file, a file of another version) gets the first
+    // skin; the index is corrected too, so that the file holds the skin that was shown once the
+    // program has closed.
+    if (config.SkinIndex < 0 || config.SkinIndex >= SkinCount)
+        config.SkinIndex = 0;
+    activateSkin(config.SkinIndex);
+
+    m_header = SplitSalesAddress(config.SalesAddress);
+}
+
+void MainLogic::ShowCalculation(CalcType kind)
+{
+    m_calcType = kind;
+    CalculationWindow form(session, kind);
+    m_calculationWindow = &form;
+    try {
+        ui.runCalculationWindow(form);
+    } catch (const std::exception& e) {
+        // Nothing above this handler could show the failure: the event loop must not see it.
+        ui.error(failureText(e));
+    }
+    m_calculationWindow = nullptr;
+}
+
+void MainLogic::ApplySkin(const QString& caption)
+{
+    QString name = caption;
+    if (name.startsWith(u'&'))
+        name.remove(0, 1);
+    const qsizetype index = SkinNames().indexOf(name);
+    // An unknown name is what "anything fails" comes down to here: the first skin is used, and
+    // remembered, instead.
+    config.SkinIndex = index < 0 ? 0 : static_cast<int>(index);
+    activateSkin(config.SkinIndex);
+}
+
+void MainLogic::activateSkin(int index)
+{
+    m_activeSkin = index;
+    if (onSkinActivated)
+        onSkinActivated(index);
+}
+
+void MainLogic::Help1Click()
+{
+    if (!OpenHelpDocument(config, ui, GeneralHelpDocument))
+        ui.error(QStringLiteral("no help available!"));
+}
+
+void MainLogic::Image1Click()
+{
+    ui.openDocument(MakerWebAddress());
+}
+
+void MainLogic::sPanel1Click()
+{
+    const QString& link = tx(txtSalesLink);
+    if (!link.isEmpty())
+        ui.openDocument(link);
+}
+
+bool MainLogic::FormCloseQuery()
+{
+    return ui.confirm(tx(txtMsgConfirmClose));
+}
+
+void MainLogic::FormClose()
+{
+    config.SaveSkinIndex(ui);
+}
+
+} // namespace tervo

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace tervo {
+
+class ParameterLine;
+
+// The kinds of line of the calculation window and the parts each one has.
+enum ParameterLineKind : int
+{
+    lkValue = 0,        // label, value edit, unit
+    lkMaterial = 1,     // label, material box
+    lkSurfaceCoeff = 2, // label, narrow value edit, unit, h button
+    lkFlowRate = 3,     // label, flow-unit box, value edit, unit
+    lkResult = 4,       // label, read-only value edit, unit
+    lkAlternatives = 5, // label, alternatives box, unit
+    lkMedium = 6,       // label, medium box, value edit, unit
+    lkResultCo2 = 7,    // label, read-only value edit, unit, CO2 button (hidden at first)
+};
+
+// The window that hosts the lines: the rules that tie one line to the others live there.
+class ParameterLineHost
+{
+public:
+    virtual ~ParameterLineHost();
+
+    virtual void MarkResultsStale() = 0;
+    // The h line's value was edited: the h shown no longer comes from the surface coefficient dialog.
+    virtual void SurfaceCoeffEdited() = 0;
+    virtual void MaterialChanged(ParameterLine& line) = 0;
+    virtual void MediumChanged(ParameterLine& line) = 0;
+    virtual void AlternativeChosen(ParameterLine& line) = 0;
+    virtual void HButtonClicked(ParameterLine& line) = 0;
+    virtual void Co2ButtonClicked(ParameterLine& line) = 0;
+};
+
+// Told whenever something of a line changes, so that a view can show it.
+class ParameterLineObserver
+{
+public:
+    virtual ~ParameterLineObserver();
+    virtual void lineChanged(const ParameterLine& line) = 0;
+};
+
+// One row of the calculation window: an input or a result. The calculations read and write their
+// values only through these properties; the view shows them. Every text is what the user sees, so a
+// value the program writes is formatted before it lands here.
+class ParameterLine
+{
+public:
+    ParameterLine(ParameterLineHost* host, ParameterLineKind kind);
+    ParameterLine(const ParameterLine&) = delete;
+    ParameterLine& operator=(const ParameterLine&) = delete;
+
+    ParameterLineKind kind() const { return m_kind; }
+    void setObserver(ParameterLineObserver* observer) { m_observer = observer; }
+
+    // Writing the value text runs the edit's change rule, as typing does: a value line marks the
+    // results stale, the h line forgets that its h came from the dialog, a medium line marks the
+    // results stale once the medium rule has run.
+    const QString& ParaLineEditText() const { return m_editText; }
+    void setParaLineEditText(const QString& text);
+
+    const QString& ParaLineLabelText() const { return m_labelText; }
+    void setParaLineLabelText(const QString& text);
+    const QString& UnitText() const { return m_unitText; }
+    void setUnitText(const QString& text);
+
+    // Appends to the items of the material, flow-unit or medium box (no clearing).
+    void setMaterialItems(const QStringList& items);
+    void setFlowRateItems(const QStringList& items);
+    void setMediumItems(const QStringList& items);
+    const QStringList& materialItems() const { return m_material.items; }
+    const QStringList& flowRateItems() const { return m_flowRate.items; }
+    const QStringList& mediumItems() const { return m_medium.items; }
+
+    const QString& CO2Text() const { return m_co2Text; }
+    void setCO2Text(const QString& text);
+    bool CO2Enabled() const { return m_co2Enabled; }
+    void setCO2Enabled(bool enabled);
+    bool CO2Visible() const { return m_co2Visible; }
+    void setCO2Visible(bool visible);
+
+    const QString& ButtonText() const { return m_buttonText; }
+    void setButtonText(const QString& text);
+    bool Get_h_enabled() const { return m_hEnabled; }
+    void setGet_h_enabled(bool enabled);
+
+    const QString& MaterialText() const { return m_material.text; }
+    void setMaterialText(const QString& text);
+    const QString& AlternativeText() const { return m_alternatives.text; }
+    void setAlternativeText(const QString& text);
+    const QString& FlowRateText() const { return m_flowRate.text; }
+    void setFlowRateText(const QString& text);
+    const QString& MediumText() const { return m_medium.text; }
+    void setMediumText(const QString& text);
+
+    // Selecting by program. The user-defined conductivity entry (txtConductivity) is never preselected:
+    // the material box then shows txtSelect with nothing selected. An index at or beyond the item count
+    // changes nothing.
+    int MaterialIndex() const { return m_material.index; }
+    void setMaterialIndex(int index);
+    int FlowRateIndex() const { return m_flowRate.index; }
+    void setFlowRateIndex(int index);
+    // Runs the medium rule for any index other than -1.
+    int MediumIndex() const { return m_medium.index; }
+    void setMediumIndex(int index);
+    int alternativeIndex() const { return m_alternatives.index; }
+
+    // How far the alternatives box is moved right (and made narrower) in the view.
+    int MoveAlternative() const { return m_moveAlternative; }
+    void setMoveAlternative(int pixels);
+
+    // Reading gives a copy of the alternatives box's items; writing replaces them and selects the first.
+    QStringList Alternatives() const { return m_alternatives.items; }
+    void setAlternatives(const QStringList& items);
+
+    // 0: the result belongs to the inputs shown (white); anything else: stale (grey).
+    int EditColor() const { return m_editColor; }
+    void setEditColor(int color);
+
+    bool ParaLineLabelAvailable() const { return true; }
+    bool ParaLineEditAvailable() const;
+    bool ParaLineMaterialAvailable() const { return m_kind == lkMaterial; }
+    bool ParaLineFlowRateAvailable() const { return m_kind == lkFlowRate; }
+    bool ParaLinehButtonAvailable() const { return m_kind == lkSurfaceCoeff; }
+    bool ParaLineMediumAvailable() const { return m_kind == lkMedium; }
+    bool ParaLineUnitAvailable() const { return m_kind != lkMaterial; }
+    bool AlternativesAvailable() const { return m_kind == lkAlternatives; }
+    bool co2ButtonAvailable() const { return m_kind == lkResultCo2; }
+    bool isResult() const { return m_kind == lkResult || m_kind == lkAlternatives || m_kind == lkResultCo2; }
+    bool isReadOnly() const { return m_kind == lkResult || m_kind == lkResultCo2; }
+
+    // What the user does. A key typed into a value edit goes through keyFilter() first (0 = discard);
+    // the boxes take no keys at all. Choosing in a box selects and runs the box's change rule.
+    QChar keyFilter(QChar key) const;
+    void chooseMaterial(int index);
+    void chooseFlowRate(int index);
+    void chooseMedium(int index);
+    void chooseAlternative(int index);
+    void clickHButton();
+    void clickCo2Button();
+
+    // Arms the medium line's edit: from now on editing its value marks the results stale.
+    void armMediumEdit() { m_mediumEditArmed = true; }
+
+private:
+    struct Box
+    {
+        QStringList items;
+        int index = -1;
+        QString text;
+    };
+
+    void select(Box& box, int index);
+    void notify();
+
+    ParameterLineHost* m_host;
+    ParameterLineObserver* m_observer = nullptr;
+    ParameterLineKind m_kind;
+    QString m_editText;
+    QString m_labelText;
+    QString m_unitText;
+    QString m_co2Text;
+    QString m_buttonText;
+    Box m_material;
+    Box m_flowRate;
+    Box m_medium;
+    Box m_alternatives;
+    int m_moveAlternative = 0;
+    int m_editColor = 0;
+    bool m_co2Enabled = true;
+    bool m_co2Visible = false;
+    bool m_hEnabled = false;
+    bool m_mediumEditArmed = false;
+};
+
+// An owning list of lines in display order; a line's index is its position here.
+class ParameterLineList
+{
+public:
+    int add(std::unique_ptr<ParameterLine> line);
+    ParameterLine& operator[](int index) const { return *m_lines.at(static_cast<std::size_t>(index)); }
+    ParameterLine& at(int index) const { return *m_lines.at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(m_lines.size()); }
+    void clear() { m_lines.clear(); }
+
+    auto begin() const { return m_lines.begin(); }
+    auto end() const { return m_lines.end(); }
+
+private:
+    std::vector<std::unique_ptr<ParameterLine>> m_lines;
+};
+
+// The input lines of the open calculation window.
+class InputLines : public ParameterLineList
+{
+};
+
+// The result lines of the open calculation window.
+class ResultLines : public ParameterLineList
+{
+};
+
+} // namespace tervo

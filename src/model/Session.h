@@ -1,0 +1,48 @@
+#pragma once
+
+#include "config/Configuration.h"
+#include "model/Co2Dialog.h"
+#include "model/ConductivityDialog.h"
+#include "model/CurrentValues.h"
+
+#include <optional>
+
+namespace tervo {
+
+class ProductTables;
+class ReportPrinter;
+class UserInterface;
+
+// What one run of the program holds between calculation windows: the last-used values, the state the
+// windows share, and the dialogs that live for the whole run (their fields keep the user's entries).
+// The configuration and the product tables are read-only and may be shared by several sessions, as
+// the batch mode does with one session per row.
+class Session
+{
+public:
+    Session(const Configuration& config, const ProductTables& tables, UserInterface& ui);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    const Configuration& config;
+    const ProductTables& tables;
+    UserInterface& ui;
+
+    CurrentValues values;
+
+    // Set by the surface coefficient dialog's continue action; cleared by any edit of the h line.
+    // After the h button it stays set only for an h computed for the outside case, and it survives
+    // from one calculation window to the next.
+    bool SurfaceCoeffFromDialog = false;
+    // The cladding chosen in the surface coefficient dialog for the outside case, -1 for none.
+    int CladdingChoice = -1;
+    // The medium record chosen last.
+    std::optional<MediumRecord> CurrentMedium;
+
+    Co2Dialog co2;
+    ConductivityDialog thermalConductivity;
+    // Where the print buttons send their report; none in a session that prints nothing.
+    ReportPrinter* printer = nullptr;
+};
+
+} // namespace tervo

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tervo {
+
+class CalculationWindow;
+
+// The surface coefficient dialog: the user describes the outer surface of the installation (inside or
+// outside, orientation, wind, cladding or emissivity, sheet width) and the dialog computes h for the
+// installation the calculation window describes. The result is left in SurfaceCoeff of CurrentValues
+// with SurfaceCoeffFromDialog set; the h button copies it into the h line.
+class SurfaceCoefficientDialog
+{
+public:
+    // A row of the read-only summary of the calculation window's inputs.
+    struct SummaryRow
+    {
+        QString label;
+        QString value;
+        QString unit;
+        bool hasUnit = false;
+        int top = 0;
+    };
+
+    explicit SurfaceCoefficientDialog(CalculationWindow& form);
+    SurfaceCoefficientDialog(const SurfaceCoefficientDialog&) = delete;
+    SurfaceCoefficientDialog& operator=(const SurfaceCoefficientDialog&) = delete;
+
+    // The controls, in their design state. Radio buttons: inside/outside and vertical/horizontal.
+    bool TntRadioButton1 = true;            // inside
+    bool TntRadioButton2 = false;           // outside
+    bool TntRadioButton3 = false;           // vertical
+    bool TntRadioButton4 = true;            // horizontal
+    bool outsideVisible = true;             // TntRadioButton2
+    bool orientationVisible = true;         // TntRadioButton3, TntRadioButton4
+    bool windSpeedVisible = false;          // TntLabel4, TntEdit2
+    bool claddingVisible = true;            // TntLabel5, TntComboBox1
+    bool sheetWidthVisible = true;          // TntLabel6, TntEdit3
+    QString TntEdit1;                       // emissivity
+    QString TntEdit2 = QStringLiteral("0"); // wind speed, m/s
+    QString TntEdit3 = QStringLiteral("1"); // sheet width, m
+    QStringList claddingItems;              // TntComboBox1
+    int claddingIndex = -1;
+    QString claddingText;
+    QList<SummaryRow> summary;
+
+    // Shows the dialog modally; returns when it has closed.
+    void showModal();
+
+    void TntFormShow();
+    void FormActivate();
+    void TntFormClose();
+    void TntRadioButton1Click(); // inside
+    void TntRadioButton2Click(); // outside
+    void selectVertical();
+    void selectHorizontal();
+    // A key typed into the emissivity edit: returns the key it takes (0 = discarded) and appends it.
+    QChar TntEdit1KeyPress(QChar key);
+    // A cladding chosen in the box; -1 for text typed into it.
+    void TntComboBox1Change(int index);
+    void Button1Click(); // continue
+    void Button2Click(); // close
+    void Button3Click(); // help
+    void closeWindow();  // the window's close box
+
+    bool isOpen() const { return m_open; }
+    CalculationWindow& form() const { return m_form; }
+
+    // The h of the dialog's default choices (inside, horizontal, the steel emissivity) for the inputs
+    // the calculation window holds now, as the calculations use it for a bare surface. On failure the
+    // previous SurfaceCoeff is returned, silently.
+    static double AutoSurfaceCoefficient(CalculationWindow& form);
+
+    std::function<void()> onChange;
+
+private:
+    void close();
+    void changed();
+
+    CalculationWindow& m_form;
+    bool m_open = false;
+    bool m_quiet = false; // AutoSurfaceCoefficient: failures are not reported
+};
+
+// The four variants of the h computation, each reading the calculation window's lines and the
+// dialog's edits and leaving h in SurfaceCoeff of CurrentValues. They return false after telling the
+// user why the inputs were refused (nothing written), and throw for a text that does not parse or a
+// fault of the arithmetic (nothing written either).
+bool CalcSurfaceCoeffPipeInside(SurfaceCoefficientDialog& dialog);
+bool CalcSurfaceCoeffPipeOutside(SurfaceCoefficientDialog& dialog);
+bool CalcSurfaceCoeffSheetInside(SurfaceCoefficientDialog& dialog);
+bool CalcSurfaceCoeffSheetOutside(SurfaceCoefficientDialog& dialog);
+
+} // namespace tervo

@@ -1,0 +1,35 @@
+#include "model/UserInterface.h"
+
+#include "model/CalculationWindow.h"
+#include "model/Co2Dialog.h"
+#include "model/ConductivityDialog.h"
+#include "model/SurfaceCoefficientDialog.h"
+
+namespace tervo {
+
+void UserInterface::showHelpText(const QString&) {}
+
+void UserInterface::runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog)
+{
+    dialog.closeWindow();
+}
+
+void UserInterface::runThermalConductivityDialog(ConductivityDialog& dialog)
+{
+    dialog.closeWindow();
+}
+
+void UserInterface::runCo2Dialog(Co2Dialog& dialog)
+{
+    dialog.closeWindow();
+}
+
+void UserInterface::runCalculationWindow(CalculationWindow& form)
+{
+    form.FormShow();
+    form.FormClose();
+}
+
+void UserInterface::setClipboardText(const QString&) {}
+
+} // namespace tervo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "util/MessageSink.h"
+
+#include <QString>
+
+namespace tervo {
+
+class Co2Dialog;
+class SurfaceCoefficientDialog;
+class CalculationWindow;
+class ConductivityDialog;
+
+// Everything the program's logic asks of the user goes through this interface: the desktop program
+// answers with real windows, the command line with text, and tests with a recording fake. The logic
+// never shows a window itself.
+class UserInterface : public MessageSink
+{
+public:
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool confirm(const QString& text) = 0;
+    // Hands a document or an address to the desktop's default handler; false when nothing was opened.
+    virtual bool openDocument(const QString& pathOrUrl) = 0;
+
+    // The help window with an explanation text, shown modally.
+    virtual void showHelpText(const QString& text);
+
+    // The modal dialogs. Each call shows the dialog for its model and returns once the model has
+    // closed; the model itself has already run its show and activation steps. The defaults close the
+    // dialog at once through its close box, as a user who dismisses it would.
+    virtual void runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog);
+    virtual void runThermalConductivityDialog(ConductivityDialog& dialog);
+    virtual void runCo2Dialog(Co2Dialog& dialog);
+    // The calculation window for form (constructed for its kind, not yet shown), modal: returns once
+    // it has closed. The default shows and closes it at once, as a user who only looks would.
+    virtual void runCalculationWindow(CalculationWindow& form);
+
+    // Puts text on the clipboard as Unicode text. The default does nothing.
+    virtual void setClipboardText(const QString& text);
+};
+
+} // namespace tervo

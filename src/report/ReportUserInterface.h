@@ -1,0 +1,23 @@
+#pragma once
+
+namespace tervo {
+
+class PrintDecision;
+struct ReportDocument;
+
+// What the report layer asks of the user beyond the model's questions: the print decision dialog and
+// the preview of a composed report. The desktop program answers with its windows, tests with a
+// recording fake.
+class ReportUserInterface
+{
+public:
+    virtual ~ReportUserInterface();
+
+    // The print decision dialog, modal; the default closes it at once.
+    virtual void runPrintDecisionDialog(PrintDecision& dialog);
+    // The preview window with a composed report, modal: returns once it has closed. The default shows
+    // nothing.
+    virtual void showReportPreview(const ReportDocument& report);
+};
+
+} // namespace tervo

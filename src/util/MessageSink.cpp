@@ -1,0 +1,7 @@
+#include "util/MessageSink.h"
+
+namespace tervo {
+
+MessageSink::~MessageSink() = default;
+
+} // namespace tervo

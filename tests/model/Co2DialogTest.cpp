@@ -1,0 +1,330 @@
+#include "model/Co2Dialog.h"
+#include "config/TextTable.h"
+#include "support/CalcFixture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tervo {
+namespace {
+
+using test::CalcFixture;
+using Kind = UserInterface::MessageKind;
+
+const QString RowStart = QStringLiteral("20\t-5\t");
+
+// The seven CO2 cells of the defaults (185 days, 16 h, 0.90 per litre, 80 %) for a saving of 80 W:
+// 236.8 kWh, 29.6 l, 26.64, 79.92 kg.
+const QString DefaultCells = QStringLiteral("185\t16.0\t0.90\t80.0\t30\t26.64\t80\t");
+
+// A heat-loss window whose last calculation left an insulated loss of 20 W, a reduction of 80 % and a
+// bare loss of 100 W, with a data row whose CO2 cells are still empty.
+class Co2Test : public CalcFixture, public ::testing::Test
+{
+protected:
+    Co2Dialog& dialog() { return session.co2; }
+
+    std::unique_ptr<CalculationWindow> openResults(CalcType kind)
+    {
+        auto form = open(kind);
+        form->resultLines[2].setParaLineEditText(QStringLiteral("-20.000"));
+        form->resultLines[3].setParaLineEditText(QStringLiteral("80.000"));
+        session.values.AmbientTemp = 0;
+        session.values.MediumTemp = 20;
+        if (kind == ctHeatLossPipe) {
+            session.values.BarePipeLinearCoeff = 2.5;
+            session.values.PipeLength = 2;
+            session.values.BareSurfaceCoeff = 7;
+        } else {
+            session.values.BareSurfaceCoeff = 1.25;
+            session.values.SurfaceArea = 4;
+            session.values.BarePipeLinearCoeff = 7;
+        }
+        QString row = RowStart;
+        for (int i = 0; i < 7; ++i)
+            row += tx(txtNoCo2Value) + u'\t';
+        form->reportLines.append(row);
+        return form;
+    }
+
+    // Shows the dialog for form with script playing the user.
+    void show(CalculationWindow& form, std::function<void(Co2Dialog&)> script = {})
+    {
+        ui.co2Script = std::move(script);
+        dialog().showModal(form);
+    }
+
+    void expectDefaultFigures(const Co2Dialog& d)
+    {
+        EXPECT_EQ(d.sEdit12.text(), QStringLiteral("30"));
+        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.64"));
+        EXPECT_EQ(d.sEdit13.text(), QStringLiteral("80"));
+    }
+};
+
+TEST_F(Co2Test, StartsWithDefaults)
+{
+    const Co2Dialog& d = dialog();
+    const NumericEdit* inputs[] = {&d.sEdit9, &d.sEdit15, &d.sNumericEdit1, &d.sEdit11};
+    const char* inputTexts[] = {"185", "16.0", "0.90", "80.0"};
+    const double errorDefaults[] = {185, 16, 0.75, 80};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(inputs[i]->text(), QString::fromUtf8(inputTexts[i])) << i;
+        EXPECT_DOUBLE_EQ(inputs[i]->ErrorDefault, errorDefaults[i]) << i;
+    }
+    const NumericEdit* results[] = {&d.sEdit6, &d.sEdit14, &d.sEdit7, &d.sEdit12, &d.sEdit8, &d.sEdit13};
+    const char* formats[] = {"#0", "#0", "#0.0", "#0", "#0.00", "#0"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(results[i]->FormatString, QByteArray(formats[i])) << i;
+        EXPECT_DOUBLE_EQ(results[i]->Float(), 0.0) << i;
+    }
+    for (const NumericEdit* edit : {&d.sEdit9, &d.sEdit11, &d.sEdit6, &d.sEdit13}) {
+        EXPECT_EQ(edit->ErrorMsg, tx(txtMsgFieldEmpty));
+        EXPECT_EQ(edit->alignment, NumericEdit::Alignment::Centre);
+    }
+    EXPECT_FALSE(d.Button3Enabled);
+}
+
+TEST_F(Co2Test, WorkedExampleOnShow)
+{
+    auto form = openResults(ctHeatLossPipe);
+    const QStringList rowsBefore = form->reportLines;
+    bool seen = false;
+    show(*form, [&](Co2Dialog& d) {
+        seen = true;
+        EXPECT_TRUE(d.isOpen());
+        EXPECT_EQ(d.form(), form.get());
+        EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
+        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
+        EXPECT_EQ(d.sEdit7.text(), QStringLiteral("80.0"));
+        expectDefaultFigures(d);
+        EXPECT_TRUE(d.Button3Enabled);
+        d.Button4Click();
+        EXPECT_FALSE(d.isOpen());
+    });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(ui.co2Dialogs, 1);
+    EXPECT_EQ(dialog().form(), nullptr);
+    EXPECT_TRUE(ui.messages.isEmpty());
+    ASSERT_EQ(form->reportLines.size(), rowsBefore.size());
+    EXPECT_EQ(form->reportLines.mid(0, 2), rowsBefore.mid(0, 2));
+    EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
+}
+
+TEST_F(Co2Test, SheetUsesBareSurfaceCoefficientAndArea)
+{
+    auto form = openResults(ctHeatLossSheet);
+    show(*form, [&](Co2Dialog& d) {
+        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
+        expectDefaultFigures(d);
+    });
+    EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
+}
+
+TEST_F(Co2Test, BareLossEntersUnroundedInsulatedLossRounded)
+{
+    auto form = openResults(ctHeatLossPipe);
+    form->resultLines[2].setParaLineEditText(QStringLiteral("-20.4"));
+    session.values.PipeLength = 2.002; // Qbare 100.1
+    show(*form, [&](Co2Dialog& d) {
+        EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
+        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
+        // (100.1 - 20) W over 185 days of 16 h at 80 %: 29.637 l.
+        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
+    });
+}
+
+TEST_F(Co2Test, CalculatingAgainReplacesSameSevenCells)
+{
+    auto form = openResults(ctHeatLossPipe);
+    show(*form, [&](Co2Dialog& d) {
+        d.sEdit9.setText(QStringLiteral("100"));
+        d.Button1Click();
+        d.sEdit9.setText(QStringLiteral("185"));
+        d.Button1Click();
+        d.Button1Click();
+    });
+    EXPECT_EQ(form->reportLines.size(), 3);
+    EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+TEST_F(Co2Test, HeadingRowIsLeftAloneWithoutDataRow)
+{
+    auto form = openResults(ctHeatLossPipe);
+    form->reportLines.removeLast();
+    const QStringList rowsBefore = form->reportLines;
+    show(*form, [](Co2Dialog& d) { d.Button1Click(); });
+    EXPECT_EQ(form->reportLines, rowsBefore);
+}
+
+struct RangeRow
+{
+    const char* name;
+    const char* days;
+    const char* hours;
+    const char* efficiency;
+    std::vector<TextId> messages;
+    const char* daysAfter;
+    const char* hoursAfter;
+    const char* efficiencyAfter;
+    const char* oilAfter;
+};
+
+class Co2RangeTest : public Co2Test, public ::testing::WithParamInterface<RangeRow>
+{
+};
+
+TEST_P(Co2RangeTest, CalculateChecksAssumptions)
+{
+    const RangeRow& row = GetParam();
+    auto form = openResults(ctHeatLossPipe);
+    show(*form, [&](Co2Dialog& d) {
+        d.sEdit9.setText(QString::fromUtf8(row.days));
+        d.sEdit15.setText(QString::fromUtf8(row.hours));
+        d.sEdit11.setText(QString::fromUtf8(row.efficiency));
+        d.Button1Click();
+        EXPECT_EQ(d.sEdit9.text(), QString::fromUtf8(row.daysAfter));
+        EXPECT_EQ(d.sEdit15.text(), QString::fromUtf8(row.hoursAfter));
+        EXPECT_EQ(d.sEdit11.text(), QString::fromUtf8(row.efficiencyAfter));
+        EXPECT_EQ(d.sEdit12.text(), QString::fromUtf8(row.oilAfter));
+        EXPECT_TRUE(d.Button3Enabled);
+    });
+    QStringList expected;
+    for (const TextId id : row.messages)
+        expected.append(tx(id));
+    EXPECT_EQ(ui.texts(), expected);
+    for (const auto& message : ui.messages)
+        EXPECT_EQ(message.kind, Kind::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assumptions, Co2RangeTest,
+    ::testing::Values(
+        RangeRow{"DaysAndHoursTooLarge",
+                 "400",
+                 "30",
+                 "80.0",
+                 {txtMsgHeatingDaysRange, txtMsgOperatingHoursRange},
+                 "185",
+                 "16.0",
+                 "80.0",
+                 "30"},
+        RangeRow{"LimitsPass", "365", "24", "100", {}, "365", "24", "100", "70"},
+        RangeRow{
+            "EfficiencyTooLarge", "185", "16", "100.1", {txtMsgEfficiencyRange}, "185", "16", "80.0", "30"},
+        RangeRow{"AllThree",
+                 "366",
+                 "24.1",
+                 "101",
+                 {txtMsgHeatingDaysRange, txtMsgOperatingHoursRange, txtMsgEfficiencyRange},
+                 "185",
+                 "16.0",
+                 "80.0",
+                 "30"},
+        RangeRow{"EfficiencyZero", "185", "16", "0", {txtMsgEfficiencyRange}, "185", "16", "80.0", "30"},
+        RangeRow{"EfficiencyNegative", "185", "16", "-5", {txtMsgEfficiencyRange}, "185", "16", "80.0", "30"},
+        RangeRow{
+            "EfficiencyUnreadable", "185", "16", "-", {txtMsgEfficiencyRange}, "185", "16", "80.0", "30"},
+        RangeRow{"NegativeDays", "-185", "16", "80", {}, "-185", "16", "80", "30"},
+        RangeRow{"NegativeHours", "185", "-16", "80", {}, "185", "-16", "80", "30"},
+        RangeRow{"NegativeDaysAndHours", "-185", "-16", "80", {}, "-185", "-16", "80", "30"}),
+    [](const ::testing::TestParamInfo<RangeRow>& info) { return std::string(info.param.name); });
+
+TEST_F(Co2Test, ZeroEfficiencyIsRefusedOnShow)
+{
+    auto form = openResults(ctHeatLossPipe);
+    dialog().sEdit11.setText(QStringLiteral("0"));
+    show(*form, [&](Co2Dialog& d) {
+        EXPECT_EQ(d.sEdit11.text(), QStringLiteral("80.0"));
+        expectDefaultFigures(d);
+        EXPECT_TRUE(d.Button3Enabled);
+    });
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].kind, Kind::Error);
+    EXPECT_EQ(ui.messages[0].text, tx(txtMsgEfficiencyRange));
+    EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
+}
+
+TEST_F(Co2Test, AssumptionsSurviveBetweenShowings)
+{
+    auto form = openResults(ctHeatLossPipe);
+    show(*form, [](Co2Dialog& d) {
+        d.sNumericEdit1.setText(QStringLiteral("1.20"));
+        d.Button1Click();
+    });
+    show(*form, [](Co2Dialog& d) {
+        EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.20"));
+        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("35.52"));
+    });
+}
+
+TEST_F(Co2Test, HelpOpensKindDocumentOrShowsExplanation)
+{
+    auto form = openResults(ctHeatLossPipe);
+    show(*form, [](Co2Dialog& d) { d.Button2Click(); });
+    EXPECT_EQ(ui.helpTexts, QStringList{tx(txtInfoCo2)});
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
+
+    test::TempDir dir;
+    for (int i = 0; i < 9; ++i)
+        config.HelpFilePaths.append(dir.write(QStringLiteral("%1.pdf").arg(i), "help"));
+    ui.clear();
+    show(*form, [](Co2Dialog& d) { d.Button2Click(); });
+    EXPECT_EQ(ui.openedDocuments, QStringList{config.HelpFilePaths[2]});
+    EXPECT_TRUE(ui.helpTexts.isEmpty());
+}
+
+// --- what the heat-loss calculations read ---------------------------------------------------------
+
+struct FiguresRow
+{
+    const char* name;
+    double insulatedLoss;
+    double reduction;
+    const char* efficiency;
+    bool valid;
+    double oil;
+    double cost;
+    double co2;
+};
+
+class Co2FiguresTest : public Co2Test, public ::testing::WithParamInterface<FiguresRow>
+{
+};
+
+TEST_P(Co2FiguresTest, ComputesReportFigures)
+{
+    const FiguresRow& row = GetParam();
+    dialog().sEdit11.setText(QString::fromUtf8(row.efficiency));
+    const Co2Dialog::Co2Figures figures = dialog().figuresFor(row.insulatedLoss, row.reduction);
+    EXPECT_EQ(figures.days, QStringLiteral("185"));
+    EXPECT_EQ(figures.hours, QStringLiteral("16.0"));
+    EXPECT_EQ(figures.oilPrice, QStringLiteral("0.90"));
+    EXPECT_EQ(figures.efficiency, QString::fromUtf8(row.efficiency));
+    EXPECT_EQ(figures.valid, row.valid);
+    if (row.valid) {
+        EXPECT_NEAR(figures.oil, row.oil, 1e-9);
+        EXPECT_NEAR(figures.cost, row.cost, 1e-9);
+        EXPECT_NEAR(figures.co2, row.co2, 1e-9);
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, Co2FiguresTest,
+    ::testing::Values(FiguresRow{"WorkedExample", 20, 80, "80.0", true, 29.6, 26.64, 79.92},
+                      FiguresRow{"SignsIgnored", -20, -80, "80.0", true, 29.6, 26.64, 79.92},
+                      // 10 W at 50 %: 10 W saved, 29.6 kWh, 2.96 l at full efficiency.
+                      FiguresRow{"FullEfficiency", 10, 50, "100", true, 2.96, 2.664, 7.992},
+                      FiguresRow{"NoReduction", 20, 0, "80.0", true, 0, 0, 0},
+                      FiguresRow{"EfficiencyZero", 20, 80, "0", false, 0, 0, 0},
+                      FiguresRow{"EfficiencyNegative", 20, 80, "-80", false, 0, 0, 0},
+                      FiguresRow{"EfficiencyUnreadable", 20, 80, "-", false, 0, 0, 0},
+                      FiguresRow{"FullReduction", 20, 100, "80.0", false, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<FiguresRow>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tervo

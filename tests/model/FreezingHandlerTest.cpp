@@ -1,0 +1,276 @@
+#include "model/CalculationHandlers.h"
+
+#include "config/TextTable.h"
+#include "support/CalcFixture.h"
+#include "support/TableRows.h"
+#include "util/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+using namespace tervo;
+using namespace tervo::test;
+
+namespace {
+
+using test::PrintTo;
+
+QString text(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+double pipeK(double d, double s, double lambda, double h)
+{
+    const double de = d + 2 * s;
+    return 1 / (std::log(de / d) / (6.28318 * lambda) + 1 / (de * h * 3.14159));
+}
+
+// The worked example: water at 5 degC in a 25.4 mm pipe under 10 mm of insulation with a conductivity
+// of 0.04, h 9, in air at -10 degC; 20 % of the water may freeze.
+struct Inputs
+{
+    const char* ambient = "-10";
+    const char* medium = "5";
+    const char* density = "1000";
+    const char* heatCapacity = "4180";
+    const char* freezing = "0";
+    const char* latentHeat = "335";
+    const char* ice = "20";
+    const char* diameter = "25.4";
+    const char* thickness = "10";
+    const char* h = "9";
+};
+
+std::unique_ptr<CalculationWindow> openFreeze(CalcFixture& fx, const Inputs& in = {},
+                                              int material = CalcFixture::UserDefined)
+{
+    auto form = fx.open(ctFreezePipe);
+    form->inputLines[9].chooseMaterial(material);
+    fx.session.values.UserConductivity = 0.04;
+    type(*form, 0, in.ambient);
+    type(*form, 1, in.medium);
+    type(*form, 2, in.density);
+    type(*form, 3, in.heatCapacity);
+    type(*form, 4, in.freezing);
+    type(*form, 5, in.latentHeat);
+    type(*form, 6, in.ice);
+    type(*form, 7, in.diameter);
+    type(*form, 8, in.thickness);
+    type(*form, 10, in.h);
+    fx.ui.clear();
+    return form;
+}
+
+// Hours for the worked example's water to cool from 5 to 0 degC and then freeze to 20 %, with the pipe's
+// outer diameter taken for the water's cross-section.
+double exampleHours(double thickness)
+{
+    const double k = pipeK(0.0254, thickness, 0.04, 9);
+    const double mass = 3.14159 * 0.0127 * 0.0127 * 1000; // kg per metre
+    const double cooling = mass * 4180 / k * std::log((5.0 - -10.0) / (0.0 - -10.0));
+    const double freezing = mass * 335000 * 0.2 / k / (0.0 - -10.0);
+    return (cooling + freezing) / 3600;
+}
+
+TEST(CalcFreezePipe, WorkedExample)
+{
+    EXPECT_NEAR(pipeK(0.0254, 0.01, 0.04, 9), 0.32364, 5e-6);
+    EXPECT_NEAR(exampleHours(0.01), 0.737 + 2.914, 0.002);
+
+    CalcFixture fx;
+    const CurrentValues before = fx.session.values;
+    auto form = openFreeze(fx);
+    ASSERT_TRUE(form->Button1Click());
+    EXPECT_EQ(result(*form, 0), QStringLiteral("3.65"));
+    EXPECT_TRUE(fx.ui.messages.isEmpty());
+
+    QStringList table;
+    for (const int mm : {6, 13, 19, 25, 32, 40, 50})
+        table << QString::number(mm) + QStringLiteral(" mm : ") +
+                     formatNumber("###0.00", exampleHours(mm / 1000.0));
+    EXPECT_EQ(form->resultLines[1].Alternatives(), table);
+    EXPECT_EQ(form->resultLines[1].AlternativeText(), tx(txtSelect));
+
+    ASSERT_EQ(form->reportLines.size(), 3);
+    const QStringList cells = {
+        text("-10"), text("5"),   text("1000"), text("4180"), text("0[°C]"),
+        text("335"), text("20"),  text("25.4"), text("10"),   tx(txtConductivity) + QStringLiteral(" 0.0400"),
+        text("9"),   text("3.65")};
+    EXPECT_EQ(form->reportLines[2], cells.join(u'\t') + u'\t');
+
+    // The table's thicknesses leave the thickness line, and CurrentValues, as they were.
+    EXPECT_EQ(form->inputLines[8].ParaLineEditText(), QStringLiteral("10"));
+    EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
+    EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
+}
+
+enum Outcome
+{
+    Never,
+    Frozen,
+    Nothing,
+    Time
+};
+
+struct OrderRow
+{
+    const char* name;
+    const char* ambient;
+    const char* medium;
+    const char* freezing;
+    Outcome outcome;
+};
+
+class CalcFreezeOrder : public testing::TestWithParam<OrderRow>
+{
+};
+
+// Only a medium above its freezing point in air below it freezes in a time; the table of times is
+// shown for that case alone.
+TEST_P(CalcFreezeOrder, ResultAndTable)
+{
+    const OrderRow& r = GetParam();
+    CalcFixture fx;
+    Inputs in;
+    in.ambient = r.ambient;
+    in.medium = r.medium;
+    in.freezing = r.freezing;
+    auto form = openFreeze(fx, in, CalcFixture::Foam);
+    ASSERT_TRUE(form->Button1Click());
+    switch (r.outcome) {
+    case Never:
+        EXPECT_EQ(result(*form, 0), tx(txtNever));
+        break;
+    case Frozen:
+        EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
+        break;
+    case Nothing:
+        EXPECT_EQ(result(*form, 0), QString());
+        break;
+    case Time:
+        EXPECT_GT(parseNumber(result(*form, 0)), 0.0);
+        break;
+    }
+    EXPECT_EQ(form->resultLines[1].Alternatives().size(), r.outcome == Time ? 7 : 0);
+    EXPECT_TRUE(form->Button3Enabled());
+    ASSERT_EQ(form->reportLines.size(), 3);
+    EXPECT_TRUE(form->reportLines[2].endsWith(u'\t' + result(*form, 0) + u'\t'));
+    EXPECT_TRUE(fx.ui.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Temperatures, CalcFreezeOrder,
+                         testing::Values(OrderRow{"FreezingBelowMediumBelowAir", "20", "10", "0", Never},
+                                         OrderRow{"MediumBelowFreezingBelowAir", "10", "-5", "0", Frozen},
+                                         OrderRow{"MediumBelowFreezingAtAir", "0", "-5", "0", Frozen},
+                                         OrderRow{"FreezingBelowAirBelowMedium", "5", "20", "0", Never},
+                                         OrderRow{"FreezingAtAirBelowMedium", "0", "20", "0", Never},
+                                         OrderRow{"AirBelowMediumBelowFreezing", "-10", "-5", "0", Frozen},
+                                         OrderRow{"MediumBelowAirBelowFreezing", "-5", "-10", "0", Frozen},
+                                         OrderRow{"AirBelowFreezingBelowMedium", "-10", "5", "0", Time},
+                                         OrderRow{"MediumAtFreezing", "-10", "0", "0", Nothing},
+                                         OrderRow{"MediumAtAirBelowFreezing", "-5", "-5", "0", Nothing},
+                                         OrderRow{"AllEqual", "0", "0", "0", Nothing}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A medium found frozen after a freezing time was shown: the table of the earlier run goes, it does not
+// stay behind with times that belong to other inputs.
+TEST(CalcFreezePipe, FrozenMediumEmptiesAnEarlierTable)
+{
+    CalcFixture fx;
+    auto form = openFreeze(fx);
+    ASSERT_TRUE(form->Button1Click());
+    ASSERT_EQ(form->resultLines[1].Alternatives().size(), 7);
+    type(*form, 1, "-5");
+    ASSERT_TRUE(form->Button1Click());
+    EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
+    EXPECT_TRUE(form->resultLines[1].Alternatives().isEmpty());
+}
+
+struct RangeRow
+{
+    const char* name;
+    int line;
+    const char* text;
+    bool accepted;
+    bool slabMessage = false;
+};
+
+class CalcFreezeRange : public testing::TestWithParam<RangeRow>
+{
+};
+
+// A refused input empties the time (the window clears it before the run) and leaves the table alone.
+TEST_P(CalcFreezeRange, AcceptsOrRefuses)
+{
+    const RangeRow& r = GetParam();
+    CalcFixture fx;
+    auto form = openFreeze(fx);
+    ASSERT_TRUE(form->Button1Click());
+    const QStringList table = form->resultLines[1].Alternatives();
+    type(*form, r.line, r.text);
+    EXPECT_EQ(form->Button1Click(), r.accepted);
+    if (r.accepted) {
+        EXPECT_FALSE(result(*form, 0).isEmpty());
+        EXPECT_EQ(form->reportLines.size(), 4);
+        EXPECT_EQ(fx.ui.texts(), r.slabMessage ? QStringList{tx(txtRecommendSlabs)} : QStringList{});
+    } else {
+        EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
+        EXPECT_TRUE(result(*form, 0).isEmpty());
+        EXPECT_EQ(form->resultLines[1].Alternatives(), table);
+        EXPECT_EQ(form->reportLines.size(), 3);
+        EXPECT_FALSE(form->Button3Enabled());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CalcFreezeRange,
+    testing::Values(
+        RangeRow{"Ice0", 6, "0", true}, RangeRow{"Ice100", 6, "100", true},
+        RangeRow{"Ice101", 6, "101", false}, RangeRow{"IceNegative", 6, "-1", false},
+        RangeRow{"LatentHeat10000", 5, "10000", true}, RangeRow{"LatentHeatAbove", 5, "10000.001", false},
+        RangeRow{"LatentHeatNegative", 5, "-0.001", false},
+        RangeRow{"FreezingBelowMinus200", 4, "-200.01", false},
+        RangeRow{"FreezingAbove300", 4, "300.01", false}, RangeRow{"Density22580_1", 2, "22580.1", false},
+        RangeRow{"HeatCapacity25000_1", 3, "25000.1", false}, RangeRow{"h0_99", 10, "0.99", false},
+        RangeRow{"h50", 10, "50", true}, RangeRow{"Diameter0_999", 7, "0.999", false},
+        RangeRow{"ThicknessNegative", 8, "-1", false}, RangeRow{"Diameter114_999", 7, "114.999", true, false},
+        RangeRow{"Diameter115", 7, "115", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The time for another thickness reads every line but the thickness line and does not check the
+// thickness; it writes the time nowhere, but does write "never" and "frozen".
+TEST(FreezeTimeForThickness, UsesTheGivenThickness)
+{
+    CalcFixture fx;
+    Inputs in;
+    in.thickness = "-5";
+    auto form = openFreeze(fx, in);
+    EXPECT_NEAR(FreezeTimeForThickness(*form, 0.02), exampleHours(0.02), 1e-9);
+    EXPECT_TRUE(result(*form, 0).isEmpty());
+    EXPECT_TRUE(fx.ui.messages.isEmpty());
+
+    type(*form, 0, "5");
+    type(*form, 1, "20");
+    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(result(*form, 0), tx(txtNever));
+
+    type(*form, 1, "-5");
+    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
+}
+
+TEST(FreezeTimeForThickness, RefusedInputsGiveZero)
+{
+    CalcFixture fx;
+    auto form = openFreeze(fx);
+    type(*form, 10, "0.5");
+    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
+    EXPECT_TRUE(result(*form, 0).isEmpty());
+}
+
+} // namespace

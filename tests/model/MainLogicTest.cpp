@@ -1,0 +1,309 @@
+#include "model/MainLogic.h"
+#include "config/TextTable.h"
+#include "model/CalculationWindow.h"
+#include "support/FakeUserInterface.h"
+#include "support/SampleDataFolder.h"
+#include "util/Errors.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace tervo;
+
+namespace {
+
+// Plays the user of the calculation window: notes what the main window set up for it, types an
+// ambient temperature when asked to, and closes it.
+class RecordingUserInterface : public test::FakeUserInterface
+{
+public:
+    struct Opened
+    {
+        CalcType kind;
+        CalcType calcTypeWhileOpen;
+        bool isTheGlobalWindow;
+    };
+
+    const MainLogic* logic = nullptr;
+    QList<Opened> opened;
+    QString ambientToType;
+    bool failInWindow = false;
+
+    void runCalculationWindow(CalculationWindow& form) override
+    {
+        opened.append({form.kind(), logic->calcType(), logic->calculationWindow() == &form});
+        if (failInWindow)
+            throw Error(QStringLiteral("window failed"));
+        form.FormShow();
+        if (!ambientToType.isEmpty())
+            form.inputLines[0].setParaLineEditText(ambientToType);
+        form.FormClose();
+    }
+};
+
+class MainLogicTest : public testing::Test
+{
+protected:
+    test::SampleDataFolder data{QStringLiteral(TERVO_SOURCE_DATA_DIR)};
+    RecordingUserInterface ui;
+    QList<int> activatedSkins;
+
+    std::unique_ptr<MainLogic> create()
+    {
+        auto logic = std::make_unique<MainLogic>(ui, data.location());
+        ui.logic = logic.get();
+        logic->onSkinActivated = [this](int index) { activatedSkins.append(index); };
+        logic->FormCreate();
+        return logic;
+    }
+};
+
+TEST_F(MainLogicTest, StartUpLoadsTheShippedDataWithoutAMessage)
+{
+    const auto logic = create();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_GT(logic->config.MaterialNames.size(), 1);
+    ASSERT_TRUE(logic->tables.PipeProductTable);
+    ASSERT_TRUE(logic->tables.SheetProductTable);
+    EXPECT_TRUE(logic->header().line1.startsWith(QStringLiteral("ООО «Терво»")));
+    EXPECT_TRUE(logic->header().line2.startsWith(QStringLiteral("Тел.:")));
+    EXPECT_EQ(logic->logoFile(), data.path() + QStringLiteral("/logo.bmp"));
+    EXPECT_EQ(activatedSkins, QList<int>{0});
+    // A fresh start begins with the defaults.
+    EXPECT_EQ(logic->session.values.AmbientTemp, 25.0);
+    EXPECT_EQ(logic->session.values.MaterialIndex, -1);
+}
+
+struct SplitRow
+{
+    const char* name;
+    const char* address;
+    const char* line1;
+    const char* line2;
+};
+
+class SplitSalesAddressTest : public testing::TestWithParam<SplitRow>
+{
+};
+
+TEST_P(SplitSalesAddressTest, SplitsAtTheFirstMarker)
+{
+    const SplitRow& row = GetParam();
+    const HeaderLines lines = SplitSalesAddress(QString::fromUtf8(row.address));
+    EXPECT_EQ(lines.line1, QString::fromUtf8(row.line1));
+    EXPECT_EQ(lines.line2, QString::fromUtf8(row.line2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SplitSalesAddressTest,
+    testing::Values(SplitRow{"TwoLines", "Отдел продаж<CR>Тел. 123", "Отдел продаж", "Тел. 123"},
+                    SplitRow{"Empty", "", "", ""},
+                    // Without a marker the whole text stays readable on the first line.
+                    SplitRow{"NoMarker", "Отдел продаж, тел. 123", "Отдел продаж, тел. 123", ""},
+                    SplitRow{"SecondMarkerKept", "A<CR>B<CR>C", "A", "B<CR>C"},
+                    SplitRow{"MarkerFirst", "<CR>B", "", "B"}, SplitRow{"MarkerLast", "A<CR>", "A", ""},
+                    SplitRow{"LowerCaseIsNoMarker", "A<cr>B", "A<cr>B", ""}),
+    [](const testing::TestParamInfo<SplitRow>& info) { return std::string(info.param.name); });
+
+struct StoredSkinRow
+{
+    const char* name;
+    const char* stored;
+    int active;
+};
+
+void PrintTo(const StoredSkinRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class StoredSkinTest : public MainLogicTest, public testing::WithParamInterface<StoredSkinRow>
+{
+};
+
+TEST_P(StoredSkinTest, ActivatesTheStoredSkinOrTheFirst)
+{
+    data.setConfigValue(QStringLiteral("SkinIndex"), QString::fromUtf8(GetParam().stored));
+    const auto logic = create();
+    EXPECT_EQ(logic->activeSkin(), GetParam().active);
+    EXPECT_EQ(logic->config.SkinIndex, GetParam().active);
+    EXPECT_EQ(activatedSkins, QList<int>{GetParam().active});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StoredSkinTest,
+                         testing::Values(StoredSkinRow{"First", "0", 0}, StoredSkinRow{"Last", "3", 3},
+                                         StoredSkinRow{"OnePastTheEnd", "4", 0},
+                                         StoredSkinRow{"Negative", "-1", 0},
+                                         StoredSkinRow{"NotANumber", "blue", 0}),
+                         [](const testing::TestParamInfo<StoredSkinRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct ApplySkinRow
+{
+    const char* name;
+    const char* caption;
+    int index;
+};
+
+class ApplySkinTest : public MainLogicTest, public testing::WithParamInterface<ApplySkinRow>
+{
+};
+
+TEST_P(ApplySkinTest, MakesTheNamedSkinActive)
+{
+    // Starting from a skin other than the first, so that a fallback shows.
+    data.setConfigValue(QStringLiteral("SkinIndex"), QStringLiteral("2"));
+    const auto logic = create();
+    activatedSkins.clear();
+    logic->ApplySkin(QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(logic->activeSkin(), GetParam().index);
+    EXPECT_EQ(logic->config.SkinIndex, GetParam().index);
+    EXPECT_EQ(activatedSkins, QList<int>{GetParam().index});
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ApplySkinTest,
+                         testing::Values(ApplySkinRow{"Golden", "Golden (internal)", 0},
+                                         ApplySkinRow{"MacMetal", "MacMetal (internal)", 1},
+                                         ApplySkinRow{"NextAlphaWithAccelerator", "&NextAlpha (internal)", 2},
+                                         ApplySkinRow{"Office2007Blue", "&Office2007 Blue (internal)", 3},
+                                         ApplySkinRow{"UnknownFallsBackToFirst", "Aqua (internal)", 0},
+                                         ApplySkinRow{"EmptyFallsBackToFirst", "", 0},
+                                         ApplySkinRow{"OnlyOneAmpersandRemoved", "&&MacMetal (internal)", 0}),
+                         [](const testing::TestParamInfo<ApplySkinRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainLogicTest, SkinChoiceIsStoredAtCloseAndBackAfterARestart)
+{
+    const QByteArray before = data.configBytes();
+    {
+        const auto logic = create();
+        logic->ApplySkin(QStringLiteral("Office2007 Blue (internal)"));
+        // Persisted only at shutdown.
+        EXPECT_EQ(data.configBytes(), before);
+        logic->FormClose();
+    }
+    QByteArray expected = before;
+    expected.replace("SkinIndex=0", "SkinIndex=3");
+    EXPECT_EQ(data.configBytes(), expected);
+
+    activatedSkins.clear();
+    const auto restarted = create();
+    EXPECT_EQ(restarted->activeSkin(), 3);
+    EXPECT_EQ(activatedSkins, QList<int>{3});
+}
+
+TEST_F(MainLogicTest, CloseQueryAsksAndOnlyYesCloses)
+{
+    const auto logic = create();
+    ui.confirmAnswers = {false, true};
+    EXPECT_FALSE(logic->FormCloseQuery());
+    EXPECT_TRUE(logic->FormCloseQuery());
+    EXPECT_EQ(ui.confirmations, QStringList(2, tx(txtMsgConfirmClose)));
+}
+
+TEST_F(MainLogicTest, ShowCalculationOpensTheKindAndForgetsTheWindowAfterwards)
+{
+    const auto logic = create();
+    for (const CalcType kind : {ctFreezePipe, ctSurfaceTempSheet}) {
+        logic->ShowCalculation(kind);
+        EXPECT_EQ(logic->calculationWindow(), nullptr);
+    }
+    ASSERT_EQ(ui.opened.size(), 2);
+    EXPECT_EQ(ui.opened[0].kind, ctFreezePipe);
+    EXPECT_EQ(ui.opened[0].calcTypeWhileOpen, ctFreezePipe);
+    EXPECT_TRUE(ui.opened[0].isTheGlobalWindow);
+    EXPECT_EQ(ui.opened[1].kind, ctSurfaceTempSheet);
+    EXPECT_EQ(logic->calcType(), ctSurfaceTempSheet);
+}
+
+// Every window starts from what the previous one, of any kind, left behind.
+TEST_F(MainLogicTest, ValuesEditedInOneWindowPrefillTheNext)
+{
+    const auto logic = create();
+    ui.ambientToType = QStringLiteral("31.5");
+    logic->ShowCalculation(ctHeatLossSheet);
+    EXPECT_EQ(logic->session.values.AmbientTemp, 31.5);
+    ui.ambientToType.clear();
+    logic->ShowCalculation(ctCondensationPipe);
+    EXPECT_EQ(logic->session.values.AmbientTemp, 31.5);
+}
+
+TEST_F(MainLogicTest, AFailingCalculationWindowIsReportedAndReleased)
+{
+    const auto logic = create();
+    ui.failInWindow = true;
+    logic->ShowCalculation(ctHeatLossPipe);
+    EXPECT_EQ(logic->calculationWindow(), nullptr);
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("window failed")});
+    EXPECT_EQ(ui.messages.value(0).kind, UserInterface::MessageKind::Error);
+}
+
+TEST_F(MainLogicTest, HelpOpensTheGeneralHelpDocument)
+{
+    const auto logic = create();
+    logic->Help1Click();
+    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_EQ(ui.openedDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
+}
+
+struct MissingHelpRow
+{
+    const char* name;
+    bool deleteDocument;
+    bool openSucceeds;
+};
+
+class MissingHelpTest : public MainLogicTest, public testing::WithParamInterface<MissingHelpRow>
+{
+};
+
+TEST_P(MissingHelpTest, SaysNoHelpIsAvailable)
+{
+    if (GetParam().deleteDocument)
+        data.remove(QStringLiteral("HELP/help8.html"));
+    ui.openSucceeds = GetParam().openSucceeds;
+    const auto logic = create();
+    logic->Help1Click();
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].text, QStringLiteral("no help available!"));
+    if (GetParam().deleteDocument) {
+        EXPECT_TRUE(ui.openedDocuments.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MissingHelpTest,
+                         testing::Values(MissingHelpRow{"DocumentDeleted", true, true},
+                                         MissingHelpRow{"DesktopCannotOpenIt", false, false}),
+                         [](const testing::TestParamInfo<MissingHelpRow>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(MainLogicTest, HeaderClickOpensTheSalesLinkOnlyWhenThereIsOne)
+{
+    const auto logic = create();
+    const QString shipped = tx(txtSalesLink);
+    ASSERT_TRUE(shipped.isEmpty());
+    logic->sPanel1Click();
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
+
+    setText(txtSalesLink, QStringLiteral("https://sales.tervo.example"));
+    logic->sPanel1Click();
+    setText(txtSalesLink, shipped);
+    EXPECT_EQ(ui.openedDocuments, QStringList{QStringLiteral("https://sales.tervo.example")});
+}
+
+TEST_F(MainLogicTest, LogoClickOpensTheMakersWebPage)
+{
+    const auto logic = create();
+    logic->Image1Click();
+    EXPECT_EQ(ui.openedDocuments, QStringList{MakerWebAddress()});
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "model/CalculationSteps.h"
+
+#include "config/TextTable.h"
+#include "support/FakeUserInterface.h"
+#include "support/TableRows.h"
+#include "util/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace tervo;
+using tervo::test::FakeUserInterface;
+
+namespace {
+
+using test::PrintTo;
+
+MaterialRecord material(double lambdaAt0, double slope, double minTemp, double maxTemp, bool polyethylene)
+{
+    MaterialRecord record;
+    record.LambdaAt0 = lambdaAt0;
+    record.LambdaSlope = slope;
+    record.MinTemp = minTemp;
+    record.MaxTemp = maxTemp;
+    record.PolyethyleneNote = polyethylene;
+    return record;
+}
+
+// 0: an ordinary foam, 1: a polyethylene, 2: the user-defined entry (its note flag set on purpose: only
+// the material text may suppress the note).
+const QList<MaterialRecord> testMaterials = {
+    material(0.035, 0.0001, -50, 105, false),
+    material(0.033, 0.0002, -40, 100, true),
+    material(MaterialRecord::UserDefinedMarker, -99, -200, 200, true),
+};
+constexpr int foam = 0;
+constexpr int polyethylene = 1;
+constexpr int userDefined = 2;
+
+const MaterialTable materials{testMaterials, 0.04};
+
+TEST(CheckMaterialLimitsTest, IndexOutOfRangeRaisesErrorWithoutAMessage)
+{
+    FakeUserInterface ui;
+    for (const int index : {-1, 3}) {
+        try {
+            checkMaterialLimits(materials, index, 20, 0, QStringLiteral("x"), ui);
+            ADD_FAILURE() << "index " << index << " did not throw";
+        } catch (const FloatingPointError&) {
+            ADD_FAILURE() << "index " << index << " raised a floating-point fault";
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+        }
+    }
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Material checks
+
+TEST(CheckMaterialChosenTest, NothingChosenStopsWithAMessage)
+{
+    FakeUserInterface ui;
+    EXPECT_FALSE(checkMaterialChosen(-1, ui));
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Plain);
+    EXPECT_EQ(ui.messages[0].text, tx(txtMsgSelectMaterial));
+
+    ui.clear();
+    EXPECT_TRUE(checkMaterialChosen(0, ui));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+struct LimitsRow
+{
+    const char* name;
+    int material;
+    double ambient;
+    double medium;
+    bool goesOn;
+    std::vector<TextId> messages;
+};
+
+class CheckMaterialLimitsTest : public testing::TestWithParam<LimitsRow>
+{
+};
+
+TEST_P(CheckMaterialLimitsTest, ShowsPlainMessagesAndDecides)
+{
+    const LimitsRow& row = GetParam();
+    const QString text = row.material == userDefined ? tx(txtConductivity) : QStringLiteral("Some foam");
+    FakeUserInterface ui;
+    EXPECT_EQ(checkMaterialLimits(materials, row.material, row.ambient, row.medium, text, ui), row.goesOn);
+    QStringList expected;
+    for (const TextId id : row.messages)
+        expected.append(tx(id));
+    EXPECT_EQ(ui.texts(), expected);
+    for (const auto& message : ui.messages)
+        EXPECT_EQ(message.kind, UserInterface::MessageKind::Plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckMaterialLimitsTest,
+    testing::Values(
+        LimitsRow{"MediumAboveMaxStops", foam, 20, 110, false, {txtErrTempTooHigh}},
+        LimitsRow{"AmbientAboveMaxStops", foam, 110, 20, false, {txtErrTempTooHigh}},
+        LimitsRow{"AboveMaxStopsBeforeTheOtherChecks", polyethylene, 0, 101, false, {txtErrTempTooHigh}},
+        LimitsRow{"MediumBelowMinGoesOn", foam, 20, -60, true, {txtErrTempTooLow}},
+        LimitsRow{"AtBothLimitsIsSilent", foam, 105, -50, true, {}},
+        LimitsRow{"PolyethyleneColdMedium", polyethylene, 20, 4.9, true, {txtInfoPolyethylene}},
+        LimitsRow{"PolyethyleneColdAmbient", polyethylene, 4.9, 20, true, {txtInfoPolyethylene}},
+        LimitsRow{"PolyethyleneAt5IsSilent", polyethylene, 5, 5, true, {}},
+        LimitsRow{
+            "PolyethyleneBelowMin", polyethylene, 20, -45, true, {txtErrTempTooLow, txtInfoPolyethylene}},
+        LimitsRow{"UserDefinedNeverGetsTheNote", userDefined, 0, -10, true, {}},
+        LimitsRow{"NothingApplies", foam, 20, 50, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

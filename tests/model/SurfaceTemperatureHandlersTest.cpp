@@ -1,0 +1,405 @@
+#include "model/CalculationHandlers.h"
+
+#include "config/TextTable.h"
+#include "support/CalcFixture.h"
+#include "support/TableRows.h"
+#include "util/NumberText.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace tervo::test {
+namespace {
+
+using test::PrintTo;
+
+constexpr int None = -1;
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Readable failure output for texts (gtest shows a QString as code units).
+std::string show(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Opens a window of kind, chooses the material (none for None) and types texts into the other input
+// lines, in line order.
+std::unique_ptr<CalculationWindow> prepare(CalcFixture& fx, CalcType kind, int material,
+                                           const QStringList& texts)
+{
+    auto form = fx.open(kind);
+    int next = 0;
+    for (int i = 0; i < form->inputLines.count(); ++i) {
+        if (form->inputLines[i].kind() == lkMaterial) {
+            if (material != None)
+                form->inputLines[i].chooseMaterial(material);
+        } else {
+            type(*form, i, texts.at(next++));
+        }
+    }
+    return form;
+}
+
+QStringList results(const CalculationWindow& form)
+{
+    QStringList texts;
+    for (int i = 0; i < form.resultLines.count(); ++i)
+        texts.append(result(form, i));
+    return texts;
+}
+
+// Inputs: ambient, medium, diameter, thickness, h (the material line is left out).
+const QStringList pipeBase = {u8("20"), u8("80"), u8("60.3"), u8("30"), u8("9")};
+// Inputs: ambient, medium, thickness, h.
+const QStringList sheetBase = {u8("20"), u8("80"), u8("50"), u8("10")};
+
+// Expected values below are computed by hand from ISO 12241: lambda at the mean of medium and ambient,
+// C = 2 pi lambda / ln(De/D) per metre of pipe or lambda/s per square metre, Rse = 1/(pi De h) or 1/h,
+// theta_s = theta_a + (theta_m - theta_a) Rse / (1/C + Rse).
+struct ResultRow
+{
+    std::string name;
+    CalcType kind;
+    int material;
+    QStringList inputs;
+    double userConductivity;
+    QString lambda;
+    QString surface;
+    QString reportRow;
+};
+
+class SurfaceTempResults : public testing::TestWithParam<ResultRow>
+{
+};
+
+TEST_P(SurfaceTempResults, WritesResultsAndReportRow)
+{
+    const ResultRow& row = GetParam();
+    CalcFixture fx;
+    fx.session.values.UserConductivity = row.userConductivity;
+    auto form = prepare(fx, row.kind, row.material, row.inputs);
+    fx.ui.clear();
+
+    ASSERT_TRUE(form->Button1Click());
+
+    EXPECT_EQ(results(*form), (QStringList{row.lambda, row.surface})) << show(results(*form));
+    ASSERT_EQ(form->reportLines.count(), 3);
+    EXPECT_EQ(form->reportLines[2].toStdString(), row.reportRow.toStdString());
+    EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
+    EXPECT_TRUE(form->Button3Enabled());
+}
+
+const QString userDefined = tx(txtConductivity);
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SurfaceTempResults,
+    testing::Values(
+        // lambda = 0.035 + 0.0001 * 50 = 0.04; C = 0.04 / ln(120.3/60.3) * 2 pi = 0.36390;
+        // Rse = 1/(pi 0.1203 9) = 0.29400; theta_s = 20 + 60 * 0.29400 / (2.74804 + 0.29400) = 25.799.
+        ResultRow{"PipeHotFoam", ctSurfaceTempPipe, CalcFixture::Foam, pipeBase, 0.036, u8("0.0400"),
+                  u8("25.80"), u8("20\t80\t60.3\t30\tFoam \t9\t0.0400\t25.80\t")},
+        // The same pipe with the user-defined 0.04, noted with four places after the material's name.
+        ResultRow{"PipeUserDefined", ctSurfaceTempPipe, CalcFixture::UserDefined, pipeBase, 0.04,
+                  u8("0.0400"), u8("25.80"),
+                  u8("20\t80\t60.3\t30\t") + userDefined + u8(" 0.0400\t9\t0.0400\t25.80\t")},
+        // Cold pipe: lambda 0.036 at 10 degC, theta_s = 18.016.
+        ResultRow{"PipeCold",
+                  ctSurfaceTempPipe,
+                  CalcFixture::Foam,
+                  {u8("25"), u8("-5"), u8("25.4"), u8("10"), u8("9")},
+                  0.036,
+                  u8("0.0360"),
+                  u8("18.02"),
+                  u8("25\t-5\t25.4\t10\tFoam \t9\t0.0360\t18.02\t")},
+        // Wool 0.033 + 0.00019 * 80 = 0.0482; theta_s = 22.347.
+        ResultRow{"PipeWool",
+                  ctSurfaceTempPipe,
+                  CalcFixture::Wool,
+                  {u8("10"), u8("150"), u8("88.9"), u8("50"), u8("7")},
+                  0.036,
+                  u8("0.0482"),
+                  u8("22.35"),
+                  u8("10\t150\t88.9\t50\tWool \t7\t0.0482\t22.35\t")},
+        // C = 0.04/0.05 = 0.8; theta_s = 20 + 60 * 0.1 / (1.25 + 0.1) = 24.444.
+        ResultRow{"SheetUserDefined", ctSurfaceTempSheet, CalcFixture::UserDefined, sheetBase, 0.04,
+                  u8("0.0400"), u8("24.44"),
+                  u8("20\t80\t50\t") + userDefined + u8(" 0.0400\t10\t0.0400\t24.44\t")},
+        // Nothing drives heat through the layer: the surface is at both temperatures; lambda 0.037.
+        ResultRow{"SheetAmbientEqualsMedium",
+                  ctSurfaceTempSheet,
+                  CalcFixture::Foam,
+                  {u8("20"), u8("20"), u8("50"), u8("10")},
+                  0.036,
+                  u8("0.0370"),
+                  u8("20.00"),
+                  u8("20\t20\t50\tFoam \t10\t0.0370\t20.00\t")},
+        // Foam 0.035 + 0.0001 * 50 = 0.04, C = 0.04/0.025 = 1.6; theta_s = 20 + 60 * 0.125 / 0.75 = 30.
+        ResultRow{"SheetFoam",
+                  ctSurfaceTempSheet,
+                  CalcFixture::Foam,
+                  {u8("20"), u8("80"), u8("25"), u8("8")},
+                  0.036,
+                  u8("0.0400"),
+                  u8("30.00"),
+                  u8("20\t80\t25\tFoam \t8\t0.0400\t30.00\t")}),
+    [](const auto& info) { return info.param.name; });
+
+// A bare surface: the surface is at the medium's temperature and there is no insulation whose
+// conductivity could be shown. Unless the h came from the dialog, the automatic h replaces the typed one.
+struct BareRow
+{
+    std::string name;
+    CalcType kind;
+    QStringList inputs;
+    bool hFromDialog;
+    int hLine;
+};
+
+class SurfaceTempBare : public testing::TestWithParam<BareRow>
+{
+};
+
+TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
+{
+    const BareRow& row = GetParam();
+    CalcFixture fx;
+    auto form = prepare(fx, row.kind, CalcFixture::Foam, row.inputs);
+    fx.session.SurfaceCoeffFromDialog = row.hFromDialog;
+
+    ASSERT_TRUE(form->Button1Click());
+
+    const QString h = row.hFromDialog ? u8("9") : formatNumber("#0.000", fx.session.values.SurfaceCoeff);
+    EXPECT_EQ(form->inputLines[row.hLine].ParaLineEditText(), h);
+    EXPECT_EQ(results(*form), (QStringList{u8("-/-"), u8("80.00")}));
+    ASSERT_EQ(form->reportLines.count(), 3);
+    const QString thicknessCells = row.kind == ctSurfaceTempPipe ? u8("60.3\t0\t") : u8("0\t");
+    EXPECT_EQ(form->reportLines[2].toStdString(),
+              (u8("20\t80\t") + thicknessCells + u8("Foam \t") + h + u8("\t-/-\t80.00\t")).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SurfaceTempBare,
+    testing::Values(
+        BareRow{"PipeAutomaticH",
+                ctSurfaceTempPipe,
+                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                false,
+                5},
+        BareRow{"PipeHFromDialog",
+                ctSurfaceTempPipe,
+                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                true,
+                5},
+        BareRow{"SheetAutomaticH", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, false, 4},
+        BareRow{"SheetHFromDialog", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, true, 4}),
+    [](const auto& info) { return info.param.name; });
+
+// Records how many messages had been shown when a line first changed.
+class WriteRecorder : public ParameterLineObserver
+{
+public:
+    explicit WriteRecorder(const FakeUserInterface& ui) : m_ui(ui) {}
+    void lineChanged(const ParameterLine&) override
+    {
+        if (messagesAtWrite < 0)
+            messagesAtWrite = static_cast<int>(m_ui.messages.count());
+    }
+    int messagesAtWrite = -1;
+
+private:
+    const FakeUserInterface& m_ui;
+};
+
+struct SlabRow
+{
+    std::string name;
+    const char* diameter;
+    bool recommended;
+};
+
+class SurfaceTempSlabs : public testing::TestWithParam<SlabRow>
+{
+};
+
+TEST_P(SurfaceTempSlabs, RecommendsSlabsForLargePipesAfterTheResults)
+{
+    const SlabRow& row = GetParam();
+    CalcFixture fx;
+    auto form = prepare(fx, ctSurfaceTempPipe, CalcFixture::Foam,
+                        {u8("20"), u8("80"), u8(row.diameter), u8("30"), u8("9")});
+    fx.ui.clear();
+    WriteRecorder recorder(fx.ui);
+    form->resultLines[1].setObserver(&recorder);
+
+    ASSERT_TRUE(form->Button1Click());
+
+    form->resultLines[1].setObserver(nullptr);
+    EXPECT_EQ(recorder.messagesAtWrite, 0);
+    if (row.recommended) {
+        ASSERT_EQ(fx.ui.messages.count(), 1);
+        EXPECT_EQ(fx.ui.messages[0].kind, UserInterface::MessageKind::Information);
+        EXPECT_EQ(fx.ui.messages[0].text, tx(txtRecommendSlabs));
+    } else {
+        EXPECT_TRUE(fx.ui.messages.isEmpty());
+    }
+    EXPECT_EQ(form->reportLines.count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Diameters, SurfaceTempSlabs,
+                         testing::Values(SlabRow{"JustBelow", "114.999", false},
+                                         SlabRow{"AtLimit", "115", true}, SlabRow{"Above", "219.1", true}),
+                         [](const auto& info) { return info.param.name; });
+
+// Inputs that the calculation refuses after a good run: the results, the report and CurrentValues stay
+// as the good run left them, and printing is disabled.
+struct RefusalRow
+{
+    std::string name;
+    CalcType kind;
+    int line;
+    const char* text;
+    QStringList messages;
+};
+
+class SurfaceTempRefusals : public testing::TestWithParam<RefusalRow>
+{
+};
+
+TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
+{
+    const RefusalRow& row = GetParam();
+    CalcFixture fx;
+    const bool pipe = row.kind == ctSurfaceTempPipe;
+    auto form = prepare(fx, row.kind, CalcFixture::UserDefined, pipe ? pipeBase : sheetBase);
+    ASSERT_TRUE(form->Button1Click());
+    const QStringList before = results(*form);
+    const QStringList report = form->reportLines;
+    const double thickness = fx.session.values.InsulationThickness;
+    const double h = fx.session.values.SurfaceCoeff;
+    fx.ui.clear();
+
+    type(*form, row.line, row.text);
+    EXPECT_FALSE(form->Button1Click());
+
+    EXPECT_EQ(fx.ui.texts(), row.messages) << show(fx.ui.texts());
+    EXPECT_EQ(results(*form), before);
+    EXPECT_EQ(form->reportLines, report);
+    EXPECT_EQ(fx.session.values.InsulationThickness, thickness);
+    EXPECT_EQ(fx.session.values.SurfaceCoeff, h);
+    EXPECT_FALSE(form->Button3Enabled());
+}
+
+const QStringList sensible = {tx(txtMsgEnterSensibleValues)};
+const QStringList tooColdThenSensible = {tx(txtErrTempTooLow), tx(txtMsgEnterSensibleValues)};
+const QStringList tooHot = {tx(txtErrTempTooHigh)};
+
+// The user-defined entry allows -200..200 degC, so the lower temperature limit of the range check is
+// reached (after the material's own too-cold note).
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SurfaceTempRefusals,
+    testing::Values(RefusalRow{"PipeHTooSmall", ctSurfaceTempPipe, 5, "0.99", sensible},
+                    RefusalRow{"PipeHTooLarge", ctSurfaceTempPipe, 5, "50.01", sensible},
+                    RefusalRow{"PipeDiameterTooSmall", ctSurfaceTempPipe, 2, "0.999", sensible},
+                    RefusalRow{"PipeNegativeThickness", ctSurfaceTempPipe, 3, "-0.001", sensible},
+                    RefusalRow{"PipeAmbientTooCold", ctSurfaceTempPipe, 0, "-200.01", tooColdThenSensible},
+                    RefusalRow{"PipeMediumTooCold", ctSurfaceTempPipe, 1, "-200.01", tooColdThenSensible},
+                    RefusalRow{"PipeAboveMaterialLimit", ctSurfaceTempPipe, 1, "200.01", tooHot},
+                    RefusalRow{"SheetHTooSmall", ctSurfaceTempSheet, 4, "0.99", sensible},
+                    RefusalRow{"SheetHTooLarge", ctSurfaceTempSheet, 4, "50.01", sensible},
+                    RefusalRow{"SheetNegativeThickness", ctSurfaceTempSheet, 2, "-0.001", sensible},
+                    RefusalRow{"SheetMediumTooCold", ctSurfaceTempSheet, 1, "-200.01", tooColdThenSensible},
+                    RefusalRow{"SheetAboveMaterialLimit", ctSurfaceTempSheet, 0, "200.01", tooHot}),
+    [](const auto& info) { return info.param.name; });
+
+// The limits themselves are accepted.
+struct AcceptedRow
+{
+    std::string name;
+    CalcType kind;
+    int line;
+    const char* text;
+};
+
+class SurfaceTempLimits : public testing::TestWithParam<AcceptedRow>
+{
+};
+
+TEST_P(SurfaceTempLimits, AcceptsTheLimit)
+{
+    const AcceptedRow& row = GetParam();
+    CalcFixture fx;
+    auto form =
+        prepare(fx, row.kind, CalcFixture::UserDefined, row.kind == ctSurfaceTempPipe ? pipeBase : sheetBase);
+    type(*form, row.line, row.text);
+    fx.ui.clear();
+
+    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
+    EXPECT_EQ(form->reportLines.count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SurfaceTempLimits,
+    testing::Values(AcceptedRow{"PipeHOne", ctSurfaceTempPipe, 5, "1"},
+                    AcceptedRow{"PipeHFifty", ctSurfaceTempPipe, 5, "50"},
+                    AcceptedRow{"PipeDiameterOneMillimetre", ctSurfaceTempPipe, 2, "1"},
+                    AcceptedRow{"PipeMediumAtMaterialLimit", ctSurfaceTempPipe, 1, "200"},
+                    AcceptedRow{"SheetHOne", ctSurfaceTempSheet, 4, "1"},
+                    AcceptedRow{"SheetHFifty", ctSurfaceTempSheet, 4, "50"},
+                    AcceptedRow{"SheetMediumAtMaterialLimit", ctSurfaceTempSheet, 1, "-200"}),
+    [](const auto& info) { return info.param.name; });
+
+class SurfaceTempMaterial : public testing::TestWithParam<CalcType>
+{
+};
+
+TEST_P(SurfaceTempMaterial, NoMaterialStopsBeforeAnyInputIsRead)
+{
+    CalcFixture fx;
+    const bool pipe = GetParam() == ctSurfaceTempPipe;
+    // A text that does not parse would raise a calculation error if it were read.
+    auto form = prepare(fx, GetParam(), None,
+                        pipe ? QStringList{u8("x"), u8("80"), u8("60.3"), u8("30"), u8("9")}
+                             : QStringList{u8("x"), u8("80"), u8("50"), u8("10")});
+    fx.ui.clear();
+
+    EXPECT_FALSE(form->Button1Click());
+
+    EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)}) << show(fx.ui.texts());
+    EXPECT_EQ(results(*form), (QStringList{QString(), QString()}));
+    EXPECT_EQ(form->reportLines.count(), 2);
+}
+
+TEST_P(SurfaceTempMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
+{
+    CalcFixture fx;
+    const bool pipe = GetParam() == ctSurfaceTempPipe;
+    auto form = prepare(fx, GetParam(), CalcFixture::PeFoam,
+                        pipe ? QStringList{u8("20"), u8("4.99"), u8("60.3"), u8("30"), u8("9")}
+                             : QStringList{u8("20"), u8("4.99"), u8("50"), u8("10")});
+    fx.ui.clear();
+
+    EXPECT_TRUE(form->Button1Click());
+
+    EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtInfoPolyethylene)}) << show(fx.ui.texts());
+    // 0.038 + 0.0002 * 12.495 = 0.040499
+    EXPECT_EQ(result(*form, 0), u8("0.0405"));
+    EXPECT_EQ(form->reportLines.count(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SurfaceTempMaterial, testing::Values(ctSurfaceTempPipe, ctSurfaceTempSheet),
+                         [](const auto& info) {
+                             return std::string(info.param == ctSurfaceTempPipe ? "Pipe" : "Sheet");
+                         });
+
+} // namespace
+} // namespace tervo::test

@@ -1,0 +1,242 @@
+#include "util/NumberText.h"
+#include "util/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace tervo;
+
+namespace {
+
+// Restores the separators the test main set, whatever a test changed.
+class SeparatorScope
+{
+public:
+    explicit SeparatorScope(NumberSeparators separators) : m_saved(systemSeparators())
+    {
+        setSystemSeparators(separators);
+    }
+    ~SeparatorScope() { setSystemSeparators(m_saved); }
+
+private:
+    NumberSeparators m_saved;
+};
+
+struct FormatRow
+{
+    const char* name;
+    const char* pattern;
+    double value;
+    const char* expected; // with '.' as decimal point; the comma run swaps it
+};
+
+class FormatTest : public testing::TestWithParam<std::tuple<FormatRow, char16_t>>
+{
+};
+
+TEST_P(FormatTest, FormatsWithTheSystemDecimalSeparator)
+{
+    const auto& [row, decimal] = GetParam();
+    SeparatorScope scope({QChar(decimal), decimal == u',' ? QChar(u'.') : QChar(u',')});
+    QString expected = QString::fromLatin1(row.expected);
+    expected.replace(u'.', QChar(decimal));
+    EXPECT_EQ(formatNumber(row.pattern, row.value), expected);
+}
+
+const FormatRow formatRows[] = {
+    {"HalfUpAfterFifteenDigits", "#0.00", 2.675, "2.68"},
+    {"OnePointZeroZeroFive", "#0.00", 1.005, "1.01"},
+    {"EighthRoundsUp", "#0.00", 0.125, "0.13"},
+    {"HalfToInteger", "#########0", 12.5, "13"},
+    {"NegativeHalfAwayFromZero", "#########0", -12.5, "-13"},
+    {"PadsFraction", "#0.00", 0.5, "0.50"},
+    {"NegativeTruncated", "#0.00", -1.234, "-1.23"},
+    {"NegativeRoundingToZeroHasNoSign", "#0.00", -0.001, "0.00"},
+    {"Zero", "#0.000", 0.0, "0.000"},
+    {"CarryIntoNewDigit", "#0.00", 999.996, "1000.00"},
+    {"ThreePlaces", "#0.000", 1.5, "1.500"},
+    {"WholeNumberPattern", "#0", 185.4, "185"},
+    {"SmallValueFourPlaces", "#########0.0000", 0.04, "0.0400"},
+    {"TinyValueRoundsUp", "#0.00", 0.005, "0.01"},
+    {"TinyValueRoundsDown", "#0.00", 0.0049, "0.00"},
+    {"FarBelowThePlaces", "#0.00", 0.00004, "0.00"},
+    {"LongIntegerPart", "#########0.000", 123456789.123, "123456789.123"},
+    {"FourHashPattern", "###0.00", 3.649, "3.65"},
+    {"OnePlace", "#0.0", 80.0, "80.0"},
+    {"HugeValueFallsBackToGeneral", "#0.00", 1e20, "1E20"},
+    {"LargestDoubleIsCutNotRounded", "#0.00", -1.7976931348623157e308, "-1.79769313486231E308"},
+};
+
+std::string formatRowName(const testing::TestParamInfo<FormatTest::ParamType>& info)
+{
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) == u',' ? "_Comma" : "_Point");
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FormatTest,
+                         testing::Combine(testing::ValuesIn(formatRows), testing::Values(u'.', u',')),
+                         formatRowName);
+
+TEST(FormatTest, RefusesInfinityAndNaN)
+{
+    EXPECT_THROW(formatNumber("#0.00", std::numeric_limits<double>::infinity()), FloatingPointError);
+    EXPECT_THROW(formatNumber("#0.00", std::numeric_limits<double>::quiet_NaN()), FloatingPointError);
+    EXPECT_THROW(numberToText(-std::numeric_limits<double>::infinity()), FloatingPointError);
+}
+
+struct GeneralRow
+{
+    const char* name;
+    double value;
+    const char* expected;
+};
+
+class GeneralFormatTest : public testing::TestWithParam<GeneralRow>
+{
+};
+
+TEST_P(GeneralFormatTest, WritesUpToFifteenSignificantDigits)
+{
+    EXPECT_EQ(numberToText(GetParam().value), QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GeneralFormatTest,
+    testing::Values(GeneralRow{"Zero", 0.0, "0"}, GeneralRow{"Fraction", 1.5, "1.5"},
+                    GeneralRow{"Negative", -2.5, "-2.5"}, GeneralRow{"Third", 1.0 / 3.0, "0.333333333333333"},
+                    GeneralRow{"TenthStaysShort", 0.1, "0.1"}, GeneralRow{"SmallFixed", 0.0001, "0.0001"},
+                    GeneralRow{"SmallScientific", 1.5e-7, "1.5E-7"},
+                    GeneralRow{"LargeScientific", 1e20, "1E20"},
+                    GeneralRow{"FifteenDigitsFixed", 123456789012345.0, "123456789012345"},
+                    GeneralRow{"BeyondPrecision", 1234567890123456789.0, "1.23456789012346E18"},
+                    GeneralRow{"LargestDoubleIsCutNotRounded", std::numeric_limits<double>::max(),
+                               "1.79769313486231E308"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GeneralFormatTest, UsesTheSystemDecimalSeparator)
+{
+    SeparatorScope scope({u',', u'.'});
+    EXPECT_EQ(numberToText(0.75), QStringLiteral("0,75"));
+}
+
+struct ParseRow
+{
+    const char* name;
+    const char* text;
+    double expected;
+};
+
+class ParseTest : public testing::TestWithParam<std::tuple<ParseRow, char16_t>>
+{
+};
+
+TEST_P(ParseTest, AcceptsCommaAndFullStopWhateverTheSystemUses)
+{
+    const auto& [row, decimal] = GetParam();
+    SeparatorScope scope({QChar(decimal), decimal == u',' ? QChar(u'.') : QChar(u',')});
+    EXPECT_DOUBLE_EQ(parseNumber(QString::fromUtf8(row.text)), row.expected);
+}
+
+const ParseRow parseRows[] = {
+    {"GroupedWithPoints", "1.234,5", 1234.5},
+    {"GroupedWithCommas", "1,234.5", 1234.5},
+    {"DecimalComma", "3,5", 3.5},
+    {"Integer", "12", 12.0},
+    {"NegativeComma", "-0,25", -0.25},
+    {"LastSeparatorIsDecimal", "1.000.000", 1000.0},
+    {"Blanks", "  7 ", 7.0},
+    {"PlusSign", "+2", 2.0},
+    {"Exponent", "1e3", 1000.0},
+    {"ExponentWithComma", "1,5E-2", 0.015},
+    {"LeadingPoint", ".5", 0.5},
+    {"TrailingPoint", "5.", 5.0},
+    {"Underflow", "1e-400", 0.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseTest,
+                         testing::Combine(testing::ValuesIn(parseRows), testing::Values(u'.', u',')),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == u',' ? "_Comma" : "_Point");
+                         });
+
+class ParseFailureTest : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ParseFailureTest, RaisesTheConversionErrorWithTheText)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    try {
+        parseNumber(text);
+        FAIL() << "parsed " << GetParam();
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ParseFailureTest,
+                         testing::Values("", "abc", "-", ".", "--1", "1e", "nan", "inf", "1 2", "1-2", "0x10",
+                                         "\u0663", "\uff11", "1.2.3e", "e5"));
+
+TEST(ParseTest, NumbersBeyondADoubleOverflow)
+{
+    EXPECT_THROW(parseNumber(QStringLiteral("1e309")), FloatingPointError);
+    EXPECT_THROW(parseNumber(QStringLiteral("-1e309")), FloatingPointError);
+    EXPECT_THROW(parseNumber(QString(10000, u'9')), FloatingPointError);
+    EXPECT_EQ(parseNumber(QStringLiteral("0.") + QString(10000, u'0') + u'1'), 0.0);
+}
+
+TEST(ParseTest, FormattedTextParsesBackWithEitherSeparator)
+{
+    for (const char16_t decimal : {u'.', u','}) {
+        SeparatorScope scope({QChar(decimal), QChar(decimal == u',' ? u'.' : u',')});
+        const QString text = formatNumber("#0.000", 1.5);
+        EXPECT_EQ(text, decimal == u',' ? QStringLiteral("1,500") : QStringLiteral("1.500"));
+        EXPECT_EQ(parseNumber(text), 1.5);
+    }
+}
+
+// Rounding the largest doubles to 15 digits would give 1.79769313486232E308, beyond the range of a
+// double: the program would show a number it then refuses to read.
+TEST(ParseTest, TheLargestDoublesReadBackAfterFormatting)
+{
+    const double largest = std::numeric_limits<double>::max();
+    for (const double value : {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308}) {
+        for (const QString& text : {numberToText(value), formatNumber("#########0.0000", value)}) {
+            double back = 0.0;
+            ASSERT_NO_THROW(back = parseNumber(text)) << text.toStdString();
+            EXPECT_NEAR(back, value, std::fabs(value) * 1e-14) << text.toStdString();
+        }
+    }
+}
+
+struct TruncRow
+{
+    const char* name;
+    const char* path;
+    bool strip;
+    const char* expected;
+};
+
+class TruncFileNameTest : public testing::TestWithParam<TruncRow>
+{
+};
+
+TEST_P(TruncFileNameTest, KeepsTheLastComponent)
+{
+    EXPECT_EQ(TruncFileName(QString::fromLatin1(GetParam().path), GetParam().strip),
+              QString::fromLatin1(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TruncFileNameTest,
+                         testing::Values(TruncRow{"WindowsStripped", "C:\\dir\\prog.exe", true, "prog"},
+                                         TruncRow{"WindowsKept", "C:\\dir\\prog.exe", false, "prog.exe"},
+                                         TruncRow{"LastDotOnly", "a.b.c", true, "a.b"},
+                                         TruncRow{"UnixPath", "/usr/local/bin/tervo", true, "tervo"},
+                                         TruncRow{"NoExtension", "dir/name", true, "name"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
