@@ -1,6 +1,7 @@
 #include "engine/HeatTransfer.h"
 
 #include "support/TableRows.h"
+#include "support/TestMaterials.h"
 #include "util/Errors.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <vector>
 
 using namespace tervo;
+using namespace tervo::test::sampleMaterials;
 
 namespace {
 
@@ -31,30 +33,6 @@ double radiation(double theta1, double theta2, double emissivity)
         return 4 * t1 * t1 * t1 * emissivity * Sigma;
     return emissivity * Sigma * (t1 * t1 * t1 * t1 - t2 * t2 * t2 * t2) / (t1 - t2);
 }
-
-MaterialRecord material(double lambdaAt0, double slope, double minTemp, double maxTemp, bool polyethylene)
-{
-    MaterialRecord record;
-    record.LambdaAt0 = lambdaAt0;
-    record.LambdaSlope = slope;
-    record.MinTemp = minTemp;
-    record.MaxTemp = maxTemp;
-    record.PolyethyleneNote = polyethylene;
-    return record;
-}
-
-// 0: an ordinary foam, 1: a polyethylene, 2: the user-defined entry (its note flag set on purpose: only
-// the material text may suppress the note).
-const QList<MaterialRecord> testMaterials = {
-    material(0.035, 0.0001, -50, 105, false),
-    material(0.033, 0.0002, -40, 100, true),
-    material(MaterialRecord::UserDefinedMarker, -99, -200, 200, true),
-};
-constexpr int foam = 0;
-constexpr int polyethylene = 1;
-constexpr int userDefined = 2;
-
-const MaterialTable materials{testMaterials, 0.04};
 
 // ---------------------------------------------------------------------------------------------------
 // SurfaceCoefficient

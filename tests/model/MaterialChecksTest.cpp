@@ -3,6 +3,7 @@
 #include "config/TextTable.h"
 #include "support/FakeUserInterface.h"
 #include "support/TableRows.h"
+#include "support/TestMaterials.h"
 #include "util/Errors.h"
 
 #include <gtest/gtest.h>
@@ -12,35 +13,12 @@
 #include <vector>
 
 using namespace tervo;
+using namespace tervo::test::sampleMaterials;
 using tervo::test::FakeUserInterface;
 
 namespace {
 
 using test::PrintTo;
-
-MaterialRecord material(double lambdaAt0, double slope, double minTemp, double maxTemp, bool polyethylene)
-{
-    MaterialRecord record;
-    record.LambdaAt0 = lambdaAt0;
-    record.LambdaSlope = slope;
-    record.MinTemp = minTemp;
-    record.MaxTemp = maxTemp;
-    record.PolyethyleneNote = polyethylene;
-    return record;
-}
-
-// 0: an ordinary foam, 1: a polyethylene, 2: the user-defined entry (its note flag set on purpose: only
-// the material text may suppress the note).
-const QList<MaterialRecord> testMaterials = {
-    material(0.035, 0.0001, -50, 105, false),
-    material(0.033, 0.0002, -40, 100, true),
-    material(MaterialRecord::UserDefinedMarker, -99, -200, 200, true),
-};
-constexpr int foam = 0;
-constexpr int polyethylene = 1;
-constexpr int userDefined = 2;
-
-const MaterialTable materials{testMaterials, 0.04};
 
 TEST(CheckMaterialLimitsTest, IndexOutOfRangeRaisesErrorWithoutAMessage)
 {

@@ -18,43 +18,9 @@ namespace {
 
 using test::PrintTo;
 
-constexpr int None = -1;
-
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-// Readable failure output for texts (gtest shows a QString as code units).
-std::string show(const QStringList& texts)
-{
-    return texts.join(QStringLiteral(" | ")).toStdString();
-}
-
-// Opens a window of kind, chooses the material (none for None) and types texts into the other input
-// lines, in line order.
-std::unique_ptr<CalculationWindow> prepare(CalcFixture& fx, CalcType kind, int material,
-                                           const QStringList& texts)
-{
-    auto form = fx.open(kind);
-    int next = 0;
-    for (int i = 0; i < form->inputLines.count(); ++i) {
-        if (form->inputLines[i].kind() == lkMaterial) {
-            if (material != None)
-                form->inputLines[i].chooseMaterial(material);
-        } else {
-            type(*form, i, texts.at(next++));
-        }
-    }
-    return form;
-}
-
-QStringList results(const CalculationWindow& form)
-{
-    QStringList texts;
-    for (int i = 0; i < form.resultLines.count(); ++i)
-        texts.append(result(form, i));
-    return texts;
 }
 
 // Inputs: ambient, medium, diameter, thickness, h (the material line is left out).
@@ -367,7 +333,7 @@ TEST_P(SurfaceTempMaterial, NoMaterialStopsBeforeAnyInputIsRead)
     CalcFixture fx;
     const bool pipe = GetParam() == ctSurfaceTempPipe;
     // A text that does not parse would raise a calculation error if it were read.
-    auto form = prepare(fx, GetParam(), None,
+    auto form = prepare(fx, GetParam(), NoMaterial,
                         pipe ? QStringList{u8("x"), u8("80"), u8("60.3"), u8("30"), u8("9")}
                              : QStringList{u8("x"), u8("80"), u8("50"), u8("10")});
     fx.ui.clear();

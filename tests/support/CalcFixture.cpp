@@ -61,4 +61,33 @@ QString result(const CalculationWindow& form, int index)
     return form.resultLines[index].ParaLineEditText();
 }
 
+QStringList results(const CalculationWindow& form)
+{
+    QStringList texts;
+    for (int i = 0; i < form.resultLines.count(); ++i)
+        texts.append(result(form, i));
+    return texts;
+}
+
+std::unique_ptr<CalculationWindow> prepare(CalcFixture& fx, CalcType kind, int material,
+                                           const QStringList& texts)
+{
+    auto form = fx.open(kind);
+    int next = 0;
+    for (int i = 0; i < form->inputLines.count(); ++i) {
+        if (form->inputLines[i].kind() == lkMaterial) {
+            if (material != NoMaterial)
+                form->inputLines[i].chooseMaterial(material);
+        } else {
+            type(*form, i, texts.at(next++));
+        }
+    }
+    return form;
+}
+
+std::string show(const QStringList& texts)
+{
+    return texts.join(QStringLiteral(" | ")).toStdString();
+}
+
 } // namespace tervo::test

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace tervo::test {
 
@@ -52,5 +53,16 @@ inline void type(CalculationWindow& form, int index, const char* text)
 }
 // The text of result line index.
 QString result(const CalculationWindow& form, int index);
+// The texts of all result lines.
+QStringList results(const CalculationWindow& form);
+
+inline constexpr int NoMaterial = -1;
+// Opens a window of kind, chooses the material (none for NoMaterial) and types texts into the other
+// input lines, in line order.
+std::unique_ptr<CalculationWindow> prepare(CalcFixture& fx, CalcType kind, int material,
+                                           const QStringList& texts);
+
+// Readable failure output for texts (gtest shows a QString as code units).
+std::string show(const QStringList& texts);
 
 } // namespace tervo::test
