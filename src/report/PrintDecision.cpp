@@ -29,15 +29,6 @@ void PrintDecision::printReport(CalculationWindow& form, Report report)
     showModal(form);
 }
 
-ReportUserInterface::~ReportUserInterface() = default;
-
-void ReportUserInterface::runPrintDecisionDialog(PrintDecision& dialog)
-{
-    dialog.closeWindow();
-}
-
-void ReportUserInterface::showReportPreview(const ReportDocument&) {}
-
 void PrintDecision::chooseRB1()
 {
     RB1 = true;
