@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "engine/HeatTransfer.h"
+#include "engine/SurfaceCoefficient.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
@@ -45,54 +46,38 @@ private:
     const std::function<void()>& m_onChange;
 };
 
-enum class Surface
+// What the dialog's controls hold for one computation of h: its choices and the texts of its edits.
+struct SurfaceChoice
 {
-    Pipe,
-    Sheet
-};
-enum class Location
-{
-    Inside,
-    Outside
+    SurfaceDescription::Location location = SurfaceDescription::Location::Inside;
+    bool horizontal = true;
+    QString emissivity;
+    QString windSpeed;
+    QString sheetWidth;
 };
 
-// One run of the h computation: the surface temperature depends on h and h on the surface temperature,
-// so both are iterated together from a surface nine tenths of the way from the medium to the air.
+// One computation of h for the installation the calculation window describes: reads its lines and the
+// dialog's texts, has the engine compute, and leaves h in SurfaceCoeff. Returns false after telling the
+// user why the inputs were refused; throws for a text that does not parse and for a fault of the
+// arithmetic, with nothing written but the sheet width.
 class SurfaceCoeffRun
 {
 public:
-    SurfaceCoeffRun(SurfaceCoefficientDialog& dialog, Surface surface, Location location)
-        : m_dialog(dialog), m_form(dialog.form()), m_session(m_form.session()),
-          m_materials(m_form.materials()), m_surface(surface), m_location(location)
+    SurfaceCoeffRun(CalculationWindow& form, const SurfaceChoice& choice)
+        : m_form(form), m_session(form.session()), m_choice(choice)
     {
     }
 
     bool run();
 
 private:
-    bool sheet() const { return m_surface == Surface::Sheet; }
-    int geometry() const { return sheet() ? lgFlat : lgPipe; }
+    bool sheet() const { return !isPipeKind(m_form.kind()); }
     bool refuse() const;
     double readEmissivity() const;
-    // The 21 passes for a layer of thickness s; leaves the surface temperature in m_thetaS.
-    double iterate(double s);
 
-    SurfaceCoefficientDialog& m_dialog;
     CalculationWindow& m_form;
     Session& m_session;
-    MaterialTable m_materials;
-    Surface m_surface;
-    Location m_location;
-
-    double m_thetaA = 0.0;
-    double m_thetaM = 0.0;
-    double m_diameter = 0.0;
-    double m_emissivity = 0.0;
-    double m_speed = 0.0;
-    double m_height = 0.0;
-    int m_material = -1;
-    int m_convection = ccVerticalFree;
-    double m_thetaS = 0.0;
+    const SurfaceChoice& m_choice;
 };
 
 bool SurfaceCoeffRun::refuse() const
@@ -103,108 +88,76 @@ bool SurfaceCoeffRun::refuse() const
 
 double SurfaceCoeffRun::readEmissivity() const
 {
-    if (m_surface == Surface::Pipe && m_location == Location::Inside) {
+    if (!sheet() && m_choice.location == SurfaceDescription::Location::Inside) {
         // Only this variant forgives a half-typed emissivity: it computes with the one stored last.
         try {
-            return parseNumber(m_dialog.TntEdit1);
+            return parseNumber(m_choice.emissivity);
         } catch (const Error&) {
             return m_session.values.Emissivity;
         }
     }
-    return parseNumber(m_dialog.TntEdit1);
-}
-
-double SurfaceCoeffRun::iterate(double s)
-{
-    const double outer = sheet() ? 0.0 : m_diameter + 2 * s;
-    const double length = sheet() ? m_height : outer;
-    m_thetaS = m_thetaM + 0.9 * (m_thetaA - m_thetaM);
-    double h = 0.0;
-    for (int pass = 0; pass < 21; ++pass) {
-        const double conductance =
-            sheet()
-                ? LayerConductance(m_thetaM, m_thetaS, s, 0, m_materials, m_material, lgFlat)
-                : LayerConductance(m_thetaM, m_thetaS, m_diameter, outer, m_materials, m_material, lgPipe);
-        h = SurfaceCoefficient(m_thetaS, m_thetaA, m_emissivity, length, m_speed, m_convection);
-        m_thetaS = SurfaceTemperature(m_thetaM, m_thetaA, conductance, h, outer, geometry());
-    }
-    return h;
+    return parseNumber(m_choice.emissivity);
 }
 
 bool SurfaceCoeffRun::run()
 {
     const KindLayout& layout = m_form.layout();
     CurrentValues& values = m_session.values;
-    const bool condensation = m_form.kind() == ctCondensationPipe || m_form.kind() == ctCondensationSheet;
 
-    m_thetaA = calc::value(lineAt(m_form, 0));
-    m_thetaM = calc::value(lineAt(m_form, 1));
-    if (condensation && m_thetaA < m_thetaM)
+    SurfaceDescription surface;
+    surface.shape = sheet() ? SurfaceDescription::Shape::Sheet : SurfaceDescription::Shape::Pipe;
+    surface.location = m_choice.location;
+    surface.horizontal = m_choice.horizontal;
+    surface.condensation = m_form.kind() == ctCondensationPipe || m_form.kind() == ctCondensationSheet;
+
+    // The lines are read in this order, and a refusal of condensation comes before the rest is read.
+    surface.ambientTemp = calc::value(lineAt(m_form, 0));
+    surface.mediumTemp = calc::value(lineAt(m_form, 1));
+    if (surface.condensation && surface.ambientTemp < surface.mediumTemp)
         return refuse();
-    if (!sheet())
-        m_diameter = calc::value(lineAt(m_form, layout.diameterLine()));
+    const double diameter = sheet() ? 0.0 : calc::value(lineAt(m_form, layout.diameterLine()));
     // The condensation kinds seek the thickness; the stored one only seeds the search.
-    double s =
-        condensation ? values.InsulationThickness : calc::value(lineAt(m_form, layout.thicknessLine()));
-    m_material = lineAt(m_form, layout.materialLine()).MaterialIndex();
-    const double humidity = condensation ? calc::value(lineAt(m_form, layout.humidityLine())) : 0.0;
+    const double thickness = surface.condensation ? values.InsulationThickness
+                                                  : calc::value(lineAt(m_form, layout.thicknessLine()));
+    const int material = lineAt(m_form, layout.materialLine()).MaterialIndex();
+    if (surface.condensation)
+        surface.relativeHumidity = calc::value(lineAt(m_form, layout.humidityLine()));
+    surface.emissivity = readEmissivity();
+    if (surface.location == SurfaceDescription::Location::Outside)
+        surface.windSpeed = parseNumber(m_choice.windSpeed);
+    surface.pipeDiameter = diameter * 0.001;
+    surface.thickness = thickness * 0.001;
 
-    m_emissivity = readEmissivity();
-    if (m_location == Location::Outside)
-        m_speed = parseNumber(m_dialog.TntEdit2);
-
-    m_diameter *= 0.001;
-    s *= 0.001;
-
-    if (!calc::within(m_emissivity, 0.0, 1.0) || !calc::within(s, 0.0, 0.5))
+    if (!acceptsSurface(surface))
         return refuse();
-    if (m_location == Location::Outside && m_speed > 10)
-        return refuse();
-
     if (sheet()) {
-        values.SheetWidth = parseNumber(m_dialog.TntEdit3);
-        m_height = values.SheetWidth;
+        values.SheetWidth = parseNumber(m_choice.sheetWidth);
+        surface.sheetHeight = values.SheetWidth;
     }
+    surface.storedHumidity = values.RelHumidity;
 
-    if (m_location == Location::Outside)
-        m_convection = sheet() ? ccWallWind : ccPipeWind;
-    else if (sheet() || !m_dialog.TntRadioButton4)
-        m_convection = ccVerticalFree;
-    else
-        m_convection = ccHorizontalPipeFree;
+    const SurfaceCoefficientResult result = surfaceCoefficient(surface, m_form.materials(), material);
+    if (result.refused)
+        return refuse();
 
-    double h = iterate(s);
-
-    if (condensation) {
-        const double dewPoint = DewPoint(m_thetaA, humidity);
-        if (dewPoint < m_thetaM) {
-            // No condensation to fear: h of the surface at the dew point of the stored humidity, radiation
-            // linearised at the mean of air and dew point plus free convection of a large surface.
-            const double phi = values.RelHumidity;
-            const double theta = fp::pow(0.01 * phi, 0.1246882793) * (109.8 + m_thetaA) - 109.8;
-            const double meanKelvin = (m_thetaA + theta) / 2 + 273.15;
-            h = fp::checked(2.268e-7 * m_emissivity * fp::pow(meanKelvin, 3.0) +
-                            1.74 * fp::pow(m_thetaA - theta, 0.333333333333));
-        } else {
-            for (int pass = 0; pass < 10; ++pass) {
-                const double target = DewPoint(m_thetaA, humidity);
-                const std::optional<double> thickness =
-                    ThicknessForSurfaceTemp(m_thetaM, m_thetaA, sheet() ? 0.0 : m_diameter, h, target,
-                                            m_materials, m_material, geometry());
-                if (!thickness)
-                    return refuse();
-                s = *thickness;
-                h = iterate(s);
-            }
-        }
-    }
-
-    values.SurfaceCoeff = h;
+    values.SurfaceCoeff = result.h;
     if (m_session.config.ShowSurfaceTemp) {
-        m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") + formatNumber("#0.0", m_thetaS) +
-                           tx(txtUnitCelsius));
+        m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
+                           formatNumber("#0.0", result.surfaceTemp) + tx(txtUnitCelsius));
     }
     return true;
+}
+
+SurfaceChoice choiceOf(const SurfaceCoefficientDialog& dialog)
+{
+    SurfaceChoice choice;
+    choice.location =
+        dialog.TntRadioButton2 ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
+    choice.horizontal = dialog.TntRadioButton4;
+    choice.emissivity = dialog.TntEdit1;
+    choice.windSpeed = dialog.TntEdit2;
+    choice.sheetWidth = dialog.TntEdit3;
+    return choice;
 }
 
 } // namespace
@@ -387,11 +340,7 @@ void SurfaceCoefficientDialog::Button1Click()
             return;
         }
 
-        bool written = false;
-        if (TntRadioButton1)
-            written = sheet ? CalcSurfaceCoeffSheetInside(*this) : CalcSurfaceCoeffPipeInside(*this);
-        else
-            written = sheet ? CalcSurfaceCoeffSheetOutside(*this) : CalcSurfaceCoeffPipeOutside(*this);
+        const bool written = SurfaceCoeffRun(m_form, choiceOf(*this)).run();
         // A refused run has told the user why; the dialog stays open so that the input can be mended
         // rather than an unchanged h being passed off as computed.
         if (!written)
@@ -400,8 +349,7 @@ void SurfaceCoefficientDialog::Button1Click()
         session.SurfaceCoeffFromDialog = true;
         close();
     } catch (const std::exception& e) {
-        if (!m_quiet)
-            session.ui.error(tx(txtErrCalculateH) + failureText(e));
+        session.ui.error(tx(txtErrCalculateH) + failureText(e));
     }
 }
 
@@ -435,40 +383,18 @@ double SurfaceCoefficientDialog::AutoSurfaceCoefficient(CalculationWindow& form)
     session.SurfaceCoeffFromDialog = false;
     const double previous = session.values.SurfaceCoeff;
     try {
-        // Never shown: show and activation do not run, so wind speed and sheet width keep their design
-        // state.
-        SurfaceCoefficientDialog dialog(form);
-        dialog.m_quiet = true;
-        dialog.TntRadioButton1 = true;
-        dialog.TntRadioButton2 = false;
-        dialog.TntRadioButton3 = false;
-        dialog.TntRadioButton4 = true;
-        dialog.TntEdit1 = formatNumber("#0.00", session.config.SteelEmissivity);
-        dialog.Button1Click();
+        // The dialog's choices as they stand before it is first shown: inside, horizontal, no wind, a
+        // sheet 1 m high, and the emissivity of steel as its edit would show it.
+        SurfaceChoice choice;
+        choice.emissivity = formatNumber("#0.00", session.config.SteelEmissivity);
+        choice.windSpeed = QStringLiteral("0");
+        choice.sheetWidth = QStringLiteral("1");
+        if (SurfaceCoeffRun(form, choice).run())
+            session.SurfaceCoeffFromDialog = true;
     } catch (const std::exception&) {
         session.values.SurfaceCoeff = previous;
     }
     return session.values.SurfaceCoeff;
-}
-
-bool CalcSurfaceCoeffPipeInside(SurfaceCoefficientDialog& dialog)
-{
-    return SurfaceCoeffRun(dialog, Surface::Pipe, Location::Inside).run();
-}
-
-bool CalcSurfaceCoeffPipeOutside(SurfaceCoefficientDialog& dialog)
-{
-    return SurfaceCoeffRun(dialog, Surface::Pipe, Location::Outside).run();
-}
-
-bool CalcSurfaceCoeffSheetInside(SurfaceCoefficientDialog& dialog)
-{
-    return SurfaceCoeffRun(dialog, Surface::Sheet, Location::Inside).run();
-}
-
-bool CalcSurfaceCoeffSheetOutside(SurfaceCoefficientDialog& dialog)
-{
-    return SurfaceCoeffRun(dialog, Surface::Sheet, Location::Outside).run();
 }
 
 } // namespace tervo

@@ -83,16 +83,6 @@ private:
 
     CalculationWindow& m_form;
     bool m_open = false;
-    bool m_quiet = false; // AutoSurfaceCoefficient: failures are not reported
 };
-
-// The four variants of the h computation, each reading the calculation window's lines and the
-// dialog's edits and leaving h in SurfaceCoeff of CurrentValues. They return false after telling the
-// user why the inputs were refused (nothing written), and throw for a text that does not parse or a
-// fault of the arithmetic (nothing written either).
-bool CalcSurfaceCoeffPipeInside(SurfaceCoefficientDialog& dialog);
-bool CalcSurfaceCoeffPipeOutside(SurfaceCoefficientDialog& dialog);
-bool CalcSurfaceCoeffSheetInside(SurfaceCoefficientDialog& dialog);
-bool CalcSurfaceCoeffSheetOutside(SurfaceCoefficientDialog& dialog);
 
 } // namespace tervo
