@@ -1,5 +1,6 @@
 #include "engine/SurfaceCoefficient.h"
 
+#include "engine/Ranges.h"
 #include "util/FloatMath.h"
 
 namespace tervo {
@@ -11,11 +12,6 @@ using Location = SurfaceDescription::Location;
 
 constexpr int PassesPerThickness = 21;
 constexpr int ThicknessSearchRounds = 10;
-
-bool within(double x, double low, double high)
-{
-    return x >= low && x <= high;
-}
 
 class Iteration
 {

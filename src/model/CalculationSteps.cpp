@@ -82,13 +82,6 @@ double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, dou
     }
 }
 
-double pipeTransmittance(double diameter, double thickness, double lambda, double h)
-{
-    const double outer = diameter + 2.0 * thickness;
-    return fp::div(1.0, fp::div(fp::ln(fp::div(outer, diameter)), 6.28318 * lambda) +
-                            fp::div(1.0, outer * h * 3.14159));
-}
-
 void recommendSlabsFor(CalculationWindow& form, double diameter)
 {
     if (diameter >= 0.115)

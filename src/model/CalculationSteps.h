@@ -32,11 +32,6 @@ double value(const ParameterLine& line);
 // Writes value formatted with pattern as the line's text.
 void setValue(ParameterLine& line, const char* pattern, double value);
 
-inline bool within(double x, double low, double high)
-{
-    return x >= low && x <= high;
-}
-
 // The conductivity a calculation uses and the note its report row carries after the material's name:
 // the user-defined material (recognised by the material line's text) takes UserConductivity and notes
 // it with four places; any other material its law at the mean of ambient and medium, with no note.
@@ -54,11 +49,6 @@ bool isUserDefinedMaterial(const ParameterLine& materialLine);
 // The automatic h for a bare surface (thickness exactly 0, h not from the dialog): computes it, writes
 // it into the h line formatted "#0.000" and returns it; any fault leaves h as it was.
 double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, double thickness, double h);
-
-// The heat transmission per metre of an insulated pipe, W/(m K): the insulation layer of thickness s
-// around the diameter D in series with the outer surface. Faults (a conductivity of 0) raise
-// FloatingPointError.
-double pipeTransmittance(double diameter, double thickness, double lambda, double h);
 
 // Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
 void recommendSlabsFor(CalculationWindow& form, double diameter);

@@ -2,6 +2,7 @@
 
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
+#include "engine/Condensation.h"
 #include "engine/HeatTransfer.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
@@ -32,27 +33,21 @@ bool CalcCondensationPipe(CalculationWindow& form)
     const MaterialTable materials = form.materials();
     if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
         return false;
-    // Only cold pipes can collect condensate.
-    if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
-        !calc::within(thetaMedium, -200, 300) || diameter < 0.001 || !calc::within(h, 1, 50) ||
-        !calc::within(humidity, 25, 96))
+    const CondensationInputs in{thetaAmbient, thetaMedium, diameter, h, humidity};
+    if (!acceptsPipeCondensation(in))
         return calc::refuseInputs(form);
 
     const bool userDefined = calc::isUserDefinedMaterial(materialLine);
     const QString note = userDefined ? formatNumber("#0.0000", session.values.UserConductivity) : QString();
 
-    const double dewPoint = DewPoint(thetaAmbient, humidity);
     // The search runs before anything is shown, so that inputs no sold thickness can satisfy leave the
     // previous results standing.
-    std::optional<double> minThickness;
-    if (dewPoint >= thetaMedium) {
-        minThickness = ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, diameter, h, dewPoint, materials,
-                                               material, lgPipe);
-        if (!minThickness)
-            return calc::refuseInputs(form);
-    }
+    const CondensationResult found = pipeCondensation(in, materials, material);
+    if (found.risk && !found.thickness)
+        return calc::refuseInputs(form);
+    const std::optional<double>& minThickness = found.thickness;
 
-    calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     if (minThickness) {
         calc::recommendSlabsFor(form, diameter);
         calc::setValue(form.resultLines[1], "#########0.000", *minThickness * 1000);
@@ -94,25 +89,23 @@ bool CalcCondensationSheet(CalculationWindow& form)
     const MaterialTable materials = form.materials();
     if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
         return false;
-    if (thetaAmbient < thetaMedium || !calc::within(thetaAmbient, -200, 300) ||
-        !calc::within(thetaMedium, -200, 300) || !calc::within(h, 1, 50) || humidity > 96)
+    const CondensationInputs in{thetaAmbient, thetaMedium, 0, h, humidity};
+    if (!acceptsSheetCondensation(in))
         return calc::refuseInputs(form);
 
-    const double dewPoint = DewPoint(thetaAmbient, humidity);
-    if (dewPoint < thetaMedium) {
+    const CondensationResult found = sheetCondensation(in, materials, material);
+    if (!found.risk) {
         // No condensate can form: there is nothing to report or to remember.
-        calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+        calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
         form.resultLines[1].setParaLineEditText(QStringLiteral("-/-"));
         form.resultLines[2].setParaLineEditText(QStringLiteral("-/-"));
         return true;
     }
-
-    const std::optional<double> thickness =
-        ThicknessForSurfaceTemp(thetaMedium, thetaAmbient, 0, h, dewPoint, materials, material, lgFlat);
-    if (!thickness)
+    if (!found.thickness)
         return calc::refuseInputs(form);
+    const std::optional<double>& thickness = found.thickness;
 
-    calc::setValue(form.resultLines[0], "#########0.00", dewPoint);
+    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     calc::setValue(form.resultLines[1], "#########0.00", *thickness * 1000);
     form.resultLines[2].setParaLineEditText(calc::isUserDefinedMaterial(materialLine)
                                                 ? QStringLiteral("-/-")

@@ -1,6 +1,7 @@
 #include "model/CalculationHandlers.h"
 
 #include "config/TextTable.h"
+#include "engine/HeatLoss.h"
 #include "engine/HeatTransfer.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
@@ -8,7 +9,6 @@
 #include "model/ParameterLine.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
-#include "util/FloatMath.h"
 #include "util/NumberText.h"
 
 #include <cmath>
@@ -16,8 +16,6 @@
 namespace tervo {
 
 namespace {
-
-constexpr double Pi = 3.14159;
 
 const QString& noResult()
 {
@@ -55,12 +53,7 @@ void writeHeatFlowAndReduction(CalculationWindow& form, double q, double qBare, 
     if (thetaAmbient == thetaMedium)
         form.resultLines[3].setParaLineEditText(QStringLiteral("0"));
     else
-        calc::setValue(form.resultLines[3], "#########0.00", (1.0 - fp::div(q, qBare)) * 100.0);
-}
-
-double costPerHour(double q, double cost)
-{
-    return std::fabs(-q * cost * 0.001);
+        calc::setValue(form.resultLines[3], "#########0.00", heatLossReduction(q, qBare));
 }
 
 } // namespace
@@ -90,9 +83,7 @@ bool CalcHeatLossPipe(CalculationWindow& form)
                              materialLine.MaterialText(), ui))
         return false;
 
-    if (!(calc::within(thetaAmbient, -200, 300) && calc::within(thetaMedium, -200, 300) &&
-          diameter >= 0.001 && length >= 0.001 && calc::within(h, 1, 50) && calc::within(cost, 0, 1000000) &&
-          thickness >= 0)) {
+    if (!acceptsPipeHeatLoss({thetaAmbient, thetaMedium, diameter, thickness, length, h, cost})) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return false;
     }
@@ -109,22 +100,22 @@ bool CalcHeatLossPipe(CalculationWindow& form)
     const bool fromDialog = session.SurfaceCoeffFromDialog;
     form.inputLines[3].setParaLineEditText(QStringLiteral("0"));
     form.AutoSurfaceCoefficient();
-    values.BarePipeLinearCoeff = values.SurfaceCoeff * Pi * diameter;
+    values.BarePipeLinearCoeff = barePipeTransmittance(diameter, values.SurfaceCoeff);
     calc::setValue(form.inputLines[3], "#0.000", thickness * 1000.0);
     values.SurfaceCoeff = h;
     if (!fromDialog)
         session.SurfaceCoeffFromDialog = false;
 
-    const double qBare = values.BarePipeLinearCoeff * length * (thetaAmbient - thetaMedium);
+    const double qBare = heatFlow(values.BarePipeLinearCoeff, length, thetaAmbient, thetaMedium);
 
     const calc::Conductivity conductivity =
         calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
-    const double k = calc::pipeTransmittance(diameter, thickness, conductivity.lambda, h);
+    const double k = pipeTransmittance(diameter, thickness, conductivity.lambda, h);
     calc::setValue(form.resultLines[1], "#########0.000", k);
 
-    const double q = k * length * (thetaAmbient - thetaMedium);
+    const double q = heatFlow(k, length, thetaAmbient, thetaMedium);
     writeHeatFlowAndReduction(form, q, qBare, thetaAmbient, thetaMedium);
     form.resultLines[3].setCO2Visible(thetaAmbient < thetaMedium);
     calc::setValue(form.resultLines[4], "#########0.000", costPerHour(q, cost));
@@ -178,8 +169,7 @@ bool CalcHeatLossSheet(CalculationWindow& form)
                              materialLine.MaterialText(), ui))
         return false;
 
-    if (!(calc::within(thetaAmbient, -200, 300) && calc::within(thetaMedium, -200, 300) &&
-          calc::within(h, 1, 50) && calc::within(cost, 0, 1000000) && area >= 0.01 && thickness >= 0)) {
+    if (!acceptsSheetHeatLoss({thetaAmbient, thetaMedium, thickness, area, h, cost})) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return false;
     }
@@ -195,7 +185,7 @@ bool CalcHeatLossSheet(CalculationWindow& form)
     form.inputLines[2].setParaLineEditText(QStringLiteral("0"));
     form.AutoSurfaceCoefficient();
     values.BareSurfaceCoeff = values.SurfaceCoeff;
-    const double qBare = values.BareSurfaceCoeff * area * (thetaAmbient - thetaMedium);
+    const double qBare = heatFlow(values.BareSurfaceCoeff, area, thetaAmbient, thetaMedium);
     calc::setValue(form.inputLines[2], "#0.000", thickness * 1000.0);
     values.SurfaceCoeff = h;
     if (!fromDialog)
@@ -205,10 +195,10 @@ bool CalcHeatLossSheet(CalculationWindow& form)
         calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
-    const double k = fp::div(1.0, fp::div(thickness, conductivity.lambda) + fp::div(1.0, h));
+    const double k = sheetTransmittance(thickness, conductivity.lambda, h);
     calc::setValue(form.resultLines[1], "#########0.000", k);
 
-    const double q = k * area * (thetaAmbient - thetaMedium);
+    const double q = heatFlow(k, area, thetaAmbient, thetaMedium);
     writeHeatFlowAndReduction(form, q, qBare, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[4], "#########0.000", costPerHour(q, cost));
 

@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "engine/HeatTransfer.h"
+#include "engine/SurfaceTemperature.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/ParameterLine.h"
@@ -27,8 +28,7 @@ bool CalcSurfaceTempPipe(CalculationWindow& form)
     const MaterialTable materials = form.materials();
     if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
         return false;
-    if (!calc::within(thetaAmbient, -200, 300) || !calc::within(thetaMedium, -200, 300) || diameter < 0.001 ||
-        thickness < 0 || !calc::within(h, 1, 50))
+    if (!acceptsPipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h}))
         return calc::refuseInputs(form);
 
     h = calc::bareSurfaceCoefficient(form, form.inputLines[5], thickness, h);
@@ -37,10 +37,8 @@ bool CalcSurfaceTempPipe(CalculationWindow& form)
         calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
-    const double outer = diameter + 2 * thickness;
-    const double conductance =
-        LayerConductance(thetaMedium, thetaAmbient, diameter, outer, materials, material, lgPipe);
-    const double surface = SurfaceTemperature(thetaMedium, thetaAmbient, conductance, h, outer, lgPipe);
+    const double surface =
+        pipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h}, materials, material);
     calc::setValue(form.resultLines[1], "#########0.00", surface);
     // A bare pipe has no insulation whose conductivity could be shown.
     if (thickness == 0)
@@ -72,8 +70,7 @@ bool CalcSurfaceTempSheet(CalculationWindow& form)
     const MaterialTable materials = form.materials();
     if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
         return false;
-    if (!calc::within(thetaAmbient, -200, 300) || !calc::within(thetaMedium, -200, 300) ||
-        !calc::within(h, 1, 50) || thickness < 0)
+    if (!acceptsSheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}))
         return calc::refuseInputs(form);
 
     h = calc::bareSurfaceCoefficient(form, form.inputLines[4], thickness, h);
@@ -82,9 +79,8 @@ bool CalcSurfaceTempSheet(CalculationWindow& form)
         calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
-    const double conductance =
-        LayerConductance(thetaMedium, thetaAmbient, thickness, 0, materials, material, lgFlat);
-    const double surface = SurfaceTemperature(thetaMedium, thetaAmbient, conductance, h, 0, lgFlat);
+    const double surface =
+        sheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}, materials, material);
     calc::setValue(form.resultLines[1], "#########0.00", surface);
     if (thickness == 0)
         form.resultLines[0].setParaLineEditText(QStringLiteral("-/-"));

@@ -1,0 +1,35 @@
+#include "engine/SurfaceTemperature.h"
+
+#include "engine/Ranges.h"
+
+namespace tervo {
+
+bool acceptsPipeSurfaceTemperature(const SurfaceTemperatureInputs& in)
+{
+    return acceptsSheetSurfaceTemperature(in) && in.diameter >= 0.001;
+}
+
+bool acceptsSheetSurfaceTemperature(const SurfaceTemperatureInputs& in)
+{
+    return within(in.ambientTemp, -200, 300) && within(in.mediumTemp, -200, 300) &&
+           within(in.surfaceCoeff, 1, 50) && in.thickness >= 0;
+}
+
+double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
+                              int material)
+{
+    const double outer = in.diameter + 2 * in.thickness;
+    const double conductance =
+        LayerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, materials, material, lgPipe);
+    return SurfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer, lgPipe);
+}
+
+double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
+                               int material)
+{
+    const double conductance =
+        LayerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, materials, material, lgFlat);
+    return SurfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, lgFlat);
+}
+
+} // namespace tervo
