@@ -16,11 +16,11 @@ CondensationResult condensation(const CondensationInputs& in, const MaterialTabl
                                 int geometry)
 {
     CondensationResult result;
-    result.dewPoint = DewPoint(in.ambientTemp, in.relativeHumidity);
+    result.dewPoint = dewPoint(in.ambientTemp, in.relativeHumidity);
     result.risk = result.dewPoint >= in.mediumTemp;
     if (result.risk) {
         result.thickness =
-            ThicknessForSurfaceTemp(in.mediumTemp, in.ambientTemp, in.diameter, in.surfaceCoeff,
+            thicknessForSurfaceTemp(in.mediumTemp, in.ambientTemp, in.diameter, in.surfaceCoeff,
                                     result.dewPoint, materials, material, geometry);
     }
     return result;

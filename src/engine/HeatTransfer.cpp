@@ -49,16 +49,16 @@ double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiame
             const double outer0 = pipeDiameter + 2 * x0;
             const double outer1 = pipeDiameter + 2 * x1;
             const double c0 =
-                LayerConductance(thetaMedium, s0, pipeDiameter, outer0, materials, materialIndex, geometry);
+                layerConductance(thetaMedium, s0, pipeDiameter, outer0, materials, materialIndex, geometry);
             const double c1 =
-                LayerConductance(thetaMedium, s1, pipeDiameter, outer1, materials, materialIndex, geometry);
-            s0 = SurfaceTemperature(thetaMedium, thetaAmbient, c0, h, outer0, geometry);
-            s1 = SurfaceTemperature(thetaMedium, thetaAmbient, c1, h, outer1, geometry);
+                layerConductance(thetaMedium, s1, pipeDiameter, outer1, materials, materialIndex, geometry);
+            s0 = surfaceTemperature(thetaMedium, thetaAmbient, c0, h, outer0, geometry);
+            s1 = surfaceTemperature(thetaMedium, thetaAmbient, c1, h, outer1, geometry);
         } else {
-            const double c0 = LayerConductance(thetaMedium, s0, x0, 0, materials, materialIndex, geometry);
-            const double c1 = LayerConductance(thetaMedium, s1, x1, 0, materials, materialIndex, geometry);
-            s0 = SurfaceTemperature(thetaMedium, thetaAmbient, c0, h, 0, geometry);
-            s1 = SurfaceTemperature(thetaMedium, thetaAmbient, c1, h, 0, geometry);
+            const double c0 = layerConductance(thetaMedium, s0, x0, 0, materials, materialIndex, geometry);
+            const double c1 = layerConductance(thetaMedium, s1, x1, 0, materials, materialIndex, geometry);
+            s0 = surfaceTemperature(thetaMedium, thetaAmbient, c0, h, 0, geometry);
+            s1 = surfaceTemperature(thetaMedium, thetaAmbient, c1, h, 0, geometry);
         }
         x0 = fp::checked(x0 + fp::div(fp::checked((x1 - x0) * (thetaTarget - s0)), fp::checked(s1 - s0)));
         x1 = x0 + 0.0001;
@@ -77,12 +77,12 @@ std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient,
     const auto excess = [&](double x) {
         if (isPipe(geometry)) {
             const double outer = pipeDiameter + 2 * x;
-            const double c = LayerConductance(thetaMedium, thetaTarget, pipeDiameter, outer, materials,
+            const double c = layerConductance(thetaMedium, thetaTarget, pipeDiameter, outer, materials,
                                               materialIndex, geometry);
-            return SurfaceTemperature(thetaMedium, thetaAmbient, c, h, outer, geometry) - thetaTarget;
+            return surfaceTemperature(thetaMedium, thetaAmbient, c, h, outer, geometry) - thetaTarget;
         }
-        const double c = LayerConductance(thetaMedium, thetaTarget, x, 0, materials, materialIndex, geometry);
-        return SurfaceTemperature(thetaMedium, thetaAmbient, c, h, 0, geometry) - thetaTarget;
+        const double c = layerConductance(thetaMedium, thetaTarget, x, 0, materials, materialIndex, geometry);
+        return surfaceTemperature(thetaMedium, thetaAmbient, c, h, 0, geometry) - thetaTarget;
     };
 
     double lo = 0.0;
@@ -124,8 +124,8 @@ const MaterialRecord& MaterialTable::at(int index) const
     return materials.at(index);
 }
 
-double SurfaceCoefficient(double theta1, double theta2, double emissivity, double length, double speed,
-                          int convectionCase)
+double surfaceCoefficientAt(double theta1, double theta2, double emissivity, double length, double speed,
+                            int convectionCase)
 {
     // A fault here (in practice a characteristic length of 0 or less, which the input checks exclude) is
     // not reported. The radiation part does not depend on the length, so it is returned alone when it was
@@ -178,7 +178,7 @@ double SurfaceCoefficient(double theta1, double theta2, double emissivity, doubl
     }
 }
 
-double SurfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
+double surfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
                           double outerDiameter, int geometry)
 {
     if (conductance == 0.0)
@@ -189,7 +189,7 @@ double SurfaceTemperature(double thetaInner, double thetaAmbient, double conduct
                                               fp::checked(fp::div(1.0, conductance) + outerResistance)));
 }
 
-double MaterialConductivity(double theta, const MaterialTable& materials, int materialIndex)
+double materialConductivity(double theta, const MaterialTable& materials, int materialIndex)
 {
     const MaterialRecord& material = materials.at(materialIndex);
     if (material.isUserDefined())
@@ -197,28 +197,28 @@ double MaterialConductivity(double theta, const MaterialTable& materials, int ma
     return fp::checked(material.LambdaAt0 + material.LambdaSlope * std::max(theta, LowestConductivityTemp));
 }
 
-double LayerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
+double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
                         const MaterialTable& materials, int materialIndex, int geometry)
 {
     if (isPipe(geometry)) {
-        const double lambda = MaterialConductivity((theta1 + theta2) * 0.5, materials, materialIndex);
+        const double lambda = materialConductivity((theta1 + theta2) * 0.5, materials, materialIndex);
         const double logRatio = fp::ln(fp::div(outerDiameter, innerDiameterOrThickness));
         if (logRatio > 0)
             return fp::checked(fp::div(lambda, logRatio) * TwoPi);
         return 0.0;
     }
     if (innerDiameterOrThickness > 0)
-        return fp::div(MaterialConductivity((theta1 + theta2) * 0.5, materials, materialIndex),
+        return fp::div(materialConductivity((theta1 + theta2) * 0.5, materials, materialIndex),
                        innerDiameterOrThickness);
     return 0.0;
 }
 
-double DewPoint(double theta, double relativeHumidity)
+double dewPoint(double theta, double relativeHumidity)
 {
     return fp::checked(fp::pow(0.01 * relativeHumidity, 0.12468827930174564) * (109.8 + theta) - 109.8);
 }
 
-std::optional<double> ThicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
+std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
                                               double h, double thetaTarget, const MaterialTable& materials,
                                               int materialIndex, int geometry)
 {
@@ -237,17 +237,17 @@ std::optional<double> ThicknessForSurfaceTemp(double thetaMedium, double thetaAm
                              materialIndex, geometry);
 }
 
-double MaterialMinTemp(const MaterialTable& materials, int materialIndex)
+double materialMinTemp(const MaterialTable& materials, int materialIndex)
 {
     return materials.at(materialIndex).MinTemp;
 }
 
-double MaterialMaxTemp(const MaterialTable& materials, int materialIndex)
+double materialMaxTemp(const MaterialTable& materials, int materialIndex)
 {
     return materials.at(materialIndex).MaxTemp;
 }
 
-bool MaterialPolyethyleneNote(const MaterialTable& materials, int materialIndex)
+bool materialPolyethyleneNote(const MaterialTable& materials, int materialIndex)
 {
     return materials.at(materialIndex).PolyethyleneNote;
 }

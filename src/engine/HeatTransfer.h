@@ -42,23 +42,23 @@ struct MaterialTable
 
 // h = radiation part + convection part. Never raises: after a fault (a characteristic length of 0 or
 // less) it returns the radiation part alone, or 0 if even that failed.
-double SurfaceCoefficient(double theta1, double theta2, double emissivity, double length, double speed,
-                          int convectionCase);
-double SurfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
+double surfaceCoefficientAt(double theta1, double theta2, double emissivity, double length, double speed,
+                            int convectionCase);
+double surfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
                           double outerDiameter, int geometry);
-double MaterialConductivity(double theta, const MaterialTable& materials, int materialIndex);
-double LayerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
+double materialConductivity(double theta, const MaterialTable& materials, int materialIndex);
+double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
                         const MaterialTable& materials, int materialIndex, int geometry);
-double DewPoint(double theta, double relativeHumidity);
+double dewPoint(double theta, double relativeHumidity);
 // The insulation thickness (m) that puts the outer surface at thetaTarget: the result of ten secant
 // passes started at 1 mm where they get through to a positive thickness, otherwise the thickness found by
 // bisection on (0, 0.5 m], or nullopt when even 0.5 m does not reach the target.
-std::optional<double> ThicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
+std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
                                               double h, double thetaTarget, const MaterialTable& materials,
                                               int materialIndex, int geometry);
 
-double MaterialMinTemp(const MaterialTable& materials, int materialIndex);
-double MaterialMaxTemp(const MaterialTable& materials, int materialIndex);
-bool MaterialPolyethyleneNote(const MaterialTable& materials, int materialIndex);
+double materialMinTemp(const MaterialTable& materials, int materialIndex);
+double materialMaxTemp(const MaterialTable& materials, int materialIndex);
+bool materialPolyethyleneNote(const MaterialTable& materials, int materialIndex);
 
 } // namespace tervo

@@ -41,11 +41,11 @@ public:
         for (int pass = 0; pass < PassesPerThickness; ++pass) {
             const double conductance =
                 sheet()
-                    ? LayerConductance(thetaM, surfaceTemp, s, 0, m_materials, m_material, lgFlat)
-                    : LayerConductance(thetaM, surfaceTemp, diameter, outer, m_materials, m_material, lgPipe);
-            h = SurfaceCoefficient(surfaceTemp, thetaA, m_surface.emissivity, length, m_surface.windSpeed,
-                                   m_convection);
-            surfaceTemp = SurfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
+                    ? layerConductance(thetaM, surfaceTemp, s, 0, m_materials, m_material, lgFlat)
+                    : layerConductance(thetaM, surfaceTemp, diameter, outer, m_materials, m_material, lgPipe);
+            h = surfaceCoefficientAt(surfaceTemp, thetaA, m_surface.emissivity, length, m_surface.windSpeed,
+                                     m_convection);
+            surfaceTemp = surfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
         }
         return h;
     }
@@ -98,13 +98,13 @@ SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, c
     double h = iteration.h(s);
 
     if (surface.condensation) {
-        const double dewPoint = DewPoint(surface.ambientTemp, surface.relativeHumidity);
-        if (dewPoint < surface.mediumTemp) {
+        const double dew = dewPoint(surface.ambientTemp, surface.relativeHumidity);
+        if (dew < surface.mediumTemp) {
             h = hWithoutCondensationRisk(surface);
         } else {
             for (int round = 0; round < ThicknessSearchRounds; ++round) {
-                const double target = DewPoint(surface.ambientTemp, surface.relativeHumidity);
-                const std::optional<double> thickness = ThicknessForSurfaceTemp(
+                const double target = dewPoint(surface.ambientTemp, surface.relativeHumidity);
+                const std::optional<double> thickness = thicknessForSurfaceTemp(
                     surface.mediumTemp, surface.ambientTemp, iteration.sheet() ? 0.0 : surface.pipeDiameter,
                     h, target, materials, materialIndex, iteration.geometry());
                 if (!thickness) {

@@ -20,16 +20,16 @@ double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const Material
 {
     const double outer = in.diameter + 2 * in.thickness;
     const double conductance =
-        LayerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, materials, material, lgPipe);
-    return SurfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer, lgPipe);
+        layerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, materials, material, lgPipe);
+    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer, lgPipe);
 }
 
 double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
                                int material)
 {
     const double conductance =
-        LayerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, materials, material, lgFlat);
-    return SurfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, lgFlat);
+        layerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, materials, material, lgFlat);
+    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, lgFlat);
 }
 
 } // namespace tervo

@@ -64,7 +64,7 @@ Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& mate
         result.note = formatNumber("#0.0000", result.lambda);
     } else {
         result.lambda =
-            MaterialConductivity((thetaAmbient + thetaMedium) * 0.5, form.materials(), materialIndex);
+            materialConductivity((thetaAmbient + thetaMedium) * 0.5, form.materials(), materialIndex);
     }
     return result;
 }

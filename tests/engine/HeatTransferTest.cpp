@@ -57,9 +57,9 @@ class SurfaceCoefficientTest : public testing::TestWithParam<SurfaceCoefficientR
 TEST_P(SurfaceCoefficientTest, AddsRadiationAndConvection)
 {
     const SurfaceCoefficientRow& row = GetParam();
-    EXPECT_NEAR(
-        SurfaceCoefficient(row.theta1, row.theta2, row.emissivity, row.length, row.speed, row.convectionCase),
-        row.expected, row.tolerance);
+    EXPECT_NEAR(surfaceCoefficientAt(row.theta1, row.theta2, row.emissivity, row.length, row.speed,
+                                     row.convectionCase),
+                row.expected, row.tolerance);
 }
 
 const double hr30to20 = radiation(30, 20, 0.9);
@@ -108,22 +108,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceCoefficientTest, testing::ValuesIn(surfac
 
 TEST(DewPointTest, FollowsTheMagnusLikeApproximation)
 {
-    EXPECT_NEAR(DewPoint(20, 60), 11.9903, 1e-4);
-    EXPECT_NEAR(DewPoint(-5, 100), -5, 1e-12);
-    EXPECT_THROW(DewPoint(20, -10), FloatingPointError);
+    EXPECT_NEAR(dewPoint(20, 60), 11.9903, 1e-4);
+    EXPECT_NEAR(dewPoint(-5, 100), -5, 1e-12);
+    EXPECT_THROW(dewPoint(20, -10), FloatingPointError);
 }
 
 TEST(MaterialConductivityTest, IsLinearAndHeldBelowMinus160)
 {
-    EXPECT_DOUBLE_EQ(MaterialConductivity(50, materials, foam), 0.04);
-    EXPECT_DOUBLE_EQ(MaterialConductivity(-160, materials, foam), 0.035 - 0.016);
-    EXPECT_EQ(MaterialConductivity(-200, materials, foam), MaterialConductivity(-160, materials, foam));
+    EXPECT_DOUBLE_EQ(materialConductivity(50, materials, foam), 0.04);
+    EXPECT_DOUBLE_EQ(materialConductivity(-160, materials, foam), 0.035 - 0.016);
+    EXPECT_EQ(materialConductivity(-200, materials, foam), materialConductivity(-160, materials, foam));
 }
 
 TEST(MaterialConductivityTest, UserDefinedEntryGivesTheTypedValueAtAnyTemperature)
 {
     for (const double theta : {-300.0, -160.0, 0.0, 500.0})
-        EXPECT_EQ(MaterialConductivity(theta, materials, userDefined), 0.04) << theta;
+        EXPECT_EQ(materialConductivity(theta, materials, userDefined), 0.04) << theta;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -144,9 +144,9 @@ class NoLayerTest : public testing::TestWithParam<NoLayerRow>
 TEST_P(NoLayerTest, GivesZeroConductanceAndTheMediumTemperature)
 {
     const NoLayerRow& row = GetParam();
-    const double c = LayerConductance(80, 20, row.innerOrThickness, row.outer, materials, foam, row.geometry);
+    const double c = layerConductance(80, 20, row.innerOrThickness, row.outer, materials, foam, row.geometry);
     EXPECT_EQ(c, 0.0);
-    EXPECT_EQ(SurfaceTemperature(80, 20, c, 9, row.outer, row.geometry), 80.0);
+    EXPECT_EQ(surfaceTemperature(80, 20, c, 9, row.outer, row.geometry), 80.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, NoLayerTest,
@@ -159,27 +159,27 @@ INSTANTIATE_TEST_SUITE_P(Layers, NoLayerTest,
 TEST(SurfaceTemperatureTest, PipeExample)
 {
     const double outer = 0.0603 + 2 * 0.03;
-    const double c = LayerConductance(80, 20, 0.0603, outer, materials, foam, lgPipe);
+    const double c = layerConductance(80, 20, 0.0603, outer, materials, foam, lgPipe);
     EXPECT_NEAR(c, 0.04 / std::log(outer / 0.0603) * 6.28318, 1e-15);
     EXPECT_NEAR(c, 0.36390, 1e-5);
-    const double surface = SurfaceTemperature(80, 20, c, 9, outer, lgPipe);
+    const double surface = surfaceTemperature(80, 20, c, 9, outer, lgPipe);
     EXPECT_NEAR(surface, 25.80, 5e-3);
     // Only the product of diameter and h matters, and geometry 1 is a pipe too.
-    EXPECT_NEAR(SurfaceTemperature(80, 20, c, outer, 9, lgPipe), surface, 1e-12);
-    EXPECT_EQ(SurfaceTemperature(80, 20, c, 9, outer, 1), surface);
+    EXPECT_NEAR(surfaceTemperature(80, 20, c, outer, 9, lgPipe), surface, 1e-12);
+    EXPECT_EQ(surfaceTemperature(80, 20, c, 9, outer, 1), surface);
 }
 
 TEST(SurfaceTemperatureTest, SheetExample)
 {
-    const double c = LayerConductance(20, 80, 0.05, 0, materials, userDefined, lgFlat);
+    const double c = layerConductance(20, 80, 0.05, 0, materials, userDefined, lgFlat);
     EXPECT_DOUBLE_EQ(c, 0.8);
-    EXPECT_NEAR(SurfaceTemperature(80, 20, c, 10, 0, lgFlat), 24.44, 5e-3);
+    EXPECT_NEAR(surfaceTemperature(80, 20, c, 10, 0, lgFlat), 24.44, 5e-3);
 }
 
 TEST(SurfaceTemperatureTest, ZeroHRaisesInsteadOfReturningInfinity)
 {
-    EXPECT_THROW(SurfaceTemperature(80, 20, 0.8, 0, 0, lgFlat), FloatingPointError);
-    EXPECT_THROW(LayerConductance(80, 20, 0, 0.1, materials, foam, lgPipe), FloatingPointError);
+    EXPECT_THROW(surfaceTemperature(80, 20, 0.8, 0, 0, lgFlat), FloatingPointError);
+    EXPECT_THROW(layerConductance(80, 20, 0, 0.1, materials, foam, lgPipe), FloatingPointError);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -199,14 +199,14 @@ std::optional<double> referenceSecant(double tm, double ta, double d, double h, 
             if (geometry == lgPipe) {
                 outer0 = d + 2 * x0;
                 outer1 = d + 2 * x1;
-                c0 = LayerConductance(tm, s0, d, outer0, materials, foam, geometry);
-                c1 = LayerConductance(tm, s1, d, outer1, materials, foam, geometry);
+                c0 = layerConductance(tm, s0, d, outer0, materials, foam, geometry);
+                c1 = layerConductance(tm, s1, d, outer1, materials, foam, geometry);
             } else {
-                c0 = LayerConductance(tm, s0, x0, 0, materials, foam, geometry);
-                c1 = LayerConductance(tm, s1, x1, 0, materials, foam, geometry);
+                c0 = layerConductance(tm, s0, x0, 0, materials, foam, geometry);
+                c1 = layerConductance(tm, s1, x1, 0, materials, foam, geometry);
             }
-            s0 = SurfaceTemperature(tm, ta, c0, h, outer0, geometry);
-            s1 = SurfaceTemperature(tm, ta, c1, h, outer1, geometry);
+            s0 = surfaceTemperature(tm, ta, c0, h, outer0, geometry);
+            s1 = surfaceTemperature(tm, ta, c1, h, outer1, geometry);
             if (s1 == s0)
                 return std::nullopt;
             x0 = x0 + (x1 - x0) * (target - s0) / (s1 - s0);
@@ -224,17 +224,17 @@ std::optional<double> referenceSecant(double tm, double ta, double d, double h, 
 double surfaceAt(double x, double tm, double ta, double d, double h, double target, int geometry)
 {
     if (geometry == lgPipe) {
-        const double c = LayerConductance(tm, target, d, d + 2 * x, materials, foam, geometry);
-        return SurfaceTemperature(tm, ta, c, h, d + 2 * x, geometry);
+        const double c = layerConductance(tm, target, d, d + 2 * x, materials, foam, geometry);
+        return surfaceTemperature(tm, ta, c, h, d + 2 * x, geometry);
     }
-    return SurfaceTemperature(tm, ta, LayerConductance(tm, target, x, 0, materials, foam, geometry), h, 0,
+    return surfaceTemperature(tm, ta, layerConductance(tm, target, x, 0, materials, foam, geometry), h, 0,
                               geometry);
 }
 
 TEST(ThicknessForSurfaceTempTest, KeepsTheSecantResultWhereItGetsThrough)
 {
-    const double dew = DewPoint(20, 60);
-    const std::optional<double> x = ThicknessForSurfaceTemp(0, 20, 0.0603, 9, dew, materials, foam, lgPipe);
+    const double dew = dewPoint(20, 60);
+    const std::optional<double> x = thicknessForSurfaceTemp(0, 20, 0.0603, 9, dew, materials, foam, lgPipe);
     ASSERT_TRUE(x.has_value());
     EXPECT_DOUBLE_EQ(*x, 0.005455122510648912); // worked out separately with the same ten passes
     EXPECT_EQ(x, referenceSecant(0, 20, 0.0603, 9, dew, lgPipe));
@@ -261,7 +261,7 @@ TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
 {
     const ThinLayerRow& row = GetParam();
     ASSERT_FALSE(referenceSecant(row.medium, row.ambient, row.diameter, row.h, row.target, row.geometry));
-    const std::optional<double> x = ThicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
+    const std::optional<double> x = thicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
                                                             row.target, materials, foam, row.geometry);
     ASSERT_TRUE(x.has_value());
     EXPECT_GT(*x, 0.0);
@@ -272,9 +272,9 @@ TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ThinLayerTest,
                          testing::Values(ThinLayerRow{"MediumJustBelowDewPointPipe", 11.99, 20, 0.0603, 9,
-                                                      DewPoint(20, 60), lgPipe},
+                                                      dewPoint(20, 60), lgPipe},
                                          ThinLayerRow{"MediumJustBelowDewPointFlat", 11.99, 20, 0, 10,
-                                                      DewPoint(20, 60), lgFlat},
+                                                      dewPoint(20, 60), lgFlat},
                                          ThinLayerRow{"HotMediumPipe", 80, 20, 0.0603, 9, 79.9, lgPipe},
                                          ThinLayerRow{"HotMediumFlat", 80, 20, 0, 10, 79.9, lgFlat}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -284,7 +284,7 @@ TEST(ThicknessForSurfaceTempTest, MediumAtTheTargetNeedsNextToNothing)
 {
     for (const int geometry : {int(lgPipe), int(lgFlat)}) {
         const std::optional<double> x =
-            ThicknessForSurfaceTemp(11.99, 20, 0.0603, 9, 11.99, materials, foam, geometry);
+            thicknessForSurfaceTemp(11.99, 20, 0.0603, 9, 11.99, materials, foam, geometry);
         ASSERT_TRUE(x.has_value());
         EXPECT_GT(*x, 0.0);
         EXPECT_LT(*x, 1e-8);
@@ -297,7 +297,7 @@ TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
     int bisectedCases = 0;
     for (const double ambient : {15.0, 20.0, 25.0, 30.0, 35.0}) {
         for (const double humidity : {40.0, 55.0, 70.0, 90.0}) {
-            const double dew = DewPoint(ambient, humidity);
+            const double dew = dewPoint(ambient, humidity);
             for (const double medium : {-30.0, -15.0, 0.0, 5.0, 10.0, dew - 3, dew - 1, dew - 0.01}) {
                 if (medium > dew)
                     continue;
@@ -310,7 +310,7 @@ TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
                                                   .arg(medium)
                                                   .arg(diameter)
                                                   .arg(h);
-                        const std::optional<double> x = ThicknessForSurfaceTemp(
+                        const std::optional<double> x = thicknessForSurfaceTemp(
                             medium, ambient, diameter, h, dew, materials, foam, geometry);
                         ASSERT_TRUE(x.has_value()) << where.toStdString();
                         ASSERT_TRUE(std::isfinite(*x) && *x > 0) << where.toStdString();
@@ -351,7 +351,7 @@ class UnreachableTest : public testing::TestWithParam<UnreachableRow>
 TEST_P(UnreachableTest, GivesNothing)
 {
     const UnreachableRow& row = GetParam();
-    const std::optional<double> x = ThicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
+    const std::optional<double> x = thicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
                                                             row.target, materials, foam, row.geometry);
     EXPECT_FALSE(x.has_value()) << x.value_or(0);
 }
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ThicknessForSurfaceTempTest, FaultOutsideTheSearchStillRaises)
 {
-    EXPECT_THROW(ThicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, materials, foam, lgPipe), FloatingPointError);
+    EXPECT_THROW(thicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, materials, foam, lgPipe), FloatingPointError);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -376,12 +376,12 @@ TEST(ThicknessForSurfaceTempTest, FaultOutsideTheSearchStillRaises)
 TEST(MaterialTableTest, IndexOutOfRangeRaisesError)
 {
     const std::vector<std::function<void(int)>> uses = {
-        [](int i) { MaterialMinTemp(materials, i); },
-        [](int i) { MaterialMaxTemp(materials, i); },
-        [](int i) { MaterialPolyethyleneNote(materials, i); },
-        [](int i) { MaterialConductivity(0, materials, i); },
-        [](int i) { LayerConductance(0, 10, 0.05, 0, materials, i, lgFlat); },
-        [](int i) { ThicknessForSurfaceTemp(0, 20, 0.0603, 9, 11, materials, i, lgPipe); },
+        [](int i) { materialMinTemp(materials, i); },
+        [](int i) { materialMaxTemp(materials, i); },
+        [](int i) { materialPolyethyleneNote(materials, i); },
+        [](int i) { materialConductivity(0, materials, i); },
+        [](int i) { layerConductance(0, 10, 0.05, 0, materials, i, lgFlat); },
+        [](int i) { thicknessForSurfaceTemp(0, 20, 0.0603, 9, 11, materials, i, lgPipe); },
     };
     for (const int index : {-1, 3}) {
         for (std::size_t use = 0; use < uses.size(); ++use) {
@@ -395,9 +395,9 @@ TEST(MaterialTableTest, IndexOutOfRangeRaisesError)
             }
         }
     }
-    EXPECT_EQ(MaterialMinTemp(materials, polyethylene), -40);
-    EXPECT_EQ(MaterialMaxTemp(materials, polyethylene), 100);
-    EXPECT_TRUE(MaterialPolyethyleneNote(materials, polyethylene));
+    EXPECT_EQ(materialMinTemp(materials, polyethylene), -40);
+    EXPECT_EQ(materialMaxTemp(materials, polyethylene), 100);
+    EXPECT_TRUE(materialPolyethyleneNote(materials, polyethylene));
 }
 
 } // namespace

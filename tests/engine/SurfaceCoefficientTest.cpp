@@ -131,7 +131,7 @@ TEST(SurfaceCoefficientTest, CondensationFindsTheThicknessThatKeepsTheSurfaceAtT
     const SurfaceCoefficientResult result = surfaceCoefficient(surface, materials, 0);
     ASSERT_FALSE(result.refused);
     EXPECT_GT(result.thickness, 0.001);
-    EXPECT_NEAR(result.surfaceTemp, DewPoint(20, 80), 0.01);
+    EXPECT_NEAR(result.surfaceTemp, dewPoint(20, 80), 0.01);
 }
 
 TEST(SurfaceCoefficientTest, WithoutCondensationRiskTakesTheClosedFormOfTheStoredHumidity)

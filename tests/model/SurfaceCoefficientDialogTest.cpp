@@ -58,11 +58,11 @@ SurfaceState settle(const MaterialTable& materials, const Installation& x)
     const double innerOrThickness = x.flat ? x.thickness : x.diameter;
     SurfaceState state{0.0, x.thetaM + 0.9 * (x.thetaA - x.thetaM)};
     for (int round = 0; round < 21; ++round) {
-        const double layer = LayerConductance(x.thetaM, state.thetaS, innerOrThickness, outer, materials,
+        const double layer = layerConductance(x.thetaM, state.thetaS, innerOrThickness, outer, materials,
                                               CalcFixture::Foam, geometry);
-        state.h = SurfaceCoefficient(state.thetaS, x.thetaA, x.emissivity, x.flat ? x.height : outer, x.speed,
-                                     x.convection);
-        state.thetaS = SurfaceTemperature(x.thetaM, x.thetaA, layer, state.h, outer, geometry);
+        state.h = surfaceCoefficientAt(state.thetaS, x.thetaA, x.emissivity, x.flat ? x.height : outer,
+                                       x.speed, x.convection);
+        state.thetaS = surfaceTemperature(x.thetaM, x.thetaA, layer, state.h, outer, geometry);
     }
     return state;
 }
@@ -768,8 +768,8 @@ TEST_P(Condensation, SearchPutsTheSurfaceAtTheDewPoint)
     QString shown = ui.messages[0].text;
     ASSERT_TRUE(shown.startsWith(prefix) && shown.endsWith(tx(txtUnitCelsius))) << shown.toStdString();
     shown = shown.mid(prefix.size(), shown.size() - prefix.size() - tx(txtUnitCelsius).size());
-    const double dewPoint = DewPoint(25.0, 60.0);
-    EXPECT_NEAR(parseNumber(shown), dewPoint, 0.051);
+    const double expectedDewPoint = dewPoint(25.0, 60.0);
+    EXPECT_NEAR(parseNumber(shown), expectedDewPoint, 0.051);
     const double h = session.values.SurfaceCoeff;
     EXPECT_GT(h, 3.0);
     EXPECT_LT(h, 12.0);
