@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Benchmarks of the command line, against the targets of the README's "Performance" section:
+# Benchmarks of the engine and the command line, against the targets of the README's "Performance"
+# section:
 #
+#   0. the engine alone (bench_engine): an insulated pipe's heat loss with h given under 0.3 us, the h
+#      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us (medians of 5 repetitions);
 #   1. each of the eight calculations, run through the calculation window's logic from the input
 #      texts to the result texts and the report row: under 10 us (Google Benchmark, bench_calc; the
 #      median of 5 repetitions);
@@ -25,7 +28,7 @@ install_missing libbenchmark-dev hyperfine time
 
 echo "Building (Release) in $build ..."
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target tervo bench_calc >/dev/null
+cmake --build "$build" -j 2 --target tervo bench_calc bench_engine >/dev/null
 bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,6 +36,23 @@ status=0
 verdict() { # ok-condition (awk expression over $1) value
     if awk -v v="$2" "BEGIN { exit !($1) }"; then echo ok; else status=1; echo MISSED; fi
 }
+
+echo
+echo "0. The engine alone (targets: heat loss with h given < 0.3 us, bare-pipe h < 0.5 us)"
+"$bin/bench_engine" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/engine.csv" --benchmark_out_format=csv >/dev/null 2>"$work/engine.err" || {
+    cat "$work/engine.err" >&2
+    exit 2
+}
+printf '   %-28s %12s %12s\n' calculation "time (us)" "CPU (us)"
+while IFS=, read -r name real cpu; do
+    case "$name" in
+        insulatedPipeHeatLoss*) target=0.3 ;;
+        *) target=0.5 ;;
+    esac
+    printf '   %-28s %12.3f %12.3f  %s\n' "${name%_median}" "$(awk -v v="$real" 'BEGIN { print v / 1000 }')" \
+        "$(awk -v v="$cpu" 'BEGIN { print v / 1000 }')" "$(verdict "v < $target * 1000" "$real")"
+done < <(awk -F, '/_median"/ { gsub(/"/, ""); print $1 "," $3 "," $4 }' "$work/engine.csv")
 
 echo
 echo "1. One calculation, input texts to result texts and report row (target < 10 us each)"

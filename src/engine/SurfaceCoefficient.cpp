@@ -3,6 +3,9 @@
 #include "engine/Ranges.h"
 #include "util/FloatMath.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace tervo {
 
 namespace {
@@ -45,7 +48,15 @@ public:
                     : layerConductance(thetaM, surfaceTemp, diameter, outer, m_materials, m_material, lgPipe);
             h = surfaceCoefficientAt(surfaceTemp, thetaA, m_surface.emissivity, length, m_surface.windSpeed,
                                      m_convection);
-            surfaceTemp = surfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
+            const double next = surfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
+            // A pass depends on the surface temperature of the pass before alone, so once that comes back
+            // unchanged, to the last bit, every further pass would repeat this one. A bare surface gets
+            // there in the second pass.
+            const bool settled =
+                std::bit_cast<std::uint64_t>(next) == std::bit_cast<std::uint64_t>(surfaceTemp);
+            surfaceTemp = next;
+            if (settled)
+                break;
         }
         return h;
     }
