@@ -105,7 +105,7 @@ public:
     {
         if (const QString* lambda = text(InputColumn::UserConductivity)) {
             dialog.ME_lambda = *lambda;
-            dialog.Cmd_finishedClick();
+            dialog.confirm();
             if (dialog.isOpen())
                 refused = true;
         }
@@ -133,9 +133,9 @@ private:
                         QStringLiteral("outside is not offered for a bare surface (insulation thickness 0)"));
                 return;
             }
-            dialog.TntRadioButton2Click();
+            dialog.selectOutside();
         } else {
-            dialog.TntRadioButton1Click();
+            dialog.selectInside();
         }
         if (const QString* orientation = text(InputColumn::Orientation);
             orientation && dialog.orientationVisible) {
@@ -152,7 +152,7 @@ private:
                         QStringLiteral("no cladding is offered for a bare surface (insulation thickness 0)"));
                 return;
             }
-            dialog.TntComboBox1Change(listIndex(dialog.claddingItems, *cladding));
+            dialog.chooseCladding(listIndex(dialog.claddingItems, *cladding));
             // A cladding without emissivity has closed the dialog as cancelled.
             if (!dialog.isOpen())
                 return;
@@ -160,9 +160,9 @@ private:
         if (const QString* emissivity = text(InputColumn::Emissivity)) {
             // Replacing the text: the user empties the field and types the new value.
             while (!dialog.TntEdit1.isEmpty())
-                dialog.TntEdit1KeyPress(QChar(8));
+                dialog.typeEmissivityKey(QChar(8));
             for (const QChar key : *emissivity) {
-                if (dialog.TntEdit1KeyPress(key).isNull()) {
+                if (dialog.typeEmissivityKey(key).isNull()) {
                     problem(InputColumn::Emissivity, quoted(*emissivity) + keysMessage());
                     return;
                 }
@@ -170,7 +170,7 @@ private:
         }
         if (const QString* width = text(InputColumn::SheetWidth); width && dialog.sheetWidthVisible)
             dialog.TntEdit3 = *width;
-        dialog.Button1Click();
+        dialog.computeAndClose();
     }
 };
 
@@ -343,7 +343,7 @@ CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe
 
     Session session(m_config, m_tables, ui);
     CalculationWindow form(session, m_kind);
-    form.FormShow();
+    form.show();
 
     if (ui.problems.isEmpty()) {
         if (medium >= 0)
@@ -391,7 +391,7 @@ CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe
                 return refusedSince(first);
         }
         first = ui.messages.size();
-        calculated = form.Button1Click();
+        calculated = form.calculate();
         return calculated ? CalcStatus::Ok : refusedSince(first);
     };
 

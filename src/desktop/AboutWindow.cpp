@@ -79,15 +79,15 @@ AboutWindow::AboutWindow(QString fontName, QString logoFile, std::function<void(
     m_close->setGeometry(232, 208, 125, 35);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
 
-    FormCreate();
+    setUp();
 }
 
-void AboutWindow::FormCreate()
+void AboutWindow::setUp()
 {
     m_close->setText(tx(txtClose));
 }
 
-void AboutWindow::FormShow()
+void AboutWindow::refresh()
 {
     QFont font(m_fontName);
     font.setPointSize(9);
@@ -123,7 +123,7 @@ void AboutWindow::FormShow()
 void AboutWindow::showModeless()
 {
     if (!isVisible()) {
-        FormShow();
+        refresh();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -137,7 +137,7 @@ void AboutWindow::showModeless()
 
 void AboutWindow::showEvent(QShowEvent* event)
 {
-    FormShow();
+    refresh();
     QDialog::showEvent(event);
 }
 

@@ -30,8 +30,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
+    void setUp();
+    void refresh();
 
     QString m_fontName;
     QString m_logoFile;

@@ -120,10 +120,10 @@ void CalculationWindowView::build()
     m_calculate->setDefault(true);
     m_print->setEnabled(false);
 
-    connect(m_calculate, &QPushButton::clicked, this, [this] { m_form.Button1Click(); });
-    connect(m_help, &QPushButton::clicked, this, [this] { m_form.Button2Click(); });
+    connect(m_calculate, &QPushButton::clicked, this, [this] { m_form.calculate(); });
+    connect(m_help, &QPushButton::clicked, this, [this] { m_form.showHelp(); });
     connect(m_calculatorButton, &QPushButton::clicked, this, &CalculationWindowView::openCalculator);
-    connect(m_print, &QPushButton::clicked, this, [this] { m_form.Button3Click(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { m_form.print(); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -131,7 +131,7 @@ void CalculationWindowView::showEvent(QShowEvent* event)
 {
     if (!m_shown) {
         m_shown = true;
-        m_form.FormShow();
+        m_form.show();
         buildLines();
         refresh();
     }
@@ -218,10 +218,10 @@ void CalculationWindowView::finish()
         m_calculator->close();
     if (!m_shown)
         return;
-    // The lines go with FormClose; their widgets stay on screen until the window is gone, but no longer
+    // The lines go with close(); their widgets stay on screen until the window is gone, but no longer
     // listen to them.
     m_lines.clear();
-    m_form.FormClose();
+    m_form.close();
 }
 
 } // namespace tervo

@@ -21,7 +21,7 @@ void execCalculationWindow(CalculationWindow& form, QWidget* parent);
 
 // The calculation window of every kind, bound to its CalculationWindow: the input lines in GroupBox1, the
 // result lines in GroupBox2 and the buttons in GroupBox3. Showing it the first time runs the model's
-// FormShow and builds the lines' widgets; closing it (Button4, the close box) runs FormClose, which
+// show() and builds the lines' widgets; closing it (Button4, the close box) runs close(), which
 // writes the inputs back. execCalculationWindow shows it modally; tests may show it like any widget.
 class CalculationWindowView : public QDialog
 {

@@ -102,10 +102,10 @@ Co2DialogView::Co2DialogView(Co2Dialog& dialog, QWidget* parent)
     m_print = button(buttons, "Button3", txtPrint, {left(2), buttonTop, buttonWidth, 30});
     QPushButton* close = button(buttons, "Button4", txtClose, {left(3), buttonTop, buttonWidth, 30});
 
-    connect(calculate, &QPushButton::clicked, this, [this] { model().Button1Click(); });
-    connect(help, &QPushButton::clicked, this, [this] { model().Button2Click(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { model().Button3Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { model().Button4Click(); });
+    connect(calculate, &QPushButton::clicked, this, [this] { model().calculate(); });
+    connect(help, &QPushButton::clicked, this, [this] { model().showHelp(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { model().print(); });
+    connect(close, &QPushButton::clicked, this, [this] { model().close(); });
 
     refresh();
 }

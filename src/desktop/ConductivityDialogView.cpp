@@ -74,8 +74,8 @@ ConductivityDialogView::ConductivityDialogView(ConductivityDialog& dialog, QWidg
 
     connect(m_lambda, &QLineEdit::textEdited, this,
             [this](const QString& text) { model().ME_lambda = text; });
-    connect(finished, &QPushButton::clicked, this, [this] { model().Cmd_finishedClick(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { model().Cmd_cancelClick(); });
+    connect(finished, &QPushButton::clicked, this, [this] { model().confirm(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { model().cancel(); });
 
     refresh();
     m_lambda->setFocus();

@@ -83,8 +83,8 @@ bool DesktopProgram::start()
     m_main = std::make_unique<MainWindow>(*m_logic);
     if (m_gui)
         m_gui->setParentWindow(m_main.get());
-    m_logic->FormCreate();
-    m_main->FormCreate();
+    m_logic->start();
+    m_main->setUp();
     if (m_gui)
         m_gui->setFontName(m_logic->config.FontName);
 
@@ -103,7 +103,7 @@ bool DesktopProgram::start()
     // The windows that live for the whole run. The dialogs of the calculations live in the session;
     // their windows are built around them when they open.
     m_about = std::make_unique<AboutWindow>(m_logic->config.FontName, m_logic->logoFile(),
-                                            [this] { m_logic->Image1Click(); });
+                                            [this] { m_logic->openMakersPage(); });
     m_main->onAbout = [this] { m_about->showModeless(); };
     if (m_gui)
         m_gui->helpWindow();

@@ -29,7 +29,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    FormShow();
+    refresh();
 }
 
 void HelpWindow::SetHelpText(const QString& text)
@@ -46,7 +46,7 @@ QString HelpWindow::helpText() const
     return m_memo->toPlainText();
 }
 
-void HelpWindow::FormShow()
+void HelpWindow::refresh()
 {
     QFont font(m_fontName);
     font.setPointSize(9);
@@ -60,7 +60,7 @@ void HelpWindow::FormShow()
 
 void HelpWindow::showEvent(QShowEvent* event)
 {
-    FormShow();
+    refresh();
     QDialog::showEvent(event);
 }
 

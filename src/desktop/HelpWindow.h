@@ -27,7 +27,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
+    void refresh();
 
     QString m_fontName = QStringLiteral("Arial");
     QPlainTextEdit* m_memo;

@@ -198,7 +198,7 @@ void MainWindow::buildMenu()
     auto* help = new QAction(this);
     help->setObjectName(QStringLiteral("Help1"));
     bar->addAction(help);
-    connect(help, &QAction::triggered, this, [this] { m_logic.Help1Click(); });
+    connect(help, &QAction::triggered, this, [this] { m_logic.showGeneralHelp(); });
 
     m_skinMenu = bar->addMenu(QStringLiteral("Skin"));
     m_skinMenu->setObjectName(QStringLiteral("Skin1"));
@@ -224,7 +224,7 @@ void MainWindow::buildMenu()
         menu->setFont(font());
 }
 
-void MainWindow::FormCreate()
+void MainWindow::setUp()
 {
     // The picture the window was built with stays when the file cannot be read.
     QPixmap logo;
@@ -313,12 +313,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!m_logic.FormCloseQuery()) {
+    if (!m_logic.confirmClose()) {
         event->ignore();
         return;
     }
     m_closed = true;
-    m_logic.FormClose();
+    m_logic.shutDown();
     event->accept();
     emit closed();
 }
@@ -338,11 +338,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (watched == m_logo) {
-            m_logic.Image1Click();
+            m_logic.openMakersPage();
             return true;
         }
         if (watched == m_header) {
-            m_logic.sPanel1Click();
+            m_logic.openSalesLink();
             return true;
         }
     }

@@ -25,7 +25,7 @@ public:
 
     // Fills the window from the logic once its start-up steps have run: logo, captions, header texts
     // and the check mark of the active skin.
-    void FormCreate();
+    void setUp();
     // Puts the check mark on the skin the logic holds active.
     void showActiveSkin();
     // Centres the window on the screen it is on.

@@ -113,8 +113,8 @@ PrintDecisionView::PrintDecisionView(PrintDecision& dialog, QWidget* parent)
     close->setObjectName(QStringLiteral("Button2"));
     close->setGeometry(203, 257, 75, 26);
     setCancelButton(close);
-    connect(m_continue, &QPushButton::clicked, this, [this] { model().Button1Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { model().Button2Click(); });
+    connect(m_continue, &QPushButton::clicked, this, [this] { model().proceed(); });
+    connect(close, &QPushButton::clicked, this, [this] { model().cancel(); });
 
     // Captions longer than their controls stay readable as tooltips.
     for (QWidget* widget : {static_cast<QWidget*>(m_print), static_cast<QWidget*>(m_copy),

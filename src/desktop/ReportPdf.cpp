@@ -81,7 +81,7 @@ void writeReportPdf(const CalculationWindow& form, const ReportTexts& texts, con
 {
     const GuiApplicationScope application;
     RecordingCanvas page;
-    ReportComposer(form.session(), texts).Cmd_previewClick(page, &form);
+    ReportComposer(form.session(), texts).composeCalculationReport(page, &form);
     writePagePdf(page, fileName, form.caption());
 }
 

@@ -298,10 +298,10 @@ SplashWindow::SplashWindow(const QString& fontName, QWidget* parent)
     m_quitButton->setGeometry(336, 26, 150, 45);
     connect(m_quitButton, &QPushButton::clicked, this, &SplashWindow::sButton2Click);
 
-    FormShow();
+    refresh();
 }
 
-void SplashWindow::FormShow()
+void SplashWindow::refresh()
 {
     QFont font(m_fontName);
     font.setPointSize(9);
@@ -317,7 +317,7 @@ void SplashWindow::FormShow()
 
 void SplashWindow::showEvent(QShowEvent* event)
 {
-    FormShow();
+    refresh();
     QDialog::showEvent(event);
 }
 

@@ -35,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void FormShow();
+    void refresh();
     void sButton1Click();
     void sButton2Click();
 

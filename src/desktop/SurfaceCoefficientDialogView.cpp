@@ -137,8 +137,8 @@ SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDia
     orientation->addButton(m_vertical);
     orientation->addButton(m_horizontal);
 
-    connect(m_inside, &QRadioButton::clicked, this, [this] { model().TntRadioButton1Click(); });
-    connect(m_outside, &QRadioButton::clicked, this, [this] { model().TntRadioButton2Click(); });
+    connect(m_inside, &QRadioButton::clicked, this, [this] { model().selectInside(); });
+    connect(m_outside, &QRadioButton::clicked, this, [this] { model().selectOutside(); });
     connect(m_vertical, &QRadioButton::clicked, this, [this] { model().selectVertical(); });
     connect(m_horizontal, &QRadioButton::clicked, this, [this] { model().selectHorizontal(); });
     m_emissivity->installEventFilter(this);
@@ -152,12 +152,11 @@ SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDia
             [this](const QString& text) { model().TntEdit2 = text; });
     connect(m_sheetWidth, &QLineEdit::textEdited, this,
             [this](const QString& text) { model().TntEdit3 = text; });
-    connect(m_cladding, &QComboBox::activated, this,
-            [this](int index) { model().TntComboBox1Change(index); });
-    connect(m_cladding->lineEdit(), &QLineEdit::textEdited, this, [this] { model().TntComboBox1Change(-1); });
-    connect(next, &QPushButton::clicked, this, [this] { model().Button1Click(); });
-    connect(help, &QPushButton::clicked, this, [this] { model().Button3Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { model().Button2Click(); });
+    connect(m_cladding, &QComboBox::activated, this, [this](int index) { model().chooseCladding(index); });
+    connect(m_cladding->lineEdit(), &QLineEdit::textEdited, this, [this] { model().chooseCladding(-1); });
+    connect(next, &QPushButton::clicked, this, [this] { model().computeAndClose(); });
+    connect(help, &QPushButton::clicked, this, [this] { model().showHelp(); });
+    connect(close, &QPushButton::clicked, this, [this] { model().cancel(); });
 
     refresh();
 }
@@ -219,7 +218,7 @@ void SurfaceCoefficientDialogView::typeEmissivity(const QString& keys)
     // cursor, a selection) is the edit's business.
     for (const QChar key : keys) {
         m_typingEmissivity = true;
-        const QChar taken = model().TntEdit1KeyPress(key);
+        const QChar taken = model().typeEmissivityKey(key);
         m_typingEmissivity = false;
         if (taken.isNull())
             continue;

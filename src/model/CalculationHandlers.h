@@ -8,17 +8,17 @@ class CalculationWindow;
 // result lines and appends one data row to the report. It returns false after telling the user why the
 // inputs were refused, leaving the results as they were; a text that does not parse or a fault of the
 // arithmetic is thrown, for the calculate button to report.
-bool CalcCondensationPipe(CalculationWindow& form);
-bool CalcSurfaceTempPipe(CalculationWindow& form);
-bool CalcHeatLossPipe(CalculationWindow& form);
-bool CalcTempDropPipe(CalculationWindow& form);
-bool CalcFreezePipe(CalculationWindow& form);
-bool CalcCondensationSheet(CalculationWindow& form);
-bool CalcHeatLossSheet(CalculationWindow& form);
-bool CalcSurfaceTempSheet(CalculationWindow& form);
+bool calculateCondensationPipe(CalculationWindow& form);
+bool calculateSurfaceTempPipe(CalculationWindow& form);
+bool calculateHeatLossPipe(CalculationWindow& form);
+bool calculateTempDropPipe(CalculationWindow& form);
+bool calculateFreezePipe(CalculationWindow& form);
+bool calculateCondensationSheet(CalculationWindow& form);
+bool calculateHeatLossSheet(CalculationWindow& form);
+bool calculateSurfaceTempSheet(CalculationWindow& form);
 
 // The freezing time in hours of the freezing kind's inputs with another insulation thickness (m); used
 // for the table of standard thicknesses.
-double FreezeTimeForThickness(CalculationWindow& form, double thickness);
+double freezeTimeForThickness(CalculationWindow& form, double thickness);
 
 } // namespace tervo

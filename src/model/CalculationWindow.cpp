@@ -61,7 +61,7 @@ void CalculationWindow::setPrintEnabled(bool enabled)
         onChange();
 }
 
-void CalculationWindow::FormShow()
+void CalculationWindow::show()
 {
     // Prefilling the h line counts as an edit of it; the flag must survive that.
     const bool fromDialog = m_session.SurfaceCoeffFromDialog;
@@ -144,21 +144,21 @@ bool CalculationWindow::runCalculation()
 {
     switch (m_kind) {
     case ctCondensationPipe:
-        return CalcCondensationPipe(*this);
+        return calculateCondensationPipe(*this);
     case ctSurfaceTempPipe:
-        return CalcSurfaceTempPipe(*this);
+        return calculateSurfaceTempPipe(*this);
     case ctHeatLossPipe:
-        return CalcHeatLossPipe(*this);
+        return calculateHeatLossPipe(*this);
     case ctTempDropPipe:
-        return CalcTempDropPipe(*this);
+        return calculateTempDropPipe(*this);
     case ctFreezePipe:
-        return CalcFreezePipe(*this);
+        return calculateFreezePipe(*this);
     case ctCondensationSheet:
-        return CalcCondensationSheet(*this);
+        return calculateCondensationSheet(*this);
     case ctHeatLossSheet:
-        return CalcHeatLossSheet(*this);
+        return calculateHeatLossSheet(*this);
     case ctSurfaceTempSheet:
-        return CalcSurfaceTempSheet(*this);
+        return calculateSurfaceTempSheet(*this);
     }
     return false;
 }
@@ -177,7 +177,7 @@ void CalculationWindow::followUp()
         if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
             for (const int millimetres : freezeTableThicknesses) {
                 table.append(QString::number(millimetres) + QStringLiteral(" mm : ") +
-                             formatNumber("###0.00", FreezeTimeForThickness(*this, millimetres / 1000.0)));
+                             formatNumber("###0.00", freezeTimeForThickness(*this, millimetres / 1000.0)));
             }
         }
         ParameterLine& alternatives = resultLines[1];
@@ -186,7 +186,7 @@ void CalculationWindow::followUp()
     }
 }
 
-bool CalculationWindow::Button1Click()
+bool CalculationWindow::calculate()
 {
     setPrintEnabled(false);
     try {
@@ -205,19 +205,19 @@ bool CalculationWindow::Button1Click()
     }
 }
 
-void CalculationWindow::Button2Click()
+void CalculationWindow::showHelp()
 {
     if (!OpenHelpDocument(m_session.config, m_session.ui, m_kind))
         m_session.ui.showHelpText(tx(m_layout->explanation));
 }
 
-void CalculationWindow::Button3Click()
+void CalculationWindow::print()
 {
     if (m_session.printer)
         m_session.printer->printReport(*this, ReportPrinter::Report::Calculation);
 }
 
-void CalculationWindow::FormClose()
+void CalculationWindow::close()
 {
     writeBack();
     inputLines.clear();
@@ -307,10 +307,10 @@ void CalculationWindow::AlternativeChosen(ParameterLine& line)
         bool current = true;
         if (m_kind == ctHeatLossPipe) {
             inputLines[3].setParaLineEditText(line.AlternativeText());
-            current = CalcHeatLossPipe(*this);
+            current = calculateHeatLossPipe(*this);
         } else if (m_kind == ctHeatLossSheet) {
             inputLines[2].setParaLineEditText(line.AlternativeText());
-            current = CalcHeatLossSheet(*this);
+            current = calculateHeatLossSheet(*this);
         }
         // Results that a refused calculation left behind belong to the previous thickness: they stay grey.
         if (current)

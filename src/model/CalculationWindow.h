@@ -31,11 +31,11 @@ public:
     const KindLayout& layout() const { return *m_layout; }
 
     // The window's events.
-    void FormShow();     // builds everything for the kind
-    bool Button1Click(); // calculate; true when the calculation wrote its results
-    void Button2Click(); // help
-    void Button3Click(); // print
-    void FormClose();    // writes back into CurrentValues and releases the lists
+    void show();      // builds everything for the kind
+    bool calculate(); // calculate; true when the calculation wrote its results
+    void showHelp();
+    void print();
+    void close(); // writes back into CurrentValues and releases the lists
 
     const QString& caption() const { return m_caption; }
     bool Button3Enabled() const { return m_printEnabled; }

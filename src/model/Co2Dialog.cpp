@@ -87,14 +87,14 @@ Co2Dialog::Co2Dialog(Session& session) : m_session(session)
 void Co2Dialog::showModal(CalculationWindow& form)
 {
     m_form = &form;
-    FormShow();
+    show();
     m_open = true;
     changed();
     m_session.ui.runCo2Dialog(*this);
     m_form = nullptr;
 }
 
-void Co2Dialog::FormShow()
+void Co2Dialog::show()
 {
     try {
         checkEfficiencyPositive();
@@ -158,7 +158,7 @@ void Co2Dialog::replaceReportCells()
                                              sEdit11.text(), sEdit12.text(), sEdit8.text(), sEdit13.text()});
 }
 
-void Co2Dialog::Button1Click()
+void Co2Dialog::calculate()
 {
     UserInterface& ui = m_session.ui;
     Button3Enabled = false;
@@ -183,20 +183,20 @@ void Co2Dialog::Button1Click()
     changed();
 }
 
-void Co2Dialog::Button2Click()
+void Co2Dialog::showHelp()
 {
     const int document = m_form ? static_cast<int>(m_form->kind()) : -1;
     if (!OpenHelpDocument(m_session.config, m_session.ui, document))
         m_session.ui.showHelpText(tx(txtInfoCo2));
 }
 
-void Co2Dialog::Button3Click()
+void Co2Dialog::print()
 {
     if (m_form && m_session.printer)
         m_session.printer->printReport(*m_form, ReportPrinter::Report::Co2);
 }
 
-void Co2Dialog::Button4Click()
+void Co2Dialog::close()
 {
     m_open = false;
     changed();

@@ -18,7 +18,7 @@ class CalculationWindow;
 class Co2Dialog
 {
 public:
-    explicit Co2Dialog(Session& session); // FormCreate
+    explicit Co2Dialog(Session& session);
     Co2Dialog(const Co2Dialog&) = delete;
     Co2Dialog& operator=(const Co2Dialog&) = delete;
 
@@ -40,15 +40,15 @@ public:
     // Shows the dialog modally for the results of form; returns when it has closed.
     void showModal(CalculationWindow& form);
 
-    void FormShow(); // recomputes from the calculation window's results
-    // Raises on a fault (a result text that is not a number, an overflow); FormShow and Button1Click
+    void show(); // recomputes from the calculation window's results
+    // Raises on a fault (a result text that is not a number, an overflow); show() and calculate()
     // report it to the user.
     void ComputeCo2Savings();
-    void Button1Click(); // calculate: range checks, then ComputeCo2Savings
-    void Button2Click(); // help
-    void Button3Click(); // print the CO2 report
-    void Button4Click(); // close
-    void closeWindow() { Button4Click(); }
+    void calculate(); // range checks, then ComputeCo2Savings
+    void showHelp();
+    void print(); // the CO2 report
+    void close();
+    void closeWindow() { close(); }
 
     bool isOpen() const { return m_open; }
     Session& session() const { return m_session; }

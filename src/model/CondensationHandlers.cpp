@@ -15,7 +15,7 @@
 
 namespace tervo {
 
-bool CalcCondensationPipe(CalculationWindow& form)
+bool calculateCondensationPipe(CalculationWindow& form)
 {
     Session& session = form.session();
     UserInterface& ui = session.ui;
@@ -72,7 +72,7 @@ bool CalcCondensationPipe(CalculationWindow& form)
     return true;
 }
 
-bool CalcCondensationSheet(CalculationWindow& form)
+bool calculateCondensationSheet(CalculationWindow& form)
 {
     Session& session = form.session();
     UserInterface& ui = session.ui;

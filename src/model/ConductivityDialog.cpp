@@ -28,27 +28,27 @@ ConductivityDialog::ConductivityDialog(Session& session) : m_session(session) {}
 
 void ConductivityDialog::showModal()
 {
-    TntFormShow();
-    FormActivate();
+    show();
+    activate();
     m_open = true;
     changed();
     m_session.ui.runThermalConductivityDialog(*this);
 }
 
-void ConductivityDialog::TntFormShow()
+void ConductivityDialog::show()
 {
     // The user types a fresh value each time; the stored one is not offered for editing.
     ME_lambda.clear();
     changed();
 }
 
-void ConductivityDialog::FormActivate()
+void ConductivityDialog::activate()
 {
     TntMemo1 = tx(txtInfoConductivity);
     changed();
 }
 
-void ConductivityDialog::Cmd_finishedClick()
+void ConductivityDialog::confirm()
 {
     UserInterface& ui = m_session.ui;
     if (ME_lambda.isEmpty()) {
@@ -77,7 +77,7 @@ void ConductivityDialog::Cmd_finishedClick()
     close();
 }
 
-void ConductivityDialog::Cmd_cancelClick()
+void ConductivityDialog::cancel()
 {
     close();
 }

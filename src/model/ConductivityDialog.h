@@ -23,11 +23,11 @@ public:
     // Shows the dialog modally; returns when it has closed.
     void showModal();
 
-    void TntFormShow();
-    void FormActivate();
-    void Cmd_finishedClick(); // confirm
-    void Cmd_cancelClick();
-    void closeWindow() { Cmd_cancelClick(); }
+    void show();
+    void activate();
+    void confirm(); // confirm
+    void cancel();
+    void closeWindow() { cancel(); }
 
     bool isOpen() const { return m_open; }
     Session& session() const { return m_session; }

@@ -61,7 +61,7 @@ std::optional<double> showFreezeTime(CalculationWindow& form, const FreezingInpu
 
 } // namespace
 
-bool CalcFreezePipe(CalculationWindow& form)
+bool calculateFreezePipe(CalculationWindow& form)
 {
     UserInterface& ui = form.session().ui;
     ParameterLine& materialLine = form.inputLines[9];
@@ -110,7 +110,7 @@ bool CalcFreezePipe(CalculationWindow& form)
     return true;
 }
 
-double FreezeTimeForThickness(CalculationWindow& form, double thickness)
+double freezeTimeForThickness(CalculationWindow& form, double thickness)
 {
     const FreezingInputs in = readInputs(form, nullptr);
     if (!acceptsFreezing(in)) {

@@ -58,7 +58,7 @@ void writeHeatFlowAndReduction(CalculationWindow& form, double q, double qBare, 
 
 } // namespace
 
-bool CalcHeatLossPipe(CalculationWindow& form)
+bool calculateHeatLossPipe(CalculationWindow& form)
 {
     Session& session = form.session();
     UserInterface& ui = session.ui;
@@ -146,7 +146,7 @@ bool CalcHeatLossPipe(CalculationWindow& form)
     return true;
 }
 
-bool CalcHeatLossSheet(CalculationWindow& form)
+bool calculateHeatLossSheet(CalculationWindow& form)
 {
     Session& session = form.session();
     UserInterface& ui = session.ui;

@@ -58,7 +58,7 @@ MainLogic::MainLogic(UserInterface& ui, DataLocation location)
 {
 }
 
-void MainLogic::FormCreate()
+void MainLogic::start()
 {
     config.LoadConfiguration(location, ui, fontInstalled);
     tables.LoadPipeProductTable(location, ui);
@@ -107,30 +107,30 @@ void MainLogic::activateSkin(int index)
         onSkinActivated(index);
 }
 
-void MainLogic::Help1Click()
+void MainLogic::showGeneralHelp()
 {
     if (!OpenHelpDocument(config, ui, GeneralHelpDocument))
         ui.error(QStringLiteral("no help available!"));
 }
 
-void MainLogic::Image1Click()
+void MainLogic::openMakersPage()
 {
     ui.openDocument(MakerWebAddress());
 }
 
-void MainLogic::sPanel1Click()
+void MainLogic::openSalesLink()
 {
     const QString& link = tx(txtSalesLink);
     if (!link.isEmpty())
         ui.openDocument(link);
 }
 
-bool MainLogic::FormCloseQuery()
+bool MainLogic::confirmClose()
 {
     return ui.confirm(tx(txtMsgConfirmClose));
 }
 
-void MainLogic::FormClose()
+void MainLogic::shutDown()
 {
     config.SaveSkinIndex(ui);
 }

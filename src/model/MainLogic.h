@@ -82,14 +82,14 @@ public:
     Session session;
 
     // Tells the desktop program which installed screen fonts exist (the configuration prefers one
-    // when it is there). Set before FormCreate.
+    // when it is there). Set before start().
     Configuration::FontQuery fontInstalled;
     // Told whenever a skin is made active, with its position in SkinNames.
     std::function<void(int index)> onSkinActivated;
 
     // Loads the configuration and both product tables, makes the stored skin active and prepares the
     // header texts. Problems with the files are told through ui; start-up goes on with what loaded.
-    void FormCreate();
+    void start();
 
     // Opens the calculation window of kind modally and returns when it has closed.
     void ShowCalculation(CalcType kind);
@@ -102,14 +102,14 @@ public:
     void ApplySkin(const QString& caption);
     int activeSkin() const { return m_activeSkin; }
 
-    void Help1Click();
-    void Image1Click();  // the logo
-    void sPanel1Click(); // the header
+    void showGeneralHelp();
+    void openMakersPage(); // the logo
+    void openSalesLink();  // the header
 
     // Asks whether the program may close; true for Yes.
-    bool FormCloseQuery();
+    bool confirmClose();
     // The main window has closed: stores the skin choice.
-    void FormClose();
+    void shutDown();
 
     const HeaderLines& header() const { return m_header; }
     QString logoFile() const { return location.logoFile(); }

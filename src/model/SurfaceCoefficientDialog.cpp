@@ -172,8 +172,8 @@ void SurfaceCoefficientDialog::changed()
 
 void SurfaceCoefficientDialog::showModal()
 {
-    TntFormShow();
-    FormActivate();
+    show();
+    activate();
     m_open = true;
     changed();
     m_form.session().ui.runSurfaceCoefficientDialog(*this);
@@ -187,10 +187,10 @@ void SurfaceCoefficientDialog::close()
     if (!m_open)
         return;
     m_open = false;
-    TntFormClose();
+    clearSummary();
 }
 
-void SurfaceCoefficientDialog::TntFormShow()
+void SurfaceCoefficientDialog::show()
 {
     const ChangeNotice notice(onChange);
     sheetWidthVisible = false;
@@ -202,12 +202,12 @@ void SurfaceCoefficientDialog::TntFormShow()
     m_form.session().SurfaceCoeffFromDialog = false;
 }
 
-void SurfaceCoefficientDialog::FormActivate()
+void SurfaceCoefficientDialog::activate()
 {
     const ChangeNotice notice(onChange);
     const Session& session = m_form.session();
     if (!TntRadioButton1)
-        TntRadioButton1Click();
+        selectInside();
     TntEdit1 = formatNumber("#0.00", session.values.Emissivity);
     TntEdit2 = QStringLiteral("1");
 
@@ -235,13 +235,13 @@ void SurfaceCoefficientDialog::FormActivate()
     }
 }
 
-void SurfaceCoefficientDialog::TntFormClose()
+void SurfaceCoefficientDialog::clearSummary()
 {
     const ChangeNotice notice(onChange);
     summary.clear();
 }
 
-void SurfaceCoefficientDialog::TntRadioButton1Click()
+void SurfaceCoefficientDialog::selectInside()
 {
     const ChangeNotice notice(onChange);
     TntRadioButton1 = true;
@@ -251,7 +251,7 @@ void SurfaceCoefficientDialog::TntRadioButton1Click()
         orientationVisible = true;
 }
 
-void SurfaceCoefficientDialog::TntRadioButton2Click()
+void SurfaceCoefficientDialog::selectOutside()
 {
     const ChangeNotice notice(onChange);
     TntRadioButton1 = false;
@@ -274,7 +274,7 @@ void SurfaceCoefficientDialog::selectHorizontal()
     TntRadioButton4 = true;
 }
 
-QChar SurfaceCoefficientDialog::TntEdit1KeyPress(QChar key)
+QChar SurfaceCoefficientDialog::typeEmissivityKey(QChar key)
 {
     const QChar taken = numericKey(key);
     if (taken.isNull())
@@ -290,7 +290,7 @@ QChar SurfaceCoefficientDialog::TntEdit1KeyPress(QChar key)
     return taken;
 }
 
-void SurfaceCoefficientDialog::TntComboBox1Change(int index)
+void SurfaceCoefficientDialog::chooseCladding(int index)
 {
     const ChangeNotice notice(onChange);
     Session& session = m_form.session();
@@ -313,7 +313,7 @@ void SurfaceCoefficientDialog::TntComboBox1Change(int index)
     }
 }
 
-void SurfaceCoefficientDialog::Button1Click()
+void SurfaceCoefficientDialog::computeAndClose()
 {
     const ChangeNotice notice(onChange);
     Session& session = m_form.session();
@@ -353,7 +353,7 @@ void SurfaceCoefficientDialog::Button1Click()
     }
 }
 
-void SurfaceCoefficientDialog::Button2Click()
+void SurfaceCoefficientDialog::cancel()
 {
     const ChangeNotice notice(onChange);
     m_form.session().SurfaceCoeffFromDialog = false;
@@ -362,12 +362,12 @@ void SurfaceCoefficientDialog::Button2Click()
     close();
 }
 
-void SurfaceCoefficientDialog::Button3Click()
+void SurfaceCoefficientDialog::showHelp()
 {
     const ChangeNotice notice(onChange);
     m_form.session().ui.showHelpText(tx(txtInfoSurfaceCoefficient));
     // Back from the help window the dialog is activated again.
-    FormActivate();
+    activate();
 }
 
 void SurfaceCoefficientDialog::closeWindow()

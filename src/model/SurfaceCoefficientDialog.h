@@ -51,21 +51,21 @@ public:
     // Shows the dialog modally; returns when it has closed.
     void showModal();
 
-    void TntFormShow();
-    void FormActivate();
-    void TntFormClose();
-    void TntRadioButton1Click(); // inside
-    void TntRadioButton2Click(); // outside
+    void show();
+    void activate();
+    void clearSummary();
+    void selectInside();
+    void selectOutside();
     void selectVertical();
     void selectHorizontal();
     // A key typed into the emissivity edit: returns the key it takes (0 = discarded) and appends it.
-    QChar TntEdit1KeyPress(QChar key);
+    QChar typeEmissivityKey(QChar key);
     // A cladding chosen in the box; -1 for text typed into it.
-    void TntComboBox1Change(int index);
-    void Button1Click(); // continue
-    void Button2Click(); // close
-    void Button3Click(); // help
-    void closeWindow();  // the window's close box
+    void chooseCladding(int index);
+    void computeAndClose(); // the continue button
+    void cancel();          // the close button
+    void showHelp();
+    void closeWindow(); // the window's close box
 
     bool isOpen() const { return m_open; }
     CalculationWindow& form() const { return m_form; }

@@ -11,7 +11,7 @@
 
 namespace tervo {
 
-bool CalcSurfaceTempPipe(CalculationWindow& form)
+bool calculateSurfaceTempPipe(CalculationWindow& form)
 {
     UserInterface& ui = form.session().ui;
     ParameterLine& materialLine = form.inputLines[4];
@@ -54,7 +54,7 @@ bool CalcSurfaceTempPipe(CalculationWindow& form)
     return true;
 }
 
-bool CalcSurfaceTempSheet(CalculationWindow& form)
+bool calculateSurfaceTempSheet(CalculationWindow& form)
 {
     UserInterface& ui = form.session().ui;
     ParameterLine& materialLine = form.inputLines[3];

@@ -12,7 +12,7 @@
 
 namespace tervo {
 
-bool CalcTempDropPipe(CalculationWindow& form)
+bool calculateTempDropPipe(CalculationWindow& form)
 {
     Session& session = form.session();
     UserInterface& ui = session.ui;

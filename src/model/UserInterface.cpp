@@ -26,8 +26,8 @@ void UserInterface::runCo2Dialog(Co2Dialog& dialog)
 
 void UserInterface::runCalculationWindow(CalculationWindow& form)
 {
-    form.FormShow();
-    form.FormClose();
+    form.show();
+    form.close();
 }
 
 void UserInterface::setClipboardText(const QString&) {}

@@ -46,8 +46,8 @@ void PrintDecision::chooseRB2()
 void PrintDecision::showModal(CalculationWindow& form)
 {
     m_form = &form;
-    FormShow();
-    FormActivate();
+    show();
+    activate();
     m_open = true;
     changed();
     m_reportUi.runPrintDecisionDialog(*this);
@@ -56,12 +56,12 @@ void PrintDecision::showModal(CalculationWindow& form)
     m_form = nullptr;
 }
 
-void PrintDecision::FormShow()
+void PrintDecision::show()
 {
     changed();
 }
 
-void PrintDecision::FormActivate()
+void PrintDecision::activate()
 {
     RB1 = true;
     RB2 = false;
@@ -105,7 +105,7 @@ void PrintDecision::typeKey(Field field, QChar key)
     changed();
 }
 
-void PrintDecision::Button1Click()
+void PrintDecision::proceed()
 {
     if (!m_form) {
         close();
@@ -129,10 +129,10 @@ void PrintDecision::print()
         document.fontName = m_session.config.FontName;
         if (Co2Report) {
             document.title = tx(txtCo2Info);
-            report.Preview2Click(document.page, m_form);
+            report.composeCo2Report(document.page, m_form);
         } else {
             document.title = m_form->caption();
-            report.Cmd_previewClick(document.page, m_form);
+            report.composeCalculationReport(document.page, m_form);
         }
         m_reportUi.showReportPreview(document);
     } catch (const std::exception& e) {
@@ -163,7 +163,7 @@ void PrintDecision::copy()
     m_session.ui.setClipboardText(clipboard);
 }
 
-void PrintDecision::Button2Click()
+void PrintDecision::cancel()
 {
     close();
 }

@@ -53,8 +53,8 @@ public:
     // ReportPrinter: the dialog for form, composing the report asked for.
     void printReport(CalculationWindow& form, Report report) override;
 
-    void FormShow();
-    void FormActivate(); // every opening starts with printing chosen
+    void show();
+    void activate(); // every opening starts with printing chosen
 
     // A key typed into a field, before the field takes it: beyond the field's limit the user is
     // warned that the text may not fit the report. The key is taken all the same.
@@ -64,9 +64,9 @@ public:
     QString& text(Field field);
     static int lengthLimit(Field field);
 
-    void Button1Click(); // continue: print or copy, then close
-    void Button2Click(); // close without action
-    void closeWindow() { Button2Click(); }
+    void proceed(); // the continue button: print or copy, then close
+    void cancel();  // the close button: close without action
+    void closeWindow() { cancel(); }
 
     bool isOpen() const { return m_open; }
     Session& session() const { return m_session; }

@@ -195,7 +195,7 @@ void ReportComposer::drawClosingTexts(ReportCanvas& canvas, double remarksTop, c
         canvas.drawTextBlock(block(DisclaimerAt, BodyBottom - 1), disclaimer, ReportFont::points(face, 9));
 }
 
-void ReportComposer::Cmd_previewClick(ReportCanvas& canvas, const CalculationWindow* form) const
+void ReportComposer::composeCalculationReport(ReportCanvas& canvas, const CalculationWindow* form) const
 {
     const QString& face = m_session.config.FontName;
     const ReportFont title = ReportFont::points(face, 24, true);
@@ -297,7 +297,7 @@ void ReportComposer::drawResultRows(ReportCanvas& canvas, const CalculationWindo
     }
 }
 
-void ReportComposer::Preview2Click(ReportCanvas& canvas, const CalculationWindow* form) const
+void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const
 {
     const Co2Dialog& co2 = m_session.co2;
     const ReportFont bold12 = ReportFont::points(Co2Face, 12, true);

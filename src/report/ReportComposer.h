@@ -52,9 +52,9 @@ public:
     QString logoFile;
 
     // The calculation report of form; without a form only the page's fixed parts are drawn.
-    void Cmd_previewClick(ReportCanvas& canvas, const CalculationWindow* form) const;
+    void composeCalculationReport(ReportCanvas& canvas, const CalculationWindow* form) const;
     // The CO2 report from the session's CO2 dialog; form gives the calculation window's caption.
-    void Preview2Click(ReportCanvas& canvas, const CalculationWindow* form) const;
+    void composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const;
 
     static QString footerText();
     static QString logoFileFor(const Configuration& config);

@@ -130,7 +130,7 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     FakeUserInterface ui;
     Session session(data.config, data.tables, ui);
     CalculationWindow form(session, kind);
-    form.FormShow();
+    form.show();
     const KindLayout& layout = form.layout();
 
     QMap<QString, QString> given;
@@ -156,7 +156,7 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     ui.thermalConductivityScript = [&](ConductivityDialog& dialog) {
         if (given.contains(QStringLiteral("UserConductivity"))) {
             dialog.ME_lambda = given[QStringLiteral("UserConductivity")];
-            dialog.Cmd_finishedClick();
+            dialog.confirm();
         }
     };
     if (given.contains(QStringLiteral("Material")))
@@ -173,25 +173,24 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     if (given.contains(QStringLiteral("HLocation"))) {
         ui.surfaceCoefficientScript = [&](SurfaceCoefficientDialog& dialog) {
             if (given[QStringLiteral("HLocation")] == u"outside")
-                dialog.TntRadioButton2Click();
+                dialog.selectOutside();
             if (given.value(QStringLiteral("Orientation")) == u"vertical")
                 dialog.selectVertical();
             if (given.contains(QStringLiteral("WindSpeed")))
                 dialog.TntEdit2 = given[QStringLiteral("WindSpeed")];
             if (given.contains(QStringLiteral("Cladding")))
-                dialog.TntComboBox1Change(
-                    indexIn(data.config.CladdingNames, given[QStringLiteral("Cladding")]));
+                dialog.chooseCladding(indexIn(data.config.CladdingNames, given[QStringLiteral("Cladding")]));
             if (given.contains(QStringLiteral("Emissivity")))
                 dialog.TntEdit1 = given[QStringLiteral("Emissivity")];
             if (given.contains(QStringLiteral("SheetWidth")))
                 dialog.TntEdit3 = given[QStringLiteral("SheetWidth")];
-            dialog.Button1Click();
+            dialog.computeAndClose();
         };
         form.inputLines[layout.surfaceCoeffLine()].clickHButton();
     }
 
     const qsizetype before = ui.messages.size();
-    const bool calculated = form.Button1Click();
+    const bool calculated = form.calculate();
     EngineResult result;
     result.status = QStringLiteral("ok");
     if (!calculated) {

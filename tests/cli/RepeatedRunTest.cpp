@@ -67,15 +67,15 @@ protected:
     void windowRun()
     {
         CalculationWindow form(session, GetParam().kind);
-        form.FormShow();
+        form.show();
         form.inputLines[form.layout().materialLine()].chooseMaterial(Foam);
         type(form, 0, GetParam().ambient);
         type(form, 1, GetParam().medium);
-        if (!form.Button1Click())
+        if (!form.calculate())
             ADD_FAILURE() << "refused: " << ui.texts().join(u'|').toStdString();
 
         type(form, 0, Unparsable);
-        if (form.Button1Click())
+        if (form.calculate())
             ADD_FAILURE() << "calculated with an unparsable value";
         if (ui.messages.isEmpty() || !ui.messages.constLast().text.startsWith(tx(txtErrCalculation)))
             ADD_FAILURE() << "no calculation error for an unparsable value: "
@@ -83,7 +83,7 @@ protected:
 
         if (const int h = form.layout().surfaceCoeffLine(); h >= 0)
             form.inputLines[h].clickHButton();
-        form.FormClose();
+        form.close();
         ui.clear();
     }
 

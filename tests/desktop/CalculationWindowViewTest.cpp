@@ -424,7 +424,7 @@ TEST_F(PipeFormWindowTest, UserDefinedMaterialOpensTheConductivityDialog)
 {
     fx.ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
         dialog.ME_lambda = QStringLiteral("0,04");
-        dialog.Cmd_finishedClick();
+        dialog.confirm();
     };
     openWindow(ctSurfaceTempPipe);
     pick(QStringLiteral("ParaLine4.MaterialBox"), CalcFixture::UserDefined);
@@ -438,10 +438,10 @@ TEST_F(PipeFormWindowTest, HButtonWritesTheDialogsHBackAndFocusesCalculate)
     openWindow(ctHeatLossPipe);
     pick(QStringLiteral("ParaLine5.MaterialBox"), CalcFixture::Foam);
     fx.ui.surfaceCoefficientScript = [](SurfaceCoefficientDialog& dialog) {
-        dialog.TntRadioButton2Click();
-        dialog.TntComboBox1Change(2);
+        dialog.selectOutside();
+        dialog.chooseCladding(2);
         dialog.TntEdit2 = QStringLiteral("3");
-        dialog.Button1Click();
+        dialog.computeAndClose();
     };
     QPushButton& h = button(QStringLiteral("ParaLine6.HButton"));
     EXPECT_EQ(h.text(), tx(txtCalculateH));
@@ -478,9 +478,9 @@ TEST_F(PipeFormWindowTest, Co2ButtonOfAHotMediumPutsTheDialogsFiguresIntoTheRepo
     QStringList figures;
     fx.ui.co2Script = [&](Co2Dialog& dialog) {
         dialog.sEdit9.setText(QStringLiteral("200"));
-        dialog.Button1Click();
+        dialog.calculate();
         figures = {dialog.sEdit12.text(), dialog.sEdit8.text(), dialog.sEdit13.text()};
-        dialog.Button4Click();
+        dialog.close();
     };
     QTest::mouseClick(&co2, Qt::LeftButton);
     EXPECT_EQ(fx.ui.co2Dialogs, 1);

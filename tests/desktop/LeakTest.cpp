@@ -291,7 +291,7 @@ public:
 
 protected:
     ParameterLine& line(int index) const { return form->inputLines[index]; }
-    void calculate() { ASSERT_TRUE(form->Button1Click()) << fx.ui.texts().join(u'\n').toStdString(); }
+    void calculate() { ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString(); }
 
     CalcFixture fx;
     std::unique_ptr<CalculationWindow> form;
@@ -366,7 +366,7 @@ public:
             click(window, "RB2");
             click(window, "Button1");
         });
-        form->Button3Click();
+        form->print();
         EXPECT_EQ(fx.ui.clipboardTexts.size(), 1);
         fx.ui.clear();
     }
@@ -380,7 +380,7 @@ public:
     {
         calculate();
         document.title = form->caption();
-        ReportComposer(fx.session, {}).Cmd_previewClick(document.page, form.get());
+        ReportComposer(fx.session, {}).composeCalculationReport(document.page, form.get());
     }
 
     void openAndClose() override

@@ -81,7 +81,7 @@ protected:
         auto form = open(kind);
         form->inputLines[form->layout().materialLine()].chooseMaterial(material);
         type(*form, 1, "80");
-        EXPECT_TRUE(form->Button1Click()) << ui.texts().join(u'|').toStdString();
+        EXPECT_TRUE(form->calculate()) << ui.texts().join(u'|').toStdString();
         return form;
     }
 
@@ -269,7 +269,7 @@ protected:
         document.title = form->caption();
         document.project = texts.project;
         document.fontName = config.FontName;
-        ReportComposer(session, texts).Cmd_previewClick(document.page, form.get());
+        ReportComposer(session, texts).composeCalculationReport(document.page, form.get());
         preview = std::make_unique<PreviewWindow>(ui, nullptr);
         preview->setReport(document);
     }
@@ -455,7 +455,7 @@ protected:
     void showFor(CalculationWindow& f)
     {
         ui.printDecisionScript = [](PrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
-        f.Button3Click();
+        f.print();
     }
 };
 

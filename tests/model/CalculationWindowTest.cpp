@@ -168,7 +168,7 @@ TEST(TPipeFormTest, WriteBackStopsAtTheFirstTextThatIsNotANumber)
     type(*form, 2, "abc");
     type(*form, 3, "40");
     form->inputLines[5].chooseMaterial(CalcFixture::Wool);
-    form->FormClose();
+    form->close();
     EXPECT_EQ(fx.session.values.AmbientTemp, 30.0);
     EXPECT_EQ(fx.session.values.MediumTemp, 70.5);
     EXPECT_EQ(fx.session.values.PipeDiameter, 0.0254);
@@ -185,7 +185,7 @@ TEST(TPipeFormTest, ClosedValuesPrefillTheNextWindowOfAnotherKind)
     type(*sheet, 0, "18.5");
     type(*sheet, 2, "32");
     sheet->inputLines[4].chooseMaterial(CalcFixture::Wool);
-    sheet->FormClose();
+    sheet->close();
     const auto pipe = fx.open(ctSurfaceTempPipe);
     EXPECT_EQ(pipe->inputLines[0].ParaLineEditText(), QStringLiteral("18.50"));
     EXPECT_EQ(pipe->inputLines[3].ParaLineEditText(), QStringLiteral("32.000"));
@@ -196,7 +196,7 @@ TEST(TPipeFormTest, RefusedCalculationLeavesPrintDisabled)
 {
     CalcFixture fx;
     const auto form = fx.open(ctSurfaceTempSheet);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
     EXPECT_FALSE(form->Button3Enabled());
     EXPECT_EQ(form->reportLines.size(), 2);
@@ -207,7 +207,7 @@ TEST(TPipeFormTest, CalculationTurnsResultsWhiteAndAnEditTurnsThemGrey)
     CalcFixture fx;
     const auto form = fx.open(ctSurfaceTempSheet);
     form->inputLines[3].chooseMaterial(CalcFixture::Foam);
-    ASSERT_TRUE(form->Button1Click()) << fx.ui.texts().join(u'\n').toStdString();
+    ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE(form->Button3Enabled());
     EXPECT_EQ(form->resultLines[1].EditColor(), 0);
     EXPECT_EQ(form->reportLines.size(), 3);
@@ -221,7 +221,7 @@ TEST(TPipeFormTest, CalculationTurnsResultsWhiteAndAnEditTurnsThemGrey)
     EXPECT_EQ(form->resultLines[1].EditColor(), 0);
     // A later refused calculation disables printing again.
     form->inputLines[3].setMaterialIndex(-1);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     EXPECT_FALSE(form->Button3Enabled());
 }
 
@@ -232,7 +232,7 @@ TEST(TPipeFormTest, CalculationFaultsAreReportedAndNeverShownAsNumbers)
     fx.config.Materials[CalcFixture::Foam] = {0.0, 0.0, -50, 110, false};
     const auto form = fx.open(ctHeatLossSheet);
     form->inputLines[4].chooseMaterial(CalcFixture::Foam);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     ASSERT_FALSE(fx.ui.messages.isEmpty());
     EXPECT_TRUE(fx.ui.messages.last().text.startsWith(tx(txtErrCalculation)));
     EXPECT_EQ(fx.ui.messages.last().kind, UserInterface::MessageKind::Error);
@@ -248,7 +248,7 @@ TEST(TPipeFormTest, ChoosingTheUserDefinedMaterialOpensTheConductivityDialog)
     CalcFixture fx;
     fx.ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
         dialog.ME_lambda = QStringLiteral("0,04");
-        dialog.Cmd_finishedClick();
+        dialog.confirm();
     };
     const auto form = fx.open(ctSurfaceTempSheet);
     form->inputLines[3].chooseMaterial(CalcFixture::Foam);
@@ -271,7 +271,7 @@ TEST(TPipeFormTest, HelpFallsBackToTheKindsExplanation)
 {
     CalcFixture fx;
     const auto form = fx.open(ctFreezePipe);
-    form->Button2Click();
+    form->showHelp();
     EXPECT_EQ(fx.ui.helpTexts, QStringList{tx(txtInfoFreezePipe)});
     EXPECT_TRUE(fx.ui.openedDocuments.isEmpty());
 }

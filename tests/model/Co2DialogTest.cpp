@@ -101,7 +101,7 @@ TEST_F(Co2Test, WorkedExampleOnShow)
         EXPECT_EQ(d.sEdit7.text(), QStringLiteral("80.0"));
         expectDefaultFigures(d);
         EXPECT_TRUE(d.Button3Enabled);
-        d.Button4Click();
+        d.close();
         EXPECT_FALSE(d.isOpen());
     });
     ASSERT_TRUE(seen);
@@ -141,10 +141,10 @@ TEST_F(Co2Test, CalculatingAgainReplacesSameSevenCells)
     auto form = openResults(ctHeatLossPipe);
     show(*form, [&](Co2Dialog& d) {
         d.sEdit9.setText(QStringLiteral("100"));
-        d.Button1Click();
+        d.calculate();
         d.sEdit9.setText(QStringLiteral("185"));
-        d.Button1Click();
-        d.Button1Click();
+        d.calculate();
+        d.calculate();
     });
     EXPECT_EQ(form->reportLines.size(), 3);
     EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
@@ -156,7 +156,7 @@ TEST_F(Co2Test, HeadingRowIsLeftAloneWithoutDataRow)
     auto form = openResults(ctHeatLossPipe);
     form->reportLines.removeLast();
     const QStringList rowsBefore = form->reportLines;
-    show(*form, [](Co2Dialog& d) { d.Button1Click(); });
+    show(*form, [](Co2Dialog& d) { d.calculate(); });
     EXPECT_EQ(form->reportLines, rowsBefore);
 }
 
@@ -185,7 +185,7 @@ TEST_P(Co2RangeTest, CalculateChecksAssumptions)
         d.sEdit9.setText(QString::fromUtf8(row.days));
         d.sEdit15.setText(QString::fromUtf8(row.hours));
         d.sEdit11.setText(QString::fromUtf8(row.efficiency));
-        d.Button1Click();
+        d.calculate();
         EXPECT_EQ(d.sEdit9.text(), QString::fromUtf8(row.daysAfter));
         EXPECT_EQ(d.sEdit15.text(), QString::fromUtf8(row.hoursAfter));
         EXPECT_EQ(d.sEdit11.text(), QString::fromUtf8(row.efficiencyAfter));
@@ -253,7 +253,7 @@ TEST_F(Co2Test, AssumptionsSurviveBetweenShowings)
     auto form = openResults(ctHeatLossPipe);
     show(*form, [](Co2Dialog& d) {
         d.sNumericEdit1.setText(QStringLiteral("1.20"));
-        d.Button1Click();
+        d.calculate();
     });
     show(*form, [](Co2Dialog& d) {
         EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.20"));
@@ -264,7 +264,7 @@ TEST_F(Co2Test, AssumptionsSurviveBetweenShowings)
 TEST_F(Co2Test, HelpOpensKindDocumentOrShowsExplanation)
 {
     auto form = openResults(ctHeatLossPipe);
-    show(*form, [](Co2Dialog& d) { d.Button2Click(); });
+    show(*form, [](Co2Dialog& d) { d.showHelp(); });
     EXPECT_EQ(ui.helpTexts, QStringList{tx(txtInfoCo2)});
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
 
@@ -272,7 +272,7 @@ TEST_F(Co2Test, HelpOpensKindDocumentOrShowsExplanation)
     for (int i = 0; i < 9; ++i)
         config.HelpFilePaths.append(dir.write(QStringLiteral("%1.pdf").arg(i), "help"));
     ui.clear();
-    show(*form, [](Co2Dialog& d) { d.Button2Click(); });
+    show(*form, [](Co2Dialog& d) { d.showHelp(); });
     EXPECT_EQ(ui.openedDocuments, QStringList{config.HelpFilePaths[2]});
     EXPECT_TRUE(ui.helpTexts.isEmpty());
 }

@@ -83,7 +83,7 @@ TEST_P(CondensationResults, WritesResultsReportRowAndThickness)
     }
     fx.ui.clear();
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     EXPECT_EQ(results(*form), row.results) << show(results(*form));
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
@@ -207,16 +207,16 @@ TEST(CondensationPipe, NoRiskKeepsTheLastComputedThickness)
 {
     CalcFixture fx;
     auto form = prepare(fx, ctCondensationPipe, CalcFixture::Foam, pipeBase);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const double computed = fx.session.values.InsulationThickness;
     ASSERT_NEAR(computed, 0.0128007188, 1e-8);
 
     type(*form, 1, "17"); // above the dew point of 16.44 degC
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     EXPECT_EQ(result(*form, 1), u8("- / -"));
     EXPECT_EQ(fx.session.values.InsulationThickness, computed);
 
-    form->FormClose();
+    form->close();
     auto next = fx.open(ctSurfaceTempPipe);
     EXPECT_EQ(next->inputLines[3].ParaLineEditText(), u8("12.801"));
 }
@@ -225,8 +225,8 @@ TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
 {
     CalcFixture fx;
     auto form = prepare(fx, ctCondensationSheet, CalcFixture::Foam, sheetBase);
-    ASSERT_TRUE(form->Button1Click());
-    form->FormClose();
+    ASSERT_TRUE(form->calculate());
+    form->close();
 
     auto next = fx.open(ctHeatLossSheet);
     EXPECT_EQ(next->inputLines[2].ParaLineEditText(), u8("12.669"));
@@ -269,7 +269,7 @@ TEST_P(CondensationPipeSlabs, RecommendsSlabsOnlyWithAThickness)
     WriteRecorder recorder(fx.ui);
     form->resultLines[1].setObserver(&recorder);
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     form->resultLines[1].setObserver(nullptr);
     if (row.recommended) {
@@ -297,7 +297,7 @@ TEST(CondensationPipe, MissingProductTableIsReportedAndShownAsError)
     fx.tables.PipeProductTable.reset();
     fx.ui.clear();
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     ASSERT_EQ(fx.ui.messages.count(), 1);
     EXPECT_EQ(fx.ui.messages[0].kind, Kind::Error);
@@ -328,14 +328,14 @@ TEST_P(CondensationRefusals, LeavesEverythingAsItWas)
     CalcFixture fx;
     auto form =
         prepare(fx, row.kind, CalcFixture::Foam, row.kind == ctCondensationPipe ? pipeBase : sheetBase);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const QStringList before = results(*form);
     const QStringList report = form->reportLines;
     const double thickness = fx.session.values.InsulationThickness;
     fx.ui.clear();
 
     type(*form, row.line, row.text);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), row.messages) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), before) << show(results(*form));
@@ -388,7 +388,7 @@ TEST_P(CondensationLimits, AcceptsTheLimit)
     type(*form, row.line, row.text);
     fx.ui.clear();
 
-    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(form->calculate());
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
 }
 
@@ -419,7 +419,7 @@ TEST_P(CondensationMaterial, NoMaterialStopsBeforeAnyInputIsRead)
                                : QStringList{u8("x"), u8("5"), u8("4"), u8("60")});
     fx.ui.clear();
 
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)}) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), (QStringList{QString(), QString(), QString()}));
@@ -434,7 +434,7 @@ TEST_P(CondensationMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
     type(*form, 1, "4.99");
     fx.ui.clear();
 
-    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtInfoPolyethylene)}) << show(fx.ui.texts());
     EXPECT_GT(fx.session.values.InsulationThickness, 0.0);
@@ -448,14 +448,14 @@ TEST_P(CondensationMaterial, NoThicknessReachingTheDewPointIsRefused)
     CalcFixture fx;
     fx.config.Materials[CalcFixture::Wool] = {0.0, 0.0, -50, 250, false};
     auto form = prepare(fx, GetParam(), CalcFixture::Foam, pipe() ? pipeBase : sheetBase);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const QStringList before = results(*form);
     const QStringList report = form->reportLines;
     const double thickness = fx.session.values.InsulationThickness;
     form->inputLines[pipe() ? 3 : 2].chooseMaterial(CalcFixture::Wool);
     fx.ui.clear();
 
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), sensible) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), before) << show(results(*form));
@@ -489,7 +489,7 @@ TEST(CondensationPipe, RealisticCasesGiveTheDewPointThickness)
                                          QString::number(diameter), u8("9"), QString::number(humidity)});
                     fx.ui.clear();
 
-                    ASSERT_TRUE(form->Button1Click()) << show(fx.ui.texts());
+                    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
                     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
 
                     const double thickness = fx.session.values.InsulationThickness;

@@ -51,7 +51,7 @@ TEST_P(ThermalConductivityConfirmTest, ConfirmsEntry)
     bool openAfterConfirm = false;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& d) {
         d.ME_lambda = QString::fromUtf8(row.text);
-        d.Cmd_finishedClick();
+        d.confirm();
         openAfterConfirm = d.isOpen();
     };
 
@@ -109,9 +109,9 @@ TEST(ThermalConductivityTest, RefusedEntryCanBeCorrectedInSameShowing)
     CalcFixture fx;
     fx.ui.thermalConductivityScript = [](ConductivityDialog& d) {
         d.ME_lambda = QStringLiteral("0.5");
-        d.Cmd_finishedClick();
+        d.confirm();
         d.ME_lambda = QStringLiteral("0.05");
-        d.Cmd_finishedClick();
+        d.confirm();
     };
     fx.session.thermalConductivity.showModal();
     EXPECT_DOUBLE_EQ(fx.session.values.UserConductivity, 0.05);
@@ -125,7 +125,7 @@ TEST(ThermalConductivityTest, CancelAndCloseBoxKeepValue)
         fx.ui.thermalConductivityScript = [viaCancel](ConductivityDialog& d) {
             d.ME_lambda = QStringLiteral("0.05");
             if (viaCancel)
-                d.Cmd_cancelClick();
+                d.cancel();
             else
                 d.closeWindow();
             EXPECT_FALSE(d.isOpen());
@@ -145,7 +145,7 @@ TEST(ThermalConductivityTest, ReopeningShowsEmptyEditAndExplanation)
         seenEdits.append(d.ME_lambda);
         seenMemos.append(d.TntMemo1);
         d.ME_lambda = QStringLiteral("0.05");
-        d.Cmd_finishedClick();
+        d.confirm();
     };
     fx.session.thermalConductivity.showModal();
     fx.session.thermalConductivity.showModal();

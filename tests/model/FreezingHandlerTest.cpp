@@ -76,7 +76,7 @@ double exampleHours(double thickness)
     return (cooling + freezing) / 3600;
 }
 
-TEST(CalcFreezePipe, WorkedExample)
+TEST(calculateFreezePipe, WorkedExample)
 {
     EXPECT_NEAR(pipeK(0.0254, 0.01, 0.04, 9), 0.32364, 5e-6);
     EXPECT_NEAR(exampleHours(0.01), 0.737 + 2.914, 0.002);
@@ -84,7 +84,7 @@ TEST(CalcFreezePipe, WorkedExample)
     CalcFixture fx;
     const CurrentValues before = fx.session.values;
     auto form = openFreeze(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     EXPECT_EQ(result(*form, 0), QStringLiteral("3.65"));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
@@ -140,7 +140,7 @@ TEST_P(CalcFreezeOrder, ResultAndTable)
     in.medium = r.medium;
     in.freezing = r.freezing;
     auto form = openFreeze(fx, in, CalcFixture::Foam);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     switch (r.outcome) {
     case Never:
         EXPECT_EQ(result(*form, 0), tx(txtNever));
@@ -178,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Temperatures, CalcFreezeOrder,
 
 // A medium found frozen after a freezing time was shown: the table of the earlier run goes, it does not
 // stay behind with times that belong to other inputs.
-TEST(CalcFreezePipe, FrozenMediumEmptiesAnEarlierTable)
+TEST(calculateFreezePipe, FrozenMediumEmptiesAnEarlierTable)
 {
     CalcFixture fx;
     auto form = openFreeze(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     ASSERT_EQ(form->resultLines[1].Alternatives().size(), 7);
     type(*form, 1, "-5");
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
     EXPECT_TRUE(form->resultLines[1].Alternatives().isEmpty());
 }
@@ -209,10 +209,10 @@ TEST_P(CalcFreezeRange, AcceptsOrRefuses)
     const RangeRow& r = GetParam();
     CalcFixture fx;
     auto form = openFreeze(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const QStringList table = form->resultLines[1].Alternatives();
     type(*form, r.line, r.text);
-    EXPECT_EQ(form->Button1Click(), r.accepted);
+    EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_FALSE(result(*form, 0).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 4);
@@ -243,32 +243,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The time for another thickness reads every line but the thickness line and does not check the
 // thickness; it writes the time nowhere, but does write "never" and "frozen".
-TEST(FreezeTimeForThickness, UsesTheGivenThickness)
+TEST(freezeTimeForThickness, UsesTheGivenThickness)
 {
     CalcFixture fx;
     Inputs in;
     in.thickness = "-5";
     auto form = openFreeze(fx, in);
-    EXPECT_NEAR(FreezeTimeForThickness(*form, 0.02), exampleHours(0.02), 1e-9);
+    EXPECT_NEAR(freezeTimeForThickness(*form, 0.02), exampleHours(0.02), 1e-9);
     EXPECT_TRUE(result(*form, 0).isEmpty());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     type(*form, 0, "5");
     type(*form, 1, "20");
-    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
     EXPECT_EQ(result(*form, 0), tx(txtNever));
 
     type(*form, 1, "-5");
-    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
     EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
 }
 
-TEST(FreezeTimeForThickness, RefusedInputsGiveZero)
+TEST(freezeTimeForThickness, RefusedInputsGiveZero)
 {
     CalcFixture fx;
     auto form = openFreeze(fx);
     type(*form, 10, "0.5");
-    EXPECT_EQ(FreezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
     EXPECT_TRUE(result(*form, 0).isEmpty());
 }

@@ -120,12 +120,12 @@ double bareH(CalculationWindow& form, int thicknessLine)
 
 // A hot medium: every result, the stored values and the whole report row including the yearly savings
 // at the CO2 dialog's default assumptions (185 days, 16 h, 0.9 per litre, 80 %).
-TEST(CalcHeatLossPipe, HotMediumWritesResultsRowAndSavings)
+TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
 {
     CalcFixture fx;
     auto form = openPipe(fx);
     const double hBare = bareH(*form, 3);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     const double d = 0.0254, s = 0.03, length = 10, dTheta = 20 - 80;
     const double lambda = foamLambda(20, 80);
@@ -159,13 +159,13 @@ TEST(CalcHeatLossPipe, HotMediumWritesResultsRowAndSavings)
 
 // An efficiency of 0 would divide by zero in the savings: the row keeps the four assumptions as shown
 // and has no figures.
-TEST(CalcHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
+TEST(calculateHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
 {
     CalcFixture fx;
     Co2Dialog& co2 = fx.session.co2;
     co2.sEdit11.setText(QStringLiteral("0"));
     auto form = openPipe(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const QString none = tx(txtNoCo2Value);
     EXPECT_TRUE(
         form->reportLines[2].endsWith(row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(),
@@ -176,7 +176,7 @@ TEST(CalcHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
 
 // Without a temperature difference nothing flows and nothing is saved; with a colder medium heat flows
 // in, and the savings (which are about heating) do not apply.
-TEST(CalcHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
+TEST(calculateHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
 {
     struct Case
     {
@@ -189,7 +189,7 @@ TEST(CalcHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
         PipeInputs in;
         in.medium = QString::fromLatin1(c.medium);
         auto form = openPipe(fx, in);
-        ASSERT_TRUE(form->Button1Click());
+        ASSERT_TRUE(form->calculate());
         const double thetaM = in.medium.toDouble();
         const double q = pipeK(0.0254, 0.03, foamLambda(20, thetaM), 9) * 10 * (20 - thetaM);
         EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
@@ -208,13 +208,13 @@ TEST(CalcHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
 
 // A bare pipe: with h left to the program, h is the one of the bare-pipe reference, so the saving is 0;
 // conductivity and transmittance have no meaning and show "-/-".
-TEST(CalcHeatLossPipe, BarePipeWithAutomaticH)
+TEST(calculateHeatLossPipe, BarePipeWithAutomaticH)
 {
     CalcFixture fx;
     PipeInputs in;
     in.thickness = QStringLiteral("0");
     auto form = openPipe(fx, in);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const double hAuto = fx.session.values.SurfaceCoeff;
     EXPECT_EQ(form->inputLines[6].ParaLineEditText(), fmt("#0.000", hAuto));
     EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("0.000"));
@@ -229,7 +229,7 @@ TEST(CalcHeatLossPipe, BarePipeWithAutomaticH)
 
 // An h the user had computed in the surface coefficient dialog is kept for the bare pipe; the saving is
 // then measured against the default h of the bare-pipe reference.
-TEST(CalcHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
+TEST(calculateHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
 {
     CalcFixture fx;
     PipeInputs in;
@@ -237,7 +237,7 @@ TEST(CalcHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
     in.h = QStringLiteral("12.5");
     auto form = openPipe(fx, in);
     fx.session.SurfaceCoeffFromDialog = true;
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("12.5"));
     EXPECT_EQ(fx.session.values.SurfaceCoeff, 12.5);
     const double q = 12.5 * 3.14159 * 0.0254 * 10 * (20 - 80);
@@ -269,7 +269,7 @@ TEST_P(CalcHeatLossPipeRange, AcceptsOrRefuses)
     auto form = openPipe(fx);
     type(*form, r.line, r.text);
     const QString thickness = form->inputLines[3].ParaLineEditText();
-    EXPECT_EQ(form->Button1Click(), r.accepted);
+    EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_FALSE(result(*form, 2).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 3);
@@ -315,11 +315,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcHeatLossPipeRange,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Choosing a standard thickness puts it into the thickness line and computes again with it.
-TEST(CalcHeatLossPipe, AlternativeThicknessRecomputes)
+TEST(calculateHeatLossPipe, AlternativeThicknessRecomputes)
 {
     CalcFixture fx;
     auto form = openPipe(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     form->resultLines[5].chooseAlternative(4);
     EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("25.000"));
     EXPECT_EQ(result(*form, 1), fmt("#0.000", pipeK(0.0254, 0.025, foamLambda(20, 80), 9)));
@@ -355,12 +355,12 @@ std::unique_ptr<CalculationWindow> openSheet(CalcFixture& fx, const SheetInputs&
     return form;
 }
 
-TEST(CalcHeatLossSheet, HotMediumWritesResultsRowAndSavings)
+TEST(calculateHeatLossSheet, HotMediumWritesResultsRowAndSavings)
 {
     CalcFixture fx;
     auto form = openSheet(fx);
     const double hBare = bareH(*form, 2);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     const double s = 0.03, area = 2, dTheta = 20 - 80;
     const double k = 1 / (s / foamLambda(20, 80) + 1.0 / 9);
@@ -388,7 +388,7 @@ TEST(CalcHeatLossSheet, HotMediumWritesResultsRowAndSavings)
                   co2Cells(fx.session.co2, result(*form, 2), result(*form, 3), 185, 16, 0.9, 80));
 }
 
-TEST(CalcHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
+TEST(calculateHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
 {
     for (const char* medium : {"20", "5"}) {
         SCOPED_TRACE(medium);
@@ -396,7 +396,7 @@ TEST(CalcHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
         SheetInputs in;
         in.medium = QString::fromLatin1(medium);
         auto form = openSheet(fx, in);
-        ASSERT_TRUE(form->Button1Click());
+        ASSERT_TRUE(form->calculate());
         const double thetaM = in.medium.toDouble();
         const double q = 1 / (0.03 / foamLambda(20, thetaM) + 1.0 / 9) * 2 * (20 - thetaM);
         EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
@@ -409,13 +409,13 @@ TEST(CalcHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
     }
 }
 
-TEST(CalcHeatLossSheet, BareSurfaceWithAutomaticH)
+TEST(calculateHeatLossSheet, BareSurfaceWithAutomaticH)
 {
     CalcFixture fx;
     SheetInputs in;
     in.thickness = QStringLiteral("0");
     auto form = openSheet(fx, in);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const double hAuto = fx.session.values.SurfaceCoeff;
     EXPECT_EQ(form->inputLines[5].ParaLineEditText(), fmt("#0.000", hAuto));
     EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
@@ -442,7 +442,7 @@ TEST_P(CalcHeatLossSheetRange, AcceptsOrRefuses)
     CalcFixture fx;
     auto form = openSheet(fx);
     type(*form, r.line, r.text);
-    EXPECT_EQ(form->Button1Click(), r.accepted);
+    EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_TRUE(fx.ui.messages.isEmpty());
         EXPECT_EQ(form->inputLines[2].ParaLineEditText(), QStringLiteral("30.000"));
@@ -465,11 +465,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SheetRangeRow{"ThicknessNegative", 2, "-1", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalcHeatLossSheet, AlternativeThicknessRecomputes)
+TEST(calculateHeatLossSheet, AlternativeThicknessRecomputes)
 {
     CalcFixture fx;
     auto form = openSheet(fx);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     form->resultLines[5].chooseAlternative(4);
     EXPECT_EQ(form->inputLines[2].ParaLineEditText(), QStringLiteral("25.000"));
     const double k = 1 / (0.025 / foamLambda(20, 80) + 1.0 / 9);
@@ -520,7 +520,7 @@ TEST_P(CalcCommonChecks, NoMaterialStopsBeforeAnythingIsRead)
     CalcFixture fx;
     const CurrentValues before = fx.session.values;
     auto form = openKind(fx, GetParam(), -1, "not a number");
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
     for (const auto& line : form->resultLines)
         EXPECT_TRUE(line->ParaLineEditText().isEmpty());
@@ -534,7 +534,7 @@ TEST_P(CalcCommonChecks, MediumAboveTheMaterialsLimitStops)
     CalcFixture fx;
     auto form = openKind(fx, GetParam(), CalcFixture::Foam, "-10");
     type(*form, 1, "110.01");
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtErrTempTooHigh)});
     EXPECT_TRUE(result(*form, 0).isEmpty());
     EXPECT_EQ(form->reportLines.size(), 2);
@@ -545,7 +545,7 @@ TEST_P(CalcCommonChecks, PolyethyleneNoteInTheColdGoesOn)
 {
     CalcFixture fx;
     auto form = openKind(fx, GetParam(), CalcFixture::PeFoam, "4");
-    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(form->calculate());
     ASSERT_FALSE(fx.ui.messages.isEmpty());
     EXPECT_EQ(fx.ui.messages[0].text, tx(txtInfoPolyethylene));
     EXPECT_EQ(form->reportLines.size(), 3);
@@ -559,7 +559,7 @@ TEST_P(CalcCommonChecks, ConductivityZeroIsReportedAsAFault)
     auto form = openKind(fx, GetParam(), CalcFixture::UserDefined, "-10");
     fx.session.values.UserConductivity = 0;
     fx.ui.clear();
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     ASSERT_EQ(fx.ui.messages.size(), 1);
     EXPECT_EQ(fx.ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(fx.ui.messages[0].text,

@@ -275,7 +275,7 @@ std::unique_ptr<CalculationWindow> calculatedWindow(CalcFixture& fx, CalcType ki
 {
     auto form = fx.open(kind);
     form->inputLines[form->layout().materialLine()].chooseMaterial(CalcFixture::Foam);
-    EXPECT_TRUE(form->Button1Click()) << fx.ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     fx.ui.clear();
     return form;
 }
@@ -305,7 +305,7 @@ void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed par
 {
     const FormState before = FormState::of(form);
     const qsizetype rowsBefore = form.reportLines.size();
-    const bool calculated = form.Button1Click();
+    const bool calculated = form.calculate();
     const FormState after = FormState::of(form);
     const QStringList messages = fx.ui.texts();
     const std::string shown = messages.join(QStringLiteral(" | ")).toStdString();
@@ -458,7 +458,7 @@ TEST_P(ArithmeticFaultTest, ReportsTheFault)
     CalcFixture fx;
     const auto form = calculatedWindow(fx, row.kind);
     type(*form, row.line, row.text);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtErrCalculation) + FloatingPointError(row.fault).message()});
 }
 
@@ -539,7 +539,7 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
         line.setMaterialText(text);
         EXPECT_EQ(line.MaterialIndex(), -1);
         const FormState before = FormState::of(*form);
-        EXPECT_FALSE(form->Button1Click());
+        EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
         expectSameState(before, FormState::of(*form));
         break;
@@ -549,7 +549,7 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
         line.setFlowRateText(text);
         EXPECT_EQ(line.FlowRateIndex(), -1);
         const FormState before = FormState::of(*form);
-        EXPECT_FALSE(form->Button1Click());
+        EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectFlowUnit)});
         expectSameState(before, FormState::of(*form));
         break;
@@ -559,14 +559,14 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
         ParameterLine& line = form->inputLines[layout.mediumLine()];
         line.setMediumText(text);
         EXPECT_EQ(line.MediumIndex(), -1);
-        EXPECT_TRUE(form->Button1Click()) << fx.ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
         // Closing stores "no medium"; the next window opens without presets and without complaint.
-        form->FormClose();
+        form->close();
         EXPECT_EQ(fx.session.values.MediumIndex, -1);
         const auto next = fx.open(row.kind);
         EXPECT_EQ(next->inputLines[layout.mediumLine()].MediumIndex(), -1);
         next->inputLines[layout.materialLine()].chooseMaterial(CalcFixture::Foam);
-        EXPECT_TRUE(next->Button1Click()) << fx.ui.texts().join(u'\n').toStdString();
+        EXPECT_TRUE(next->calculate()) << fx.ui.texts().join(u'\n').toStdString();
         break;
     }
     }
@@ -592,7 +592,7 @@ TEST_P(HostileConductivityTest, RefusedOrUsableByEveryKind)
     bool stayedOpen = false;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& dialog) {
         dialog.ME_lambda = h.text;
-        dialog.Cmd_finishedClick();
+        dialog.confirm();
         stayedOpen = dialog.isOpen();
     };
     const auto form = fx.open(ctSurfaceTempPipe);
@@ -707,8 +707,8 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
     bool stayedOpen = false;
     fx.ui.surfaceCoefficientScript = [&](SurfaceCoefficientDialog& d) {
         if (row.outside) {
-            d.TntRadioButton2Click();
-            d.TntComboBox1Change(2);
+            d.selectOutside();
+            d.chooseCladding(2);
             d.TntEdit2 = QStringLiteral("3");
         }
         switch (row.edit) {
@@ -716,7 +716,7 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
             if (row.typed) {
                 d.TntEdit1.clear();
                 for (const QChar key : h.text)
-                    d.TntEdit1KeyPress(key);
+                    d.typeEmissivityKey(key);
             } else {
                 d.TntEdit1 = h.text;
             }
@@ -729,7 +729,7 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
             d.TntEdit3 = text = h.text;
             break;
         }
-        d.Button1Click();
+        d.computeAndClose();
         stayedOpen = d.isOpen();
     };
     form->inputLines[layout.surfaceCoeffLine()].clickHButton();
@@ -833,7 +833,7 @@ TEST_P(HostileCo2Test, FiguresStayReadable)
         figuresBefore = {d.sEdit12.text(), d.sEdit8.text(), d.sEdit13.text()};
         reportBefore = form->reportLines;
         fx.ui.clear();
-        d.Button1Click();
+        d.calculate();
         figuresAfter = {d.sEdit12.text(), d.sEdit8.text(), d.sEdit13.text()};
         printAfter = d.Button3Enabled;
         for (const NumericEdit* f : {&d.sEdit9, &d.sEdit15, &d.sNumericEdit1, &d.sEdit11, &d.sEdit6,
@@ -867,7 +867,7 @@ TEST_P(HostileCo2Test, FiguresStayReadable)
 
     // The next heat-loss run copies the assumptions into its report row.
     fx.ui.clear();
-    EXPECT_TRUE(form->Button1Click()) << fx.ui.texts().join(u'\n').toStdString();
+    EXPECT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     EXPECT_FALSE(showsInfinityOrNan(form->reportLines.last())) << form->reportLines.last().toStdString();
 }
 
@@ -942,9 +942,9 @@ TEST_P(HostilePrintDecisionTest, ComposesTheReportWithTheTextAsTyped)
         }
         if (row.copy)
             d.chooseRB2();
-        d.Button1Click();
+        d.proceed();
     };
-    form->Button3Click();
+    form->print();
     ASSERT_EQ(fx.ui.printDecisionDialogs, 1);
 
     // Typing beyond a field's limit warns on every further key; nothing else is said.

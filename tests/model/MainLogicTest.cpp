@@ -37,10 +37,10 @@ public:
         opened.append({form.kind(), logic->calcType(), logic->calculationWindow() == &form});
         if (failInWindow)
             throw Error(QStringLiteral("window failed"));
-        form.FormShow();
+        form.show();
         if (!ambientToType.isEmpty())
             form.inputLines[0].setParaLineEditText(ambientToType);
-        form.FormClose();
+        form.close();
     }
 };
 
@@ -56,7 +56,7 @@ protected:
         auto logic = std::make_unique<MainLogic>(ui, data.location());
         ui.logic = logic.get();
         logic->onSkinActivated = [this](int index) { activatedSkins.append(index); };
-        logic->FormCreate();
+        logic->start();
         return logic;
     }
 };
@@ -186,7 +186,7 @@ TEST_F(MainLogicTest, SkinChoiceIsStoredAtCloseAndBackAfterARestart)
         logic->ApplySkin(QStringLiteral("Office2007 Blue (internal)"));
         // Persisted only at shutdown.
         EXPECT_EQ(data.configBytes(), before);
-        logic->FormClose();
+        logic->shutDown();
     }
     QByteArray expected = before;
     expected.replace("SkinIndex=0", "SkinIndex=3");
@@ -202,8 +202,8 @@ TEST_F(MainLogicTest, CloseQueryAsksAndOnlyYesCloses)
 {
     const auto logic = create();
     ui.confirmAnswers = {false, true};
-    EXPECT_FALSE(logic->FormCloseQuery());
-    EXPECT_TRUE(logic->FormCloseQuery());
+    EXPECT_FALSE(logic->confirmClose());
+    EXPECT_TRUE(logic->confirmClose());
     EXPECT_EQ(ui.confirmations, QStringList(2, tx(txtMsgConfirmClose)));
 }
 
@@ -247,7 +247,7 @@ TEST_F(MainLogicTest, AFailingCalculationWindowIsReportedAndReleased)
 TEST_F(MainLogicTest, HelpOpensTheGeneralHelpDocument)
 {
     const auto logic = create();
-    logic->Help1Click();
+    logic->showGeneralHelp();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.openedDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
 }
@@ -269,7 +269,7 @@ TEST_P(MissingHelpTest, SaysNoHelpIsAvailable)
         data.remove(QStringLiteral("HELP/help8.html"));
     ui.openSucceeds = GetParam().openSucceeds;
     const auto logic = create();
-    logic->Help1Click();
+    logic->showGeneralHelp();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("no help available!"));
@@ -290,11 +290,11 @@ TEST_F(MainLogicTest, HeaderClickOpensTheSalesLinkOnlyWhenThereIsOne)
     const auto logic = create();
     const QString shipped = tx(txtSalesLink);
     ASSERT_TRUE(shipped.isEmpty());
-    logic->sPanel1Click();
+    logic->openSalesLink();
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
 
     setText(txtSalesLink, QStringLiteral("https://sales.tervo.example"));
-    logic->sPanel1Click();
+    logic->openSalesLink();
     setText(txtSalesLink, shipped);
     EXPECT_EQ(ui.openedDocuments, QStringList{QStringLiteral("https://sales.tervo.example")});
 }
@@ -302,7 +302,7 @@ TEST_F(MainLogicTest, HeaderClickOpensTheSalesLinkOnlyWhenThereIsOne)
 TEST_F(MainLogicTest, LogoClickOpensTheMakersWebPage)
 {
     const auto logic = create();
-    logic->Image1Click();
+    logic->openMakersPage();
     EXPECT_EQ(ui.openedDocuments, QStringList{MakerWebAddress()});
 }
 

@@ -228,7 +228,7 @@ TEST_F(SurfaceCoefficientDialogTest, SummaryListsEveryLineButTheHLine)
         // The cost line follows the material line directly: the h line in between is left out.
         EXPECT_EQ(d.summary[6].label, tx(txtCostPerKw));
         EXPECT_EQ(d.summary[6].top, 216);
-        d.Button2Click();
+        d.cancel();
         EXPECT_TRUE(d.summary.isEmpty());
     });
 }
@@ -247,13 +247,13 @@ TEST_F(SurfaceCoefficientDialogTest, HelpRunsTheActivationAgain)
 {
     openKind(ctSurfaceTempPipe);
     pressH([&](SurfaceCoefficientDialog& d) {
-        d.TntRadioButton2Click();
+        d.selectOutside();
         EXPECT_TRUE(d.windSpeedVisible);
         EXPECT_FALSE(d.orientationVisible);
         d.TntEdit2 = QStringLiteral("5");
-        d.TntComboBox1Change(2);
+        d.chooseCladding(2);
         EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13"));
-        d.Button3Click();
+        d.showHelp();
         EXPECT_EQ(ui.helpTexts, QStringList{tx(txtInfoSurfaceCoefficient)});
         EXPECT_TRUE(d.TntRadioButton1);
         EXPECT_FALSE(d.TntRadioButton2);
@@ -274,13 +274,13 @@ TEST_F(SurfaceCoefficientDialogTest, EmissivityKeysGoThroughTheNumericFilter)
 {
     openKind(ctSurfaceTempPipe);
     pressH([&](SurfaceCoefficientDialog& d) {
-        d.TntComboBox1Change(1);
-        EXPECT_EQ(d.TntEdit1KeyPress(u'x'), QChar(0));
+        d.chooseCladding(1);
+        EXPECT_EQ(d.typeEmissivityKey(u'x'), QChar(0));
         EXPECT_EQ(d.TntEdit1, QStringLiteral("0.44"));
         EXPECT_EQ(d.claddingIndex, 1); // a discarded key leaves the cladding chosen
-        EXPECT_EQ(d.TntEdit1KeyPress(QChar(8)), QChar(8));
-        EXPECT_EQ(d.TntEdit1KeyPress(u','), QChar(u'.'));
-        EXPECT_EQ(d.TntEdit1KeyPress(u'5'), QChar(u'5'));
+        EXPECT_EQ(d.typeEmissivityKey(QChar(8)), QChar(8));
+        EXPECT_EQ(d.typeEmissivityKey(u','), QChar(u'.'));
+        EXPECT_EQ(d.typeEmissivityKey(u'5'), QChar(u'5'));
         EXPECT_EQ(d.TntEdit1, QStringLiteral("0.4.5"));
         EXPECT_EQ(d.claddingIndex, -1);
         EXPECT_EQ(d.claddingText, tx(txtSelect));
@@ -292,14 +292,14 @@ TEST_F(SurfaceCoefficientDialogTest, TypedEmissivityOutsideNeedsACladdingAgain)
     openKind(ctSurfaceTempPipe);
     bool closed = false;
     pressH([&](SurfaceCoefficientDialog& d) {
-        d.TntRadioButton2Click();
-        d.TntComboBox1Change(2);
+        d.selectOutside();
+        d.chooseCladding(2);
         d.TntEdit2 = QStringLiteral("3");
-        d.TntEdit1KeyPress(u'5');
-        d.Button1Click();
+        d.typeEmissivityKey(u'5');
+        d.computeAndClose();
         EXPECT_TRUE(d.isOpen());
-        d.TntComboBox1Change(2);
-        d.Button1Click();
+        d.chooseCladding(2);
+        d.computeAndClose();
         closed = !d.isOpen();
     });
     EXPECT_TRUE(closed);
@@ -342,7 +342,7 @@ TEST_P(Refused, KeepsTheDialogOpenAndHUnchanged)
     bool stayedOpen = false;
     pressH([&](SurfaceCoefficientDialog& d) {
         row.setup(d);
-        d.Button1Click();
+        d.computeAndClose();
         stayedOpen = d.isOpen();
         EXPECT_FALSE(session.SurfaceCoeffFromDialog);
     });
@@ -363,9 +363,9 @@ Script inside(const char* emissivity)
 Script outside(int cladding, const char* wind)
 {
     return [=](SurfaceCoefficientDialog& d) {
-        d.TntRadioButton2Click();
+        d.selectOutside();
         if (cladding >= 0)
-            d.TntComboBox1Change(cladding);
+            d.chooseCladding(cladding);
         d.TntEdit2 = QString::fromUtf8(wind);
     };
 }
@@ -493,9 +493,9 @@ TEST_P(Cancelled, LeavesHAndTheStoredEmissivityAsTheyWere)
     openKind(ctSurfaceTempPipe);
     bool closed = false;
     pressH([&](SurfaceCoefficientDialog& d) {
-        d.TntRadioButton2Click();
-        d.TntComboBox1Change(2);
-        d.TntEdit1KeyPress(u'7');
+        d.selectOutside();
+        d.chooseCladding(2);
+        d.typeEmissivityKey(u'7');
         d.TntEdit2 = QStringLiteral("3");
         row.action(d);
         closed = !d.isOpen();
@@ -514,13 +514,13 @@ TEST_P(Cancelled, LeavesHAndTheStoredEmissivityAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Cancelled,
-    testing::Values(CancelRow{"CloseButton", [](SurfaceCoefficientDialog& d) { d.Button2Click(); }, {}},
+    testing::Values(CancelRow{"CloseButton", [](SurfaceCoefficientDialog& d) { d.cancel(); }, {}},
                     CancelRow{"CloseBox", [](SurfaceCoefficientDialog& d) { d.closeWindow(); }, {}},
                     CancelRow{"CladdingWithZeroEmissivity",
-                              [](SurfaceCoefficientDialog& d) { d.TntComboBox1Change(3); },
+                              [](SurfaceCoefficientDialog& d) { d.chooseCladding(3); },
                               {{Kind::Error, tx(txtErrCladding) + tx(txtErrZeroEpsilon)}}},
                     CancelRow{"TextTypedIntoCladdingBox",
-                              [](SurfaceCoefficientDialog& d) { d.TntComboBox1Change(-1); },
+                              [](SurfaceCoefficientDialog& d) { d.chooseCladding(-1); },
                               {{Kind::Error,
                                 tx(txtErrCladding) + QStringLiteral("List index out of bounds (-1)")}}}),
     [](const testing::TestParamInfo<CancelRow>& info) { return std::string(info.param.name); });
@@ -553,7 +553,7 @@ TEST_P(Computed, WritesTheSettledH)
     bool closed = false;
     pressH([&](SurfaceCoefficientDialog& d) {
         row.setup(d);
-        d.Button1Click();
+        d.computeAndClose();
         closed = !d.isOpen();
     });
     ASSERT_TRUE(closed) << ui.texts().join(u'\n').toStdString();
@@ -664,7 +664,7 @@ TEST_F(SurfaceCoefficientDialogTest, DefaultPipeGivesAPlausibleBalancedH)
 {
     // Ambient 25, medium -5, 25.4 mm pipe, 10 mm of foam, inside, horizontal, emissivity 0.93.
     openKind(ctSurfaceTempPipe);
-    pressH([](SurfaceCoefficientDialog& d) { d.Button1Click(); });
+    pressH([](SurfaceCoefficientDialog& d) { d.computeAndClose(); });
     const double h = session.values.SurfaceCoeff;
     EXPECT_GT(h, 3.0);
     EXPECT_LT(h, 12.0);
@@ -690,7 +690,7 @@ TEST_F(SurfaceCoefficientDialogTest, CladdingEmissivityIsUsedAsShown)
     pressH([](SurfaceCoefficientDialog& d) {
         outside(4, "2")(d);
         EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13"));
-        d.Button1Click();
+        d.computeAndClose();
     });
     EXPECT_DOUBLE_EQ(session.values.Emissivity, 0.125);
     EXPECT_EQ(session.CladdingChoice, 4);
@@ -706,9 +706,9 @@ TEST_F(SurfaceCoefficientDialogTest, SurfaceTemperatureIsReportedOnlyAfterACompu
     openKind(ctSurfaceTempPipe);
     pressH([](SurfaceCoefficientDialog& d) {
         d.TntEdit1 = QStringLiteral("1.2");
-        d.Button1Click();
+        d.computeAndClose();
         d.TntEdit1 = QStringLiteral("0.93");
-        d.Button1Click();
+        d.computeAndClose();
     });
     const SurfaceState state = settle(materials(), Installation{});
     expectMessages({sensible,
@@ -724,7 +724,7 @@ TEST_F(SurfaceCoefficientDialogTest, NoCondensationRiskTakesTheClosedFormWithThe
     session.values.RelHumidity = 60.0;
     // At 25 degC the dew point of 30 % and of 60 % humidity both lie below the medium's 20 degC.
     openKind(ctCondensationPipe, {{1, "20"}, {5, "30"}});
-    pressH([](SurfaceCoefficientDialog& d) { d.Button1Click(); });
+    pressH([](SurfaceCoefficientDialog& d) { d.computeAndClose(); });
 
     const auto closedForm = [](double humidity) {
         const double dewPoint = std::pow(humidity / 100, 1 / 8.02) * (109.8 + 25.0) - 109.8;
@@ -762,7 +762,7 @@ TEST_P(Condensation, SearchPutsTheSurfaceAtTheDewPoint)
 {
     config.ShowSurfaceTemp = true;
     openKind(GetParam().kind); // ambient 25, medium -5, 60 %
-    pressH([](SurfaceCoefficientDialog& d) { d.Button1Click(); });
+    pressH([](SurfaceCoefficientDialog& d) { d.computeAndClose(); });
     ASSERT_EQ(ui.messages.size(), 1);
     const QString prefix = tx(txtSurfaceTemp) + QStringLiteral(": ");
     QString shown = ui.messages[0].text;

@@ -55,7 +55,7 @@ TEST_P(SurfaceTempResults, WritesResultsAndReportRow)
     auto form = prepare(fx, row.kind, row.material, row.inputs);
     fx.ui.clear();
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     EXPECT_EQ(results(*form), (QStringList{row.lambda, row.surface})) << show(results(*form));
     ASSERT_EQ(form->reportLines.count(), 3);
@@ -141,7 +141,7 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
     auto form = prepare(fx, row.kind, CalcFixture::Foam, row.inputs);
     fx.session.SurfaceCoeffFromDialog = row.hFromDialog;
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     const QString h = row.hFromDialog ? u8("9") : formatNumber("#0.000", fx.session.values.SurfaceCoeff);
     EXPECT_EQ(form->inputLines[row.hLine].ParaLineEditText(), h);
@@ -206,7 +206,7 @@ TEST_P(SurfaceTempSlabs, RecommendsSlabsForLargePipesAfterTheResults)
     WriteRecorder recorder(fx.ui);
     form->resultLines[1].setObserver(&recorder);
 
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     form->resultLines[1].setObserver(nullptr);
     EXPECT_EQ(recorder.messagesAtWrite, 0);
@@ -246,7 +246,7 @@ TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
     CalcFixture fx;
     const bool pipe = row.kind == ctSurfaceTempPipe;
     auto form = prepare(fx, row.kind, CalcFixture::UserDefined, pipe ? pipeBase : sheetBase);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const QStringList before = results(*form);
     const QStringList report = form->reportLines;
     const double thickness = fx.session.values.InsulationThickness;
@@ -254,7 +254,7 @@ TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
     fx.ui.clear();
 
     type(*form, row.line, row.text);
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), row.messages) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), before);
@@ -308,7 +308,7 @@ TEST_P(SurfaceTempLimits, AcceptsTheLimit)
     type(*form, row.line, row.text);
     fx.ui.clear();
 
-    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(form->calculate());
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
     EXPECT_EQ(form->reportLines.count(), 3);
 }
@@ -338,7 +338,7 @@ TEST_P(SurfaceTempMaterial, NoMaterialStopsBeforeAnyInputIsRead)
                              : QStringList{u8("x"), u8("80"), u8("50"), u8("10")});
     fx.ui.clear();
 
-    EXPECT_FALSE(form->Button1Click());
+    EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)}) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), (QStringList{QString(), QString()}));
@@ -354,7 +354,7 @@ TEST_P(SurfaceTempMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
                              : QStringList{u8("20"), u8("4.99"), u8("50"), u8("10")});
     fx.ui.clear();
 
-    EXPECT_TRUE(form->Button1Click());
+    EXPECT_TRUE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtInfoPolyethylene)}) << show(fx.ui.texts());
     // 0.038 + 0.0002 * 12.495 = 0.040499

@@ -120,7 +120,7 @@ TEST_P(CalcTempDropFlow, MassFlowOfEachUnit)
     in.unit = r.unit;
     in.diameter = r.diameter;
     auto form = openTempDrop(fx, in);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
 
     const double d = text(r.diameter).toDouble() / 1000;
     const Expected e = expected(20, 80, r.massFlow, 4180, pipeK(d, 0.02, foamLambda(20, 80), 9), 100);
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                             (0.0127 * 3.14159) * 0.0127 * 2 * 0.3048 * 1000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CalcTempDropPipe, OneFootPerSecondIsPointThreeZeroFourEightMetresPerSecond)
+TEST(calculateTempDropPipe, OneFootPerSecondIsPointThreeZeroFourEightMetresPerSecond)
 {
     CalcFixture fx;
     Inputs feet;
@@ -165,9 +165,9 @@ TEST(CalcTempDropPipe, OneFootPerSecondIsPointThreeZeroFourEightMetresPerSecond)
     metres.flow = "0.3048";
     metres.unit = MetresPerSecond;
     auto a = openTempDrop(fx, feet);
-    ASSERT_TRUE(a->Button1Click());
+    ASSERT_TRUE(a->calculate());
     auto b = openTempDrop(fx, metres);
-    ASSERT_TRUE(b->Button1Click());
+    ASSERT_TRUE(b->calculate());
     EXPECT_EQ(result(*a, 1), result(*b, 1));
     EXPECT_EQ(result(*a, 2), result(*b, 2));
 }
@@ -194,7 +194,7 @@ TEST_P(CalcTempDropDirection, SignsAndLimits)
     in.medium = r.medium;
     in.length = r.length;
     auto form = openTempDrop(fx, in);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const double thetaM = text(r.medium).toDouble();
     const Expected e = expected(20, thetaM, 1, 4180, pipeK(0.0254, 0.02, foamLambda(20, thetaM), 9),
                                 text(r.length).toDouble());
@@ -216,13 +216,13 @@ INSTANTIATE_TEST_SUITE_P(Media, CalcTempDropDirection,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A bare pipe: no conductivity to speak of, and h is the program's for the bare pipe.
-TEST(CalcTempDropPipe, BarePipe)
+TEST(calculateTempDropPipe, BarePipe)
 {
     CalcFixture fx;
     Inputs in;
     in.thickness = "0";
     auto form = openTempDrop(fx, in);
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     const double h = fx.session.values.SurfaceCoeff;
     EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
     EXPECT_EQ(form->inputLines[9].ParaLineEditText(), fmt("#0.000", h));
@@ -254,7 +254,7 @@ TEST_P(CalcTempDropRange, AcceptsOrRefuses)
     in.unit = r.unit;
     auto form = openTempDrop(fx, in);
     type(*form, r.line, r.text);
-    EXPECT_EQ(form->Button1Click(), r.accepted);
+    EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_EQ(form->reportLines.size(), 3);
         EXPECT_EQ(fx.ui.texts(), r.slabMessage ? QStringList{tx(txtRecommendSlabs)} : QStringList{});
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The material is asked for first, then the flow unit; both before any value is read.
-TEST(CalcTempDropPipe, FlowUnitMustBeChosen)
+TEST(calculateTempDropPipe, FlowUnitMustBeChosen)
 {
     for (const bool withMaterial : {true, false}) {
         SCOPED_TRACE(withMaterial);
@@ -300,7 +300,7 @@ TEST(CalcTempDropPipe, FlowUnitMustBeChosen)
         if (withMaterial)
             form->inputLines[8].chooseMaterial(CalcFixture::Foam);
         type(*form, 0, "not a number");
-        EXPECT_FALSE(form->Button1Click());
+        EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(withMaterial ? txtMsgSelectFlowUnit : txtMsgSelectMaterial)});
         EXPECT_TRUE(result(*form, 0).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 2);
@@ -308,12 +308,12 @@ TEST(CalcTempDropPipe, FlowUnitMustBeChosen)
 }
 
 // The temperatures are only written back when the window closes.
-TEST(CalcTempDropPipe, StoresNothingButTheAutomaticH)
+TEST(calculateTempDropPipe, StoresNothingButTheAutomaticH)
 {
     CalcFixture fx;
     const CurrentValues before = fx.session.values;
     auto form = openTempDrop(fx, Inputs{});
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
     EXPECT_EQ(fx.session.values.MediumTemp, before.MediumTemp);
     EXPECT_EQ(fx.session.values.PipeLength, before.PipeLength);

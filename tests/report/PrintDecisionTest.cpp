@@ -32,7 +32,7 @@ protected:
         auto form = open(ctHeatLossPipe);
         form->inputLines[5].chooseMaterial(Foam);
         test::type(*form, 1, "80");
-        EXPECT_TRUE(form->Button1Click());
+        EXPECT_TRUE(form->calculate());
         return form;
     }
 
@@ -40,7 +40,7 @@ protected:
     void print(CalculationWindow& form, std::function<void(PrintDecision&)> script)
     {
         ui.printDecisionScript = std::move(script);
-        form.Button3Click();
+        form.print();
     }
 
     void copyWith(CalculationWindow& form, const char* project, const char* company, const char* remarks)
@@ -50,7 +50,7 @@ protected:
             d.E_company = u8(company);
             d.E_remarks = u8(remarks);
             d.chooseRB2();
-            d.Button1Click();
+            d.proceed();
         });
     }
 
@@ -90,7 +90,7 @@ TEST_F(PrintDecisionTest, EveryOpeningStartsWithPrintingChosen)
         d.chooseRB2();
         EXPECT_TRUE(d.RB2);
         EXPECT_FALSE(d.RB1);
-        d.Button2Click();
+        d.cancel();
     });
     bool printChosen = false;
     print(*form, [&](PrintDecision& d) { printChosen = d.RB1 && !d.RB2; });
@@ -105,9 +105,9 @@ TEST_F(PrintDecisionTest, TextsAreKeptForTheWholeRun)
         d.typeKey(Field::Project, u'P');
         d.typeKey(Field::Company, u'C');
         d.typeKey(Field::Remarks, u'R');
-        d.Button2Click();
+        d.cancel();
     });
-    form->FormClose();
+    form->close();
     auto next = open(ctSurfaceTempPipe);
     QStringList seen;
     print(*next, [&](PrintDecision& d) { seen = {d.E_project, d.E_company, d.E_remarks}; });
@@ -221,7 +221,7 @@ TEST_F(PrintDecisionTest, CopyAfterAnotherCalculationKeepsOneHeader)
     auto form = calculatedHeatLoss();
     copyWith(*form, "A", "B", "C");
     test::type(*form, 1, "90");
-    ASSERT_TRUE(form->Button1Click());
+    ASSERT_TRUE(form->calculate());
     copyWith(*form, "A2", "B2", "C2");
     ASSERT_EQ(form->reportLines.size(), 3 + 2 + 2);
     EXPECT_EQ(form->reportLines[0], tx(txtProject) + u8(" A2"));
@@ -246,7 +246,7 @@ TEST_F(PrintDecisionTest, PrintComposesTheCalculationReportIntoThePreview)
     };
     print(*form, [](PrintDecision& d) {
         d.E_project = u8("Котельная");
-        d.Button1Click();
+        d.proceed();
     });
     dialog().onChange = {};
     EXPECT_TRUE(disabledWhilePrinting);
@@ -273,7 +273,7 @@ TEST_F(PrintDecisionTest, DrawingFailureShowsThePrintErrorAndNoPreview)
     auto form = calculatedHeatLoss();
     session.SurfaceCoeffFromDialog = true;
     session.CladdingChoice = 7;
-    print(*form, [](PrintDecision& d) { d.Button1Click(); });
+    print(*form, [](PrintDecision& d) { d.proceed(); });
     EXPECT_TRUE(ui.previews.empty());
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
@@ -289,7 +289,7 @@ void printFromCo2(test::FakeUserInterface& ui, Session& session, CalculationWind
     ui.printDecisionScript = std::move(script);
     ui.co2Script = [](Co2Dialog& co2) {
         ASSERT_TRUE(co2.Button3Enabled);
-        co2.Button3Click();
+        co2.print();
     };
     session.co2.showModal(form);
 }
@@ -301,7 +301,7 @@ TEST_F(PrintDecisionTest, Co2DialogPrintsTheCo2ReportOnce)
     printFromCo2(ui, session, *form, [&](PrintDecision& d) {
         switchSet = d.Co2Report;
         EXPECT_EQ(d.form(), form.get());
-        d.Button1Click();
+        d.proceed();
     });
     EXPECT_TRUE(switchSet);
     EXPECT_FALSE(dialog().Co2Report);
@@ -311,7 +311,7 @@ TEST_F(PrintDecisionTest, Co2DialogPrintsTheCo2ReportOnce)
     EXPECT_EQ(textAt(ui.previews[0].page, 458, 401)->text, session.co2.sEdit9.text());
 
     // The next print from the calculation window composes the calculation report.
-    print(*form, [](PrintDecision& d) { d.Button1Click(); });
+    print(*form, [](PrintDecision& d) { d.proceed(); });
     ASSERT_EQ(ui.previews.size(), 2u);
     EXPECT_EQ(ui.previews[1].title, tx(txtTitleHeatLossPipe));
     EXPECT_FALSE(textAt(ui.previews[1].page, 104, 148));
@@ -342,21 +342,20 @@ TEST_P(PrintDecisionLeave, ClearsTheCo2Switch)
     EXPECT_FALSE(dialog().Co2Report);
     print(*form, [](PrintDecision& d) {
         EXPECT_FALSE(d.Co2Report);
-        d.Button1Click();
+        d.proceed();
     });
     ASSERT_FALSE(ui.previews.empty());
     EXPECT_EQ(ui.previews.back().title, tx(txtTitleHeatLossPipe));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PrintDecisionLeave,
-                         ::testing::Values(LeaveCase{"CloseButton",
-                                                     [](PrintDecision& d) { d.Button2Click(); }},
+                         ::testing::Values(LeaveCase{"CloseButton", [](PrintDecision& d) { d.cancel(); }},
                                            LeaveCase{"CloseBox", [](PrintDecision& d) { d.closeWindow(); }},
                                            LeaveCase{"LeftOpenByTheWindow", [](PrintDecision&) {}},
                                            LeaveCase{"Copy",
                                                      [](PrintDecision& d) {
                                                          d.chooseRB2();
-                                                         d.Button1Click();
+                                                         d.proceed();
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });
 

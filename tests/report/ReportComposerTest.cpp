@@ -64,14 +64,14 @@ protected:
     RecordingCanvas calculationReport(const CalculationWindow* form)
     {
         RecordingCanvas page;
-        ReportComposer(session, texts).Cmd_previewClick(page, form);
+        ReportComposer(session, texts).composeCalculationReport(page, form);
         return page;
     }
 
     RecordingCanvas co2Report(const CalculationWindow* form)
     {
         RecordingCanvas page;
-        ReportComposer(session, texts).Preview2Click(page, form);
+        ReportComposer(session, texts).composeCo2Report(page, form);
         return page;
     }
 
@@ -82,7 +82,7 @@ protected:
         form->inputLines[form->layout().materialLine()].chooseMaterial(Foam);
         if (kind == ctHeatLossPipe || kind == ctHeatLossSheet)
             test::type(*form, 1, "80");
-        EXPECT_TRUE(form->Button1Click()) << ui.texts().join(u'|').toStdString();
+        EXPECT_TRUE(form->calculate()) << ui.texts().join(u'|').toStdString();
         return form;
     }
 
@@ -348,7 +348,7 @@ TEST_F(ReportTest, FreezingPrintsEveryAlternativeOnItsOwnRow)
     form->inputLines[9].chooseMaterial(Foam);
     test::type(*form, 0, "-10");
     test::type(*form, 1, "5");
-    ASSERT_TRUE(form->Button1Click()) << ui.texts().join(u'|').toStdString();
+    ASSERT_TRUE(form->calculate()) << ui.texts().join(u'|').toStdString();
     const QStringList table = form->resultLines[1].Alternatives();
     ASSERT_EQ(table.size(), 7);
     const RecordingCanvas page = calculationReport(form.get());
@@ -366,7 +366,7 @@ TEST_F(ReportTest, UserDefinedMaterialPrintsItsConductivity)
 {
     ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
         dialog.ME_lambda = QStringLiteral("0.041");
-        dialog.Cmd_finishedClick();
+        dialog.confirm();
     };
     auto form = open(ctSurfaceTempPipe);
     form->inputLines[4].chooseMaterial(UserDefined);
@@ -422,7 +422,7 @@ TEST_F(ReportTest, CladdingOutsideTheListIsADrawingFailure)
     session.CladdingChoice = 9;
     RecordingCanvas page;
     try {
-        ReportComposer(session, texts).Cmd_previewClick(page, form.get());
+        ReportComposer(session, texts).composeCalculationReport(page, form.get());
         FAIL() << "no failure";
     } catch (const Error& e) {
         EXPECT_EQ(e.message(), u8("List index out of bounds (9)"));
@@ -531,7 +531,7 @@ TEST_F(ReportTest, Co2Report)
 {
     config.SalesAddress = u8("Отдел продаж");
     auto form = calculated(ctHeatLossPipe);
-    ui.co2Script = [](Co2Dialog& dialog) { dialog.Button4Click(); };
+    ui.co2Script = [](Co2Dialog& dialog) { dialog.close(); };
     session.co2.showModal(*form);
     // Figures as the dialog shows them; the report copies its fields' texts.
     session.co2.sEdit9.setText(u8("200"));
@@ -623,9 +623,9 @@ TEST_F(ReportTest, ANewDocumentDiscardsThePreviousPage)
 {
     RecordingCanvas page;
     const ReportComposer report(session, texts);
-    report.Cmd_previewClick(page, nullptr);
+    report.composeCalculationReport(page, nullptr);
     const std::size_t count = page.items().size();
-    report.Cmd_previewClick(page, nullptr);
+    report.composeCalculationReport(page, nullptr);
     EXPECT_EQ(page.items().size(), count);
     EXPECT_EQ(page.documentsBegun(), 2);
 }

@@ -47,7 +47,7 @@ CalcFixture::CalcFixture()
 std::unique_ptr<CalculationWindow> CalcFixture::open(CalcType kind)
 {
     auto form = std::make_unique<CalculationWindow>(session, kind);
-    form->FormShow();
+    form->show();
     return form;
 }
 
