@@ -4,6 +4,7 @@
 #include "engine/TemperatureDrop.h"
 
 #include "support/TableRows.h"
+#include "support/TestMaterials.h"
 #include "util/Errors.h"
 
 #include <QList>
@@ -18,14 +19,7 @@ namespace {
 
 using test::PrintTo;
 
-MaterialRecord constantConductivity(double lambda)
-{
-    MaterialRecord record;
-    record.LambdaAt0 = lambda;
-    record.MinTemp = -200;
-    record.MaxTemp = 600;
-    return record;
-}
+using test::constantConductivity;
 
 const QList<MaterialRecord> materialList = {constantConductivity(0.04)};
 const MaterialTable materials{materialList, 0.04};

@@ -1,6 +1,7 @@
 #include "engine/SurfaceCoefficient.h"
 
 #include "support/TableRows.h"
+#include "support/TestMaterials.h"
 
 #include <QList>
 
@@ -43,14 +44,7 @@ double verticalWallConvection(double dT, double h)
     return h * h * h * dT <= 10 ? 1.32 * std::pow(dT / h, 0.25) : 1.74 * std::cbrt(dT);
 }
 
-MaterialRecord constantConductivity(double lambda)
-{
-    MaterialRecord record;
-    record.LambdaAt0 = lambda;
-    record.MinTemp = -200;
-    record.MaxTemp = 600;
-    return record;
-}
+using test::constantConductivity;
 
 const QList<MaterialRecord> materialList = {constantConductivity(0.04)};
 const MaterialTable materials{materialList, 0.04};

@@ -5,6 +5,20 @@
 
 #include <QList>
 
+namespace tervo::test {
+
+// A material whose conductivity is the same at every temperature, for results checked by hand.
+inline MaterialRecord constantConductivity(double lambda)
+{
+    MaterialRecord record;
+    record.LambdaAt0 = lambda;
+    record.MinTemp = -200;
+    record.MaxTemp = 600;
+    return record;
+}
+
+} // namespace tervo::test
+
 // Three materials for the tests of the heat-transfer relations and of the material checks.
 namespace tervo::test::sampleMaterials {
 
