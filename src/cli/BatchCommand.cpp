@@ -2,10 +2,13 @@
 
 #include "cli/CalcColumns.h"
 #include "cli/CalcRunner.h"
+#include "cli/CommandSupport.h"
+#include "config/DataLocation.h"
 #include "util/Csv.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDevice>
 #include <QLatin1StringView>
 #include <QSaveFile>
 #include <QTextStream>
@@ -19,6 +22,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace tervo {
 
@@ -310,70 +315,143 @@ std::optional<QList<InputColumn>> headerColumns(const CsvRecord& header, const Q
     return columns;
 }
 
-} // namespace
-
-int runBatch(const Configuration& config, const ProductTables& tables, const BatchOptions& options,
-             QTextStream& out, QTextStream& err)
+// Whether err is the terminal, and the output does not go to that terminal as well.
+bool progressWanted(QTextStream& err, bool toFile)
 {
-    const bool fromStdin = options.inputPath == u"-";
-    const QString inputName = fromStdin ? QStringLiteral("standard input") : options.inputPath;
-    QFile input(fromStdin ? QString() : options.inputPath);
-    const bool opened = fromStdin ? input.open(stdin, QIODevice::ReadOnly) : input.open(QIODevice::ReadOnly);
-    if (!opened) {
-        err << "tervo: cannot read " << inputName << ": " << input.errorString() << Qt::endl;
-        return 2;
-    }
+    const auto* file = qobject_cast<QFileDevice*>(err.device());
+    if (!file || file->handle() < 0 || !::isatty(file->handle()))
+        return false;
+    return toFile || !::isatty(STDOUT_FILENO);
+}
 
-    CsvReader reader(input);
-    CsvRecord header;
-    if (!reader.readHeader(header)) {
-        err << "tervo: " << inputName << ": "
-            << (reader.failed() ? input.errorString() : QStringLiteral("the input has no header line"))
-            << Qt::endl;
-        return 2;
-    }
-    QString problem;
-    const std::optional<QList<InputColumn>> columns = headerColumns(header, inputName, problem);
-    if (!columns) {
-        err << "tervo: " << problem << Qt::endl;
-        return 2;
-    }
-    for (const InputColumn column : *columns) {
-        if (!inputColumnUsedBy(column, options.kind)) {
-            err << "tervo: note: " << calcKindName(options.kind) << " does not read column "
-                << inputColumnName(column) << "; it is passed through unused" << Qt::endl;
-        }
-    }
+// The rows counted by how they ended.
+struct RowCounts
+{
+    qint64 rows = 0;
+    qint64 ok = 0;
+    qint64 rejected = 0;
+    qint64 failed = 0;
+};
 
-    std::unique_ptr<QSaveFile> outputFile;
-    if (!options.outputPath.isEmpty()) {
-        outputFile = std::make_unique<QSaveFile>(options.outputPath);
-        if (!outputFile->open(QIODevice::WriteOnly)) {
-            err << "tervo: cannot write " << options.outputPath << ": " << outputFile->errorString()
-                << Qt::endl;
-            return 2;
-        }
-    }
-    Sink sink(outputFile.get(), out);
-
-    const QChar delimiter = reader.delimiter();
-    const CalcRunner runner(config, tables, options.kind, *columns);
-    const qsizetype columnCount = header.fields.size();
+// One batch from the input's header to the summary line. Each step that can make the input or the
+// output unusable says why on err and returns false; the run then ends with exit code 2.
+class BatchRun
+{
+public:
+    BatchRun(const Configuration& config, const ProductTables& tables, const BatchOptions& options,
+             QTextStream& out, QTextStream& err)
+        : m_config(config), m_tables(tables), m_options(options), m_out(out), m_err(err),
+          m_fromStdin(options.inputPath == u"-"),
+          m_inputName(m_fromStdin ? QStringLiteral("standard input") : options.inputPath)
     {
-        QStringList names = header.fields;
-        names << QStringLiteral("Status") << QStringLiteral("Messages") << resultColumnNames(options.kind)
+    }
+
+    int run()
+    {
+        if (!openInput() || !readHeader() || !openOutput())
+            return 2;
+        Sink sink(m_outputFile.get(), m_out);
+        writeHeaderLine(sink);
+        const RowCounts counts = calculateRows(sink);
+        if (!finishOutput(sink))
+            return 2;
+        m_err << "tervo: " << counts.rows << " rows: " << counts.ok << " ok, " << counts.rejected
+              << " rejected, " << counts.failed << " failed" << Qt::endl;
+        return counts.rejected + counts.failed > 0 ? 1 : 0;
+    }
+
+private:
+    bool openInput()
+    {
+        bool opened = false;
+        if (m_fromStdin) {
+            opened = m_input.open(stdin, QIODevice::ReadOnly);
+        } else {
+            m_input.setFileName(m_options.inputPath);
+            opened = m_input.open(QIODevice::ReadOnly);
+        }
+        if (!opened)
+            m_err << "tervo: cannot read " << m_inputName << ": " << m_input.errorString() << Qt::endl;
+        return opened;
+    }
+
+    // The header line and its columns; the columns the kind does not read are noted on err.
+    bool readHeader()
+    {
+        m_reader = std::make_unique<CsvReader>(m_input);
+        if (!m_reader->readHeader(m_header)) {
+            m_err << "tervo: " << m_inputName << ": "
+                  << (m_reader->failed() ? m_input.errorString()
+                                         : QStringLiteral("the input has no header line"))
+                  << Qt::endl;
+            return false;
+        }
+        QString problem;
+        std::optional<QList<InputColumn>> columns = headerColumns(m_header, m_inputName, problem);
+        if (!columns) {
+            m_err << "tervo: " << problem << Qt::endl;
+            return false;
+        }
+        m_columns = std::move(*columns);
+        for (const InputColumn column : std::as_const(m_columns)) {
+            if (!inputColumnUsedBy(column, m_options.kind)) {
+                m_err << "tervo: note: " << calcKindName(m_options.kind) << " does not read column "
+                      << inputColumnName(column) << "; it is passed through unused" << Qt::endl;
+            }
+        }
+        return true;
+    }
+
+    bool openOutput()
+    {
+        if (m_options.outputPath.isEmpty())
+            return true;
+        m_outputFile = std::make_unique<QSaveFile>(m_options.outputPath);
+        if (m_outputFile->open(QIODevice::WriteOnly))
+            return true;
+        m_err << "tervo: cannot write " << m_options.outputPath << ": " << m_outputFile->errorString()
+              << Qt::endl;
+        return false;
+    }
+
+    // The input's columns, then Status, Messages, the kind's results and ReportRow.
+    void writeHeaderLine(Sink& sink)
+    {
+        QStringList names = m_header.fields;
+        names << QStringLiteral("Status") << QStringLiteral("Messages") << resultColumnNames(m_options.kind)
               << QStringLiteral("ReportRow");
         QString line;
-        appendCsvRow(line, names, delimiter);
+        appendCsvRow(line, names, m_reader->delimiter());
         sink.write(line.toUtf8());
     }
 
-    const int workers = std::max(1, options.threads);
-    Pipeline pipeline(workers);
-    std::atomic<qint64> position{reader.position()};
-    std::atomic<bool> readFailed{false};
+    // Reads the rows in chunks on one thread, calculates them on the workers and writes them here in
+    // input order, until the input ends or the output cannot be written.
+    RowCounts calculateRows(Sink& sink)
+    {
+        const CalcRunner runner(m_config, m_tables, m_options.kind, m_columns);
+        const int workers = std::max(1, m_options.threads);
+        Pipeline pipeline(workers);
+        std::atomic<qint64> position{m_reader->position()};
 
-    std::thread readerThread([&] {
+        std::thread readerThread([&] { readChunks(pipeline, position); });
+        std::vector<std::thread> workerThreads;
+        for (int i = 0; i < workers; ++i)
+            workerThreads.emplace_back([&] { calculateChunks(pipeline, runner); });
+
+        ProgressBar progress(m_err, m_options.progress, m_fromStdin ? -1 : m_input.size());
+        const RowCounts counts = writeChunks(pipeline, sink, progress, position);
+        readerThread.join();
+        for (std::thread& worker : workerThreads)
+            worker.join();
+        progress.update(counts.rows, position.load(), true);
+        progress.clear();
+        return counts;
+    }
+
+    // The reader thread: chunks of rows into the pipeline, as long as there is room.
+    void readChunks(Pipeline& pipeline, std::atomic<qint64>& position)
+    {
         qint64 index = 0;
         bool more = true;
         while (more && pipeline.reserve()) {
@@ -382,13 +460,13 @@ int runBatch(const Configuration& config, const ProductTables& tables, const Bat
             chunk->rows.reserve(RowsPerChunk);
             while (static_cast<int>(chunk->rows.size()) < RowsPerChunk) {
                 CsvRecord record;
-                if (!reader.readRecord(record)) {
+                if (!m_reader->readRecord(record)) {
                     more = false;
                     break;
                 }
                 chunk->rows.push_back(std::move(record));
             }
-            position.store(reader.position(), std::memory_order_relaxed);
+            position.store(m_reader->position(), std::memory_order_relaxed);
             if (chunk->rows.empty()) {
                 pipeline.release();
                 break;
@@ -396,59 +474,150 @@ int runBatch(const Configuration& config, const ProductTables& tables, const Bat
             pipeline.submit(std::move(chunk));
             ++index;
         }
-        readFailed = reader.failed();
+        m_readFailed = m_reader->failed();
         pipeline.finishInput(index);
-    });
-
-    std::vector<std::thread> workerThreads;
-    for (int i = 0; i < workers; ++i) {
-        workerThreads.emplace_back([&] {
-            while (std::unique_ptr<Chunk> chunk = pipeline.take()) {
-                calculateChunk(*chunk, runner, columnCount, delimiter);
-                pipeline.complete(std::move(chunk));
-            }
-        });
     }
 
-    ProgressBar progress(err, options.progress, fromStdin ? -1 : input.size());
-    qint64 rows = 0;
-    qint64 ok = 0;
-    qint64 rejected = 0;
-    qint64 failed = 0;
-    bool writeFailed = false;
-    while (std::unique_ptr<Chunk> chunk = pipeline.next()) {
-        if (!sink.write(chunk->output)) {
-            writeFailed = true;
-            pipeline.cancel();
-            break;
+    // A worker thread: calculates chunks until none is left.
+    void calculateChunks(Pipeline& pipeline, const CalcRunner& runner) const
+    {
+        const qsizetype columnCount = m_header.fields.size();
+        const QChar delimiter = m_reader->delimiter();
+        while (std::unique_ptr<Chunk> chunk = pipeline.take()) {
+            calculateChunk(*chunk, runner, columnCount, delimiter);
+            pipeline.complete(std::move(chunk));
         }
-        ok += chunk->ok;
-        rejected += chunk->rejected;
-        failed += chunk->failed;
-        rows += chunk->ok + chunk->rejected + chunk->failed;
-        pipeline.release();
-        progress.update(rows, position.load(std::memory_order_relaxed));
     }
-    readerThread.join();
-    for (std::thread& worker : workerThreads)
-        worker.join();
-    progress.update(rows, position.load(), true);
-    progress.clear();
 
-    if (readFailed) {
-        err << "tervo: " << inputName << ": " << input.errorString() << Qt::endl;
-        return 2;
+    // This thread: the calculated chunks in input order into the sink.
+    RowCounts writeChunks(Pipeline& pipeline, Sink& sink, ProgressBar& progress,
+                          const std::atomic<qint64>& position)
+    {
+        RowCounts counts;
+        while (std::unique_ptr<Chunk> chunk = pipeline.next()) {
+            if (!sink.write(chunk->output)) {
+                m_writeFailed = true;
+                pipeline.cancel();
+                break;
+            }
+            counts.ok += chunk->ok;
+            counts.rejected += chunk->rejected;
+            counts.failed += chunk->failed;
+            counts.rows += chunk->ok + chunk->rejected + chunk->failed;
+            pipeline.release();
+            progress.update(counts.rows, position.load(std::memory_order_relaxed));
+        }
+        return counts;
     }
-    if (writeFailed || (outputFile && !outputFile->commit())) {
-        err << "tervo: cannot write " << (outputFile ? options.outputPath : QStringLiteral("the output"))
-            << ": " << (outputFile ? outputFile->errorString() : QStringLiteral("write error")) << Qt::endl;
-        return 2;
-    }
-    sink.flush();
 
-    err << "tervo: " << rows << " rows: " << ok << " ok, " << rejected << " rejected, " << failed << " failed"
-        << Qt::endl;
-    return rejected + failed > 0 ? 1 : 0;
+    // After the last row: a read error, or the output file taking its name.
+    bool finishOutput(Sink& sink)
+    {
+        if (m_readFailed) {
+            m_err << "tervo: " << m_inputName << ": " << m_input.errorString() << Qt::endl;
+            return false;
+        }
+        if (m_writeFailed || (m_outputFile && !m_outputFile->commit())) {
+            m_err << "tervo: cannot write "
+                  << (m_outputFile ? m_options.outputPath : QStringLiteral("the output")) << ": "
+                  << (m_outputFile ? m_outputFile->errorString() : QStringLiteral("write error")) << Qt::endl;
+            return false;
+        }
+        sink.flush();
+        return true;
+    }
+
+    const Configuration& m_config;
+    const ProductTables& m_tables;
+    const BatchOptions& m_options;
+    QTextStream& m_out;
+    QTextStream& m_err;
+    const bool m_fromStdin;
+    const QString m_inputName;
+    QFile m_input;
+    std::unique_ptr<CsvReader> m_reader;
+    CsvRecord m_header;
+    QList<InputColumn> m_columns;
+    std::unique_ptr<QSaveFile> m_outputFile;
+    std::atomic<bool> m_readFailed{false};
+    bool m_writeFailed = false;
+};
+
+} // namespace
+
+std::optional<BatchRequest> parseBatchArguments(const QStringList& arguments, QString& problem)
+{
+    BatchRequest request;
+    BatchOptions& options = request.options;
+    options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    QStringList positional;
+    OptionReader reader(arguments);
+    while (reader.next()) {
+        const QString& argument = reader.current();
+        if (reader.is("-o") || reader.is("--output")) {
+            const std::optional<QString> value =
+                reader.value(argument.startsWith(QLatin1StringView("--")) ? QStringLiteral("--output")
+                                                                          : QStringLiteral("-o"));
+            if (!value) {
+                problem = reader.problem();
+                return std::nullopt;
+            }
+            if (value->isEmpty()) {
+                problem = QStringLiteral("-o needs a file name");
+                return std::nullopt;
+            }
+            options.outputPath = *value;
+        } else if (reader.is("--threads")) {
+            const std::optional<QString> value = reader.value(QStringLiteral("--threads"));
+            if (!value) {
+                problem = reader.problem();
+                return std::nullopt;
+            }
+            bool number = false;
+            options.threads = value->toInt(&number);
+            if (!number || options.threads < 1) {
+                problem = QStringLiteral("--threads takes a number of 1 or more");
+                return std::nullopt;
+            }
+        } else if (reader.decimalSeparator(request.decimal)) {
+            if (!reader.problem().isEmpty()) {
+                problem = reader.problem();
+                return std::nullopt;
+            }
+        } else if (argument.startsWith(u'-') && argument != u"-") {
+            problem = QStringLiteral("unknown option %1").arg(argument);
+            return std::nullopt;
+        } else {
+            positional.append(argument);
+        }
+    }
+    if (positional.size() != 2) {
+        problem = QStringLiteral("batch needs a calculation kind and an input file");
+        return std::nullopt;
+    }
+    const std::optional<CalcType> kind = calcKindByName(positional[0]);
+    if (!kind) {
+        problem = kindProblem(positional[0]);
+        return std::nullopt;
+    }
+    options.kind = *kind;
+    options.inputPath = positional[1];
+    return request;
+}
+
+int runBatchCommand(BatchRequest request, const DataLocation& location, QTextStream& out, QTextStream& err)
+{
+    request.options.progress = progressWanted(err, !request.options.outputPath.isEmpty());
+    const SeparatorScope separators(request.decimal);
+    ProgramData data;
+    data.load(location, err);
+    return runBatch(data.config, data.tables, request.options, out, err);
+}
+
+int runBatch(const Configuration& config, const ProductTables& tables, const BatchOptions& options,
+             QTextStream& out, QTextStream& err)
+{
+    return BatchRun(config, tables, options, out, err).run();
 }
 
 } // namespace tervo

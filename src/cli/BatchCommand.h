@@ -2,7 +2,11 @@
 
 #include "model/CalcType.h"
 
+#include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QTextStream;
 
@@ -10,6 +14,7 @@ namespace tervo {
 
 class Configuration;
 class ProductTables;
+struct DataLocation;
 
 struct BatchOptions
 {
@@ -19,6 +24,21 @@ struct BatchOptions
     int threads = 1;
     bool progress = false; // draw a progress bar on err
 };
+
+// `tervo batch KIND INPUT [-o OUTPUT] [--threads N] [--decimal-separator C]` as given on the command
+// line.
+struct BatchRequest
+{
+    BatchOptions options; // threads: every core unless --threads says otherwise
+    QChar decimal = u'.';
+};
+
+// The arguments after "batch". Nothing, with the reason in problem, when they cannot be used.
+std::optional<BatchRequest> parseBatchArguments(const QStringList& arguments, QString& problem);
+
+// Runs the request on the data at location (see runBatch), with a progress bar when err is a terminal
+// that the rows are not written to as well.
+int runBatchCommand(BatchRequest request, const DataLocation& location, QTextStream& out, QTextStream& err);
 
 // `tervo batch`: one calculation per row of a CSV file, each as in a freshly started program, written
 // as one output row per input row in input order. The rows are calculated on several threads while

@@ -275,150 +275,191 @@ CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables,
     }
 }
 
-CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe,
-                            const std::function<void(const CalculationWindow&)>& calculatedForm) const
+// One run: the user's steps in the order the class comment gives, each a function of its own.
+class CalcRunner::Run
 {
-    const KindLayout& layout = kindLayout(m_kind);
-    RowUserInterface ui;
-    ui.line = line;
+public:
+    Run(const CalcRunner& runner, qint64 line)
+        : m_runner(runner), m_layout(kindLayout(runner.m_kind)),
+          m_session(runner.m_config, runner.m_tables, m_ui), m_form(m_session, runner.m_kind)
+    {
+        m_ui.line = line;
+    }
 
-    // Trimmed texts by column; a blank cell counts as not given.
-    std::array<QString, ColumnCount> texts;
-    for (std::size_t i = 0; i < m_slots.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
-        const Slot& slot = m_slots[i];
-        if (!slot.used)
-            continue;
-        QString text = cells[static_cast<qsizetype>(i)].trimmed();
-        if (text.isEmpty())
-            continue;
-        const auto c = static_cast<std::size_t>(slot.column);
-        texts[c] = std::move(text);
-        ui.given[c] = &texts[c];
+    CalcOutcome play(const QStringList& cells, bool describe,
+                     const std::function<void(const CalculationWindow&)>& calculatedForm)
+    {
+        takeCells(cells);
+        checkChoices();
+        m_form.show();
+        if (m_ui.problems.isEmpty())
+            enterValues();
+        CalcOutcome outcome;
+        outcome.status = pressButtons();
+        if (m_calculated && calculatedForm)
+            calculatedForm(m_form);
+        collectOutcome(outcome, describe);
+        return outcome;
+    }
+
+private:
+    // The trimmed texts by column; a blank cell, and a column the kind does not read, count as not
+    // given.
+    void takeCells(const QStringList& cells)
+    {
+        const std::vector<Slot>& columnSlots = m_runner.m_slots;
+        for (std::size_t i = 0; i < columnSlots.size() && i < static_cast<std::size_t>(cells.size()); ++i) {
+            const Slot& slot = columnSlots[i];
+            if (!slot.used)
+                continue;
+            QString text = cells[static_cast<qsizetype>(i)].trimmed();
+            if (text.isEmpty())
+                continue;
+            const auto c = static_cast<std::size_t>(slot.column);
+            m_texts[c] = std::move(text);
+            m_ui.given[c] = &m_texts[c];
+        }
     }
 
     // Values that name a choice must name one that exists before anything is entered.
-    if (const QString* location = ui.text(InputColumn::HLocation)) {
-        if (location->compare(QLatin1StringView("inside"), Qt::CaseInsensitive) != 0 &&
-            location->compare(QLatin1StringView("outside"), Qt::CaseInsensitive) != 0)
-            ui.problem(InputColumn::HLocation,
-                       quoted(*location) + QStringLiteral(" is neither inside nor outside"));
-    }
-    if (const QString* orientation = ui.text(InputColumn::Orientation)) {
-        if (orientation->compare(QLatin1StringView("vertical"), Qt::CaseInsensitive) != 0 &&
-            orientation->compare(QLatin1StringView("horizontal"), Qt::CaseInsensitive) != 0)
-            ui.problem(InputColumn::Orientation,
-                       quoted(*orientation) + QStringLiteral(" is neither vertical nor horizontal"));
-    }
-    if (const QString* cladding = ui.text(InputColumn::Cladding);
-        cladding && listIndex(m_config.CladdingNames, *cladding) < 0) {
-        ui.problem(InputColumn::Cladding, QStringLiteral("unknown cladding ") + quoted(*cladding) +
-                                              QStringLiteral("; the claddings are: ") +
-                                              listChoices(m_config.CladdingNames));
+    void checkChoices()
+    {
+        checkOneOf(InputColumn::HLocation, "inside", "outside");
+        checkOneOf(InputColumn::Orientation, "vertical", "horizontal");
+        choose(InputColumn::Cladding, m_runner.m_config.CladdingNames, "cladding", "claddings");
+        m_medium = choose(InputColumn::Medium, m_runner.m_config.MediumNames, "medium", "media");
+        m_flowUnit = choose(InputColumn::FlowUnit, flowUnits(), "flow unit", "units");
+        m_material = choose(InputColumn::Material, m_runner.m_config.MaterialNames, "material", "materials");
     }
 
-    int medium = -1;
-    if (const QString* name = ui.text(InputColumn::Medium)) {
-        medium = listIndex(m_config.MediumNames, *name);
-        if (medium < 0)
-            ui.problem(InputColumn::Medium, QStringLiteral("unknown medium ") + quoted(*name) +
-                                                QStringLiteral("; the media are: ") +
-                                                listChoices(m_config.MediumNames));
-    }
-    int flowUnit = -1;
-    if (const QString* unit = ui.text(InputColumn::FlowUnit)) {
-        flowUnit = listIndex(flowUnits(), *unit);
-        if (flowUnit < 0)
-            ui.problem(InputColumn::FlowUnit, QStringLiteral("unknown flow unit ") + quoted(*unit) +
-                                                  QStringLiteral("; the units are: ") +
-                                                  listChoices(flowUnits()));
-    }
-    int material = -1;
-    if (const QString* name = ui.text(InputColumn::Material)) {
-        material = listIndex(m_config.MaterialNames, *name);
-        if (material < 0)
-            ui.problem(InputColumn::Material, QStringLiteral("unknown material ") + quoted(*name) +
-                                                  QStringLiteral("; the materials are: ") +
-                                                  listChoices(m_config.MaterialNames));
+    void checkOneOf(InputColumn column, const char* first, const char* second)
+    {
+        const QString* text = m_ui.text(column);
+        if (text && text->compare(QLatin1StringView(first), Qt::CaseInsensitive) != 0 &&
+            text->compare(QLatin1StringView(second), Qt::CaseInsensitive) != 0)
+            m_ui.problem(column, quoted(*text) + QLatin1StringView(" is neither ") +
+                                     QLatin1StringView(first) + QLatin1StringView(" nor ") +
+                                     QLatin1StringView(second));
     }
 
-    Session session(m_config, m_tables, ui);
-    CalculationWindow form(session, m_kind);
-    form.show();
+    // The entry of items that the column names, -1 when it names none (noted as a problem that lists
+    // the entries) or is not given.
+    int choose(InputColumn column, const QStringList& items, const char* what, const char* plural)
+    {
+        const QString* text = m_ui.text(column);
+        if (!text)
+            return -1;
+        const int index = listIndex(items, *text);
+        if (index < 0)
+            m_ui.problem(column, QStringLiteral("unknown ") + QLatin1StringView(what) + u' ' + quoted(*text) +
+                                     QLatin1StringView("; the ") + QLatin1StringView(plural) +
+                                     QLatin1StringView(" are: ") + listChoices(items));
+        return index;
+    }
 
-    if (ui.problems.isEmpty()) {
-        if (medium >= 0)
-            form.inputLines[layout.mediumLine()].chooseMedium(medium);
-        for (int index = 0; index < form.inputLines.count(); ++index) {
-            for (const Slot& slot : m_slots) {
-                const QString* text = ui.text(slot.column);
+    // The medium first, so that its presets fill the lines below it; then the value columns, in the
+    // order of the lines; then the flow unit.
+    void enterValues()
+    {
+        if (m_medium >= 0)
+            m_form.inputLines[m_layout.mediumLine()].chooseMedium(m_medium);
+        for (int index = 0; index < m_form.inputLines.count(); ++index) {
+            for (const Slot& slot : m_runner.m_slots) {
+                const QString* text = m_ui.text(slot.column);
                 if (slot.line != index || !text)
                     continue;
-                if (!typeInto(form.inputLines[index], *text))
-                    ui.problem(slot.column, quoted(*text) + keysMessage());
+                if (!typeInto(m_form.inputLines[index], *text))
+                    m_ui.problem(slot.column, quoted(*text) + keysMessage());
             }
         }
-        if (flowUnit >= 0)
-            form.inputLines[layout.flowRateLine()].chooseFlowRate(flowUnit);
+        if (m_flowUnit >= 0)
+            m_form.inputLines[m_layout.flowRateLine()].chooseFlowRate(m_flowUnit);
     }
-    bool calculated = false;
+
     // A step the program refused ends the run: rejected, unless it showed an error box.
-    const auto refusedSince = [&ui](qsizetype first) {
-        return ui.errorShownSince(first) ? CalcStatus::Error : CalcStatus::Rejected;
-    };
-    const auto play = [&]() {
-        if (!ui.problems.isEmpty())
+    CalcStatus refusedSince(qsizetype first) const
+    {
+        return m_ui.errorShownSince(first) ? CalcStatus::Error : CalcStatus::Rejected;
+    }
+
+    // The material (with its dialog), the CO2 fields, the h button, and calculate.
+    CalcStatus pressButtons()
+    {
+        if (!m_ui.problems.isEmpty())
             return CalcStatus::Error;
-        qsizetype first = ui.messages.size();
-        if (material >= 0) {
-            form.inputLines[layout.materialLine()].chooseMaterial(material);
-            if (ui.refused)
+        qsizetype first = m_ui.messages.size();
+        if (m_material >= 0) {
+            m_form.inputLines[m_layout.materialLine()].chooseMaterial(m_material);
+            if (m_ui.refused)
                 return refusedSince(first);
         }
+        typeCo2Fields();
+        if (!m_ui.problems.isEmpty())
+            return CalcStatus::Error;
+        if (m_ui.text(InputColumn::HLocation)) {
+            first = m_ui.messages.size();
+            m_form.inputLines[m_layout.surfaceCoeffLine()].clickHButton();
+            if (!m_ui.problems.isEmpty())
+                return CalcStatus::Error;
+            if (m_ui.refused)
+                return refusedSince(first);
+        }
+        first = m_ui.messages.size();
+        m_calculated = m_form.calculate();
+        return m_calculated ? CalcStatus::Ok : refusedSince(first);
+    }
+
+    void typeCo2Fields()
+    {
         for (const InputColumn column : {InputColumn::HeatingDays, InputColumn::OperatingHours,
                                          InputColumn::OilPrice, InputColumn::Efficiency}) {
-            const QString* text = ui.text(column);
-            if (text && !typeInto(*co2Field(session.co2, column), *text))
-                ui.problem(column, quoted(*text) + keysMessage());
+            const QString* text = m_ui.text(column);
+            if (text && !typeInto(*co2Field(m_session.co2, column), *text))
+                m_ui.problem(column, quoted(*text) + keysMessage());
         }
-        if (!ui.problems.isEmpty())
-            return CalcStatus::Error;
-        if (ui.text(InputColumn::HLocation)) {
-            first = ui.messages.size();
-            form.inputLines[layout.surfaceCoeffLine()].clickHButton();
-            if (!ui.problems.isEmpty())
-                return CalcStatus::Error;
-            if (ui.refused)
-                return refusedSince(first);
-        }
-        first = ui.messages.size();
-        calculated = form.calculate();
-        return calculated ? CalcStatus::Ok : refusedSince(first);
-    };
+    }
 
-    CalcOutcome outcome;
-    outcome.status = play();
-    if (calculated && calculatedForm)
-        calculatedForm(form);
-    outcome.messages = std::move(ui.messages);
-    outcome.messageKinds = std::move(ui.kinds);
-    for (const QString& problem : std::as_const(ui.problems)) {
-        outcome.messages.append(problem);
-        outcome.messageKinds.append(UserInterface::MessageKind::Error);
-    }
-    outcome.results.reserve(form.resultLines.count());
-    for (const auto& line : form.resultLines)
-        outcome.results.append(line->AlternativesAvailable() ? joinedAlternatives(*line)
-                                                             : line->ParaLineEditText());
-    if (calculated && form.reportLines.size() > 2)
-        outcome.reportRow = form.reportLines.last();
-    if (describe) {
-        outcome.title = form.caption();
-        for (const auto& line : form.resultLines) {
-            outcome.resultLabels.append(line->ParaLineLabelText());
-            outcome.resultUnits.append(line->UnitText());
+    // Messages, then the problems of entering values as errors; the result lines as shown; the report
+    // row of a successful calculation; with describe, the title, labels and units.
+    void collectOutcome(CalcOutcome& outcome, bool describe)
+    {
+        outcome.messages = std::move(m_ui.messages);
+        outcome.messageKinds = std::move(m_ui.kinds);
+        for (const QString& problem : std::as_const(m_ui.problems)) {
+            outcome.messages.append(problem);
+            outcome.messageKinds.append(UserInterface::MessageKind::Error);
+        }
+        outcome.results.reserve(m_form.resultLines.count());
+        for (const auto& line : m_form.resultLines)
+            outcome.results.append(line->AlternativesAvailable() ? joinedAlternatives(*line)
+                                                                 : line->ParaLineEditText());
+        if (m_calculated && m_form.reportLines.size() > 2)
+            outcome.reportRow = m_form.reportLines.last();
+        if (describe) {
+            outcome.title = m_form.caption();
+            for (const auto& line : m_form.resultLines) {
+                outcome.resultLabels.append(line->ParaLineLabelText());
+                outcome.resultUnits.append(line->UnitText());
+            }
         }
     }
-    return outcome;
+
+    const CalcRunner& m_runner;
+    const KindLayout& m_layout;
+    RowUserInterface m_ui;
+    std::array<QString, ColumnCount> m_texts;
+    int m_medium = -1;
+    int m_flowUnit = -1;
+    int m_material = -1;
+    Session m_session;
+    CalculationWindow m_form;
+    bool m_calculated = false;
+};
+
+CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe,
+                            const std::function<void(const CalculationWindow&)>& calculatedForm) const
+{
+    return Run(*this, line).play(cells, describe, calculatedForm);
 }
 
 } // namespace tervo

@@ -80,6 +80,8 @@ public:
                     const std::function<void(const CalculationWindow&)>& calculated = {}) const;
 
 private:
+    class Run;
+
     struct Slot
     {
         InputColumn column;

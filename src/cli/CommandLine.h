@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/DataLocation.h"
 #include "report/ReportComposer.h"
 
 #include <QString>
@@ -36,9 +37,13 @@ public:
     static QString usage();
 
 private:
-    int runConfig(QTextStream& out);
-    int runCalc(QTextStream& out, QTextStream& err);
-    int runBatch(QTextStream& out, QTextStream& err);
+    int runCalcCommand(QTextStream& out, QTextStream& err) const;
+    int runBatchCommand(QTextStream& out, QTextStream& err) const;
+    // The arguments after the command's name.
+    QStringList commandArguments() const { return m_arguments.mid(1); }
+    DataLocation dataLocation() const;
+    // "tervo: problem", the usage text, exit code 2.
+    static int usageError(QTextStream& err, const QString& problem);
 
     QString m_executable;
     QStringList m_arguments; // without the executable and the global options

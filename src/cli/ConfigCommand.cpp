@@ -1,0 +1,129 @@
+#include "cli/ConfigCommand.h"
+
+#include "cli/ConsoleUserInterface.h"
+#include "config/Configuration.h"
+#include "config/DataLocation.h"
+#include "config/ProductTables.h"
+#include "util/NumberText.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace tervo {
+
+namespace {
+
+QString number(double value)
+{
+    return numberToText(value);
+}
+
+QString existence(const QString& path)
+{
+    return QFileInfo::exists(path) ? QStringLiteral("found") : QStringLiteral("MISSING");
+}
+
+void printTable(QTextStream& out, const char* title, const QString& path, const ProductTable* table)
+{
+    out << "\n" << title << ": " << path << " (" << existence(path) << ")\n";
+    if (!table) {
+        out << "  not loaded\n";
+        return;
+    }
+    out << "  " << table->count()
+        << " rows: diameter from; diameter to; thickness from; thickness to; product\n";
+    for (int i = 0; i < table->count(); ++i) {
+        const ProductRow& row = table->at(i);
+        out << "  " << number(row.DiameterFrom) << "; " << number(row.DiameterTo) << "; "
+            << number(row.ThicknessFrom) << "; " << number(row.ThicknessTo) << "; " << row.ProductText
+            << "\n";
+    }
+}
+
+void printMaterials(QTextStream& out, const Configuration& config)
+{
+    out << "\nMaterials (" << config.Materials.size() << "): name; conductivity law; limits\n";
+    for (qsizetype i = 0; i < config.Materials.size(); ++i) {
+        const MaterialRecord& m = config.Materials[i];
+        out << "  " << i << "  " << config.MaterialNames.value(i) << "; ";
+        if (m.isUserDefined())
+            out << "user-defined conductivity";
+        else
+            out << "lambda = " << number(m.LambdaAt0) << " + " << number(m.LambdaSlope) << " * t W/mK";
+        out << "; " << number(m.MinTemp) << " .. " << number(m.MaxTemp) << " degC";
+        if (m.PolyethyleneNote)
+            out << "; polyethylene note";
+        out << "\n";
+    }
+}
+
+void printCladdings(QTextStream& out, const Configuration& config)
+{
+    out << "\nCladdings (" << config.Claddings.size() << "): name; emissivity\n";
+    for (qsizetype i = 0; i < config.Claddings.size(); ++i)
+        out << "  " << i << "  " << config.CladdingNames.value(i) << "; "
+            << number(config.Claddings[i].SurfaceEmissivity) << "\n";
+    out << "  steel emissivity (bare surfaces): " << number(config.SteelEmissivity) << "\n";
+}
+
+void printMedia(QTextStream& out, const Configuration& config)
+{
+    out << "\nMedia (" << config.Media.size()
+        << "): name; density kg/m3; heat capacity J/kgK; latent heat kJ/kg; freezing point degC\n";
+    for (qsizetype i = 0; i < config.Media.size(); ++i) {
+        const MediumRecord& m = config.Media[i];
+        out << "  " << i << "  " << config.MediumNames.value(i) << "; " << number(m.Density) << "; "
+            << number(m.SpecificHeat) << "; " << number(m.LatentHeat) << "; " << number(m.FreezingPoint)
+            << "\n";
+    }
+}
+
+void printHelpDocuments(QTextStream& out, const Configuration& config)
+{
+    out << "\nHelp documents (" << config.HelpFilePaths.size() << "):\n";
+    for (qsizetype i = 0; i < config.HelpFilePaths.size(); ++i)
+        out << "  " << i << "  " << config.HelpFilePaths[i] << " (" << existence(config.HelpFilePaths[i])
+            << ")\n";
+}
+
+void printSettings(QTextStream& out, const Configuration& config, const DataLocation& location)
+{
+    out << "\nSettings:\n"
+        << "  FontName: " << config.FontName << "\n"
+        << "  CurrCharSet: " << config.CurrCharSet << "\n"
+        << "  SalesAddress: " << config.SalesAddress << "\n"
+        << "  Disclaimer: " << config.Disclaimer << "\n"
+        << "  ShowSurfaceTemp: " << (config.ShowSurfaceTemp ? "1" : "0") << "\n"
+        << "  HelpFileDir: " << config.HelpFileDir << "\n"
+        << "  SkinIndex: " << config.SkinIndex << "\n"
+        << "  Logo: " << location.logoFile() << " (" << existence(location.logoFile()) << ")\n";
+}
+
+} // namespace
+
+int runConfig(const DataLocation& location, QTextStream& out)
+{
+    ConsoleUserInterface ui;
+    Configuration config;
+    ProductTables tables;
+    config.LoadConfiguration(location, ui);
+    tables.LoadPipeProductTable(location, ui);
+    tables.LoadSheetProductTable(location, ui);
+
+    out << "Configuration: " << config.ConfigFile << " (" << existence(config.ConfigFile) << ")\n";
+    printMaterials(out, config);
+    printCladdings(out, config);
+    printMedia(out, config);
+    printHelpDocuments(out, config);
+    printSettings(out, config, location);
+    printTable(out, "Pipe product table", location.pipeTableFile(), tables.PipeProductTable.get());
+    printTable(out, "Sheet product table", location.sheetTableFile(), tables.SheetProductTable.get());
+
+    out << "\nErrors (" << ui.messages().size() << "):\n";
+    for (const ConsoleUserInterface::Message& m : ui.messages())
+        out << "  " << ConsoleUserInterface::kindName(m.kind) << ": " << m.text << "\n";
+    out.flush();
+    return ui.messages().isEmpty() ? 0 : 1;
+}
+
+} // namespace tervo
