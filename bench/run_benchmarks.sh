@@ -7,7 +7,9 @@
 #   1. each of the eight calculations, run through the calculation window's logic from the input
 #      texts to the result texts and the report row: under 10 us (Google Benchmark, bench_calc; the
 #      median of 5 repetitions);
-#   2. `tervo calc` from start to exit: under 30 ms (hyperfine, median of 40 runs);
+#   2. `tervo calc` from start to exit: at most 1.3 times an empty Qt Core program
+#      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same
+#      hyperfine run, alternating (medians of 40 runs each);
 #   3. `tervo batch heat-loss-pipe` on a generated file of ROWS rows (default 1,000,000), end to end
 #      with the output written to a file: at least 150,000 rows per second and a peak memory under
 #      64 MB (/usr/bin/time -v; the median of 3 runs).
@@ -28,7 +30,7 @@ install_missing libbenchmark-dev hyperfine time
 
 echo "Building (Release) in $build ..."
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target tervo bench_calc bench_engine >/dev/null
+cmake --build "$build" -j 2 --target tervo tervo_empty_core_app bench_calc bench_engine >/dev/null
 bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -67,16 +69,26 @@ while IFS=, read -r name real cpu label; do
 done < <(awk -F, '/_median"/ { gsub(/"/, ""); print $1 "," $3 "," $4 "," $8 }' "$work/calc.csv")
 
 echo
-echo "2. tervo calc, start to exit (target < 30 ms)"
+echo "2. tervo calc, start to exit, against an empty QCoreApplication program (target <= 1.30x)"
 calc=("$bin/tervo" calc heat-loss-pipe AmbientTemp=10 MediumTemp=80 PipeDiameter=89 InsulationThickness=40
     PipeLength=25 Material=2)
+empty=("$bin/tervo_empty_core_app")
 "${calc[@]}" >/dev/null
-hyperfine -N --warmup 5 --runs 40 --export-csv "$work/startup.csv" "${calc[*]}" >/dev/null
-median_ms=$(awk -F, 'NR == 2 { printf "%.1f", $4 * 1000 }' "$work/startup.csv")
-mean_ms=$(awk -F, 'NR == 2 { printf "%.1f", $2 * 1000 }' "$work/startup.csv")
-cpu_ms=$(awk -F, 'NR == 2 { printf "%.1f", ($5 + $6) * 1000 }' "$work/startup.csv")
-printf '   median %s ms (mean %s ms, CPU time %s ms)  %s\n' "$median_ms" "$mean_ms" "$cpu_ms" \
-    "$(verdict 'v < 30' "$median_ms")"
+# Both in one hyperfine run, one right after the other, so that both see the machine in the same state
+# as far as possible; the ratio is what is checked, since a load on the machine slows both alike.
+hyperfine -N --warmup 5 --runs 40 --export-csv "$work/startup.csv" "${calc[*]}" "${empty[*]}" >/dev/null
+field() { # row (2: tervo, 3: empty) column (2: mean, 4: median, 5: user, 6: system)
+    awk -F, -v r="$1" -v c="$2" 'NR == r { printf "%.1f", $c * 1000 }' "$work/startup.csv"
+}
+calc_ms=$(field 2 4)
+empty_ms=$(field 3 4)
+ratio=$(awk -v a="$calc_ms" -v b="$empty_ms" 'BEGIN { printf "%.2f", a / b }')
+printf '   %-24s median %6s ms (mean %s ms, CPU time %s ms)\n' "tervo calc" "$calc_ms" "$(field 2 2)" \
+    "$(awk -v u="$(field 2 5)" -v s="$(field 2 6)" 'BEGIN { printf "%.1f", u + s }')"
+printf '   %-24s median %6s ms (mean %s ms, CPU time %s ms)\n' "empty QCoreApplication" "$empty_ms" "$(field 3 2)" \
+    "$(awk -v u="$(field 3 5)" -v s="$(field 3 6)" 'BEGIN { printf "%.1f", u + s }')"
+printf '   ratio %sx  %s\n' "$ratio" "$(verdict 'v <= 1.30' "$ratio")"
+echo "   (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 
 echo
 echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 150000 rows/s, peak memory < 64 MB)"

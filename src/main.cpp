@@ -1,40 +1,23 @@
 #include "cli/CommandLine.h"
+#include "cli/DesktopModule.h"
 #include "config/DataLocation.h"
-#include "desktop/DesktopProgram.h"
-#include "desktop/ReportPdf.h"
 #include "util/NumberText.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDebug>
-#include <QGuiApplication>
-#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <utility>
+
+// The program links Qt Core and the command line alone, so that `tervo calc`, `batch`, `config` and
+// `--version` start without mapping Qt Gui, Widgets and PrintSupport with their X11, font and OpenGL
+// libraries. The desktop program and the PDF painter are in the desktop module, which is opened only
+// when one of them is needed.
 
 namespace {
-
-// The exit code when the desktop program cannot start for want of a display.
-constexpr int NoDisplayExitCode = 3;
-
-void explainNoDisplay()
-{
-    std::fputs("tervo: no display found, so the desktop program cannot start.\n"
-               "Without a display Tervo works from the command line:\n"
-               "  tervo calc KIND Key=Value ...     one calculation, e.g.\n"
-               "                                    tervo calc heat-loss-pipe AmbientTemp=20 Material=0\n"
-               "  tervo batch KIND INPUT.csv        one calculation per row of a CSV file\n"
-               "  tervo config                      check the configuration and the product tables\n"
-               "Run 'tervo --help' for the details.\n",
-               stderr);
-}
 
 // Qt picks the X11 or Wayland connection from these variables; with none of them set it cannot open
 // a window, and asking it to try ends in an abort rather than an error.
@@ -44,26 +27,21 @@ bool displayConfigured()
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-// A display that is named but cannot be reached (a closed X server, a missing platform plugin) is
-// only found out inside QApplication's constructor, which then stops the program as a fatal error.
-// While the application is being created, Qt's messages are held back; a fatal one becomes the plain
-// explanation, with Qt's words as the details, and exit code 3.
-QtMessageHandler s_previousHandler = nullptr;
-QStringList s_heldMessages;
-
-void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+bool writesPdf(int argc, char** argv)
 {
-    if (type != QtFatalMsg) {
-        s_heldMessages.append(message);
-        return;
-    }
-    explainNoDisplay();
-    std::fputs("\nDetails:\n", stderr);
-    s_heldMessages.append(message);
-    for (const QString& held : std::as_const(s_heldMessages))
-        std::fprintf(stderr, "  %s\n", held.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(NoDisplayExitCode);
+    return std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::strcmp(a, "--report") == 0 || std::strncmp(a, "--report=", 9) == 0;
+    });
+}
+
+void explainMissingModule(const tervo::DesktopModule& module)
+{
+    std::fprintf(stderr,
+                 "tervo: the desktop program cannot start: its module could not be loaded:\n"
+                 "  %s\n"
+                 "The command line works without it: tervo calc, tervo batch, tervo config "
+                 "(see 'tervo --help').\n",
+                 module.problem().toLocal8Bit().constData());
 }
 
 } // namespace
@@ -74,18 +52,20 @@ int main(int argc, char** argv)
     bool showSplash = true;
     {
         // The command modes need no display; they keep to a core application, except that a report
-        // written as PDF needs fonts, which Qt Gui gives on its offscreen platform.
-        const bool writesPdf = std::any_of(argv + 1, argv + argc, [](const char* a) {
-            return std::strcmp(a, "--report") == 0 || std::strncmp(a, "--report=", 9) == 0;
-        });
-        const std::unique_ptr<QCoreApplication> app = writesPdf
-                                                          ? tervo::makeOffscreenGuiApplication(argc, argv)
+        // written as PDF needs fonts, which Qt Gui gives on its offscreen platform: the desktop module
+        // makes that application and paints the report. When the module cannot be loaded the command
+        // still runs, and the report fails with the reason.
+        const tervo::DesktopModule pdfModule =
+            writesPdf(argc, argv) ? tervo::DesktopModule::open(tervo::DesktopModule::besideExecutable())
+                                  : tervo::DesktopModule();
+        const std::unique_ptr<QCoreApplication> app = pdfModule.isLoaded()
+                                                          ? pdfModule.createPdfApplication(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
         tervo::initSystemSeparatorsFromLocale();
         QTextStream out(stdout);
         QTextStream err(stderr);
         tervo::CommandLine commandLine(QCoreApplication::arguments());
-        commandLine.setReportPdfWriter(&tervo::writeReportPdf);
+        commandLine.setReportPdfWriter(pdfModule.reportPdfWriter());
         if (const std::optional<int> code = commandLine.run(out, err))
             return *code;
         location = tervo::DataLocation::resolve(commandLine.executable(), commandLine.configDirectory());
@@ -93,15 +73,13 @@ int main(int argc, char** argv)
     }
 
     if (!displayConfigured()) {
-        explainNoDisplay();
-        return NoDisplayExitCode;
+        std::fputs(tervo::NoDisplayExplanation, stderr);
+        return tervo::NoDisplayExitCode;
     }
-    s_previousHandler = qInstallMessageHandler(startUpMessageHandler);
-    QApplication app(argc, argv);
-    qInstallMessageHandler(s_previousHandler);
-    for (const QString& held : std::as_const(s_heldMessages))
-        qWarning().noquote() << held;
-    s_heldMessages.clear();
-    tervo::initSystemSeparatorsFromLocale();
-    return tervo::runDesktopProgram(location, showSplash);
+    const tervo::DesktopModule desktop = tervo::DesktopModule::open(tervo::DesktopModule::besideExecutable());
+    if (!desktop.isLoaded()) {
+        explainMissingModule(desktop);
+        return tervo::DesktopModuleMissingExitCode;
+    }
+    return desktop.runDesktop(location, showSplash, argc, argv);
 }

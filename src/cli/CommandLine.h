@@ -30,8 +30,9 @@ public:
     bool noSplash() const { return m_noSplash; }
     const QString& executable() const { return m_executable; }
 
-    // What writes "calc --report FILE.pdf"; without one that option is refused. The program that links
-    // the painting layer passes writeReportPdf (report/painter/ReportPdf.h).
+    // What writes "calc --report FILE.pdf"; without one that option is refused. The program passes the
+    // desktop module's writer (cli/DesktopModule.h); a program that links the painter itself may pass
+    // writeReportPdf (desktop/ReportPdf.h).
     void setReportPdfWriter(ReportPdfWriter writer) { m_reportPdfWriter = std::move(writer); }
 
     static QString usage();

@@ -77,6 +77,12 @@ void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QS
             QStringLiteral("Cannot write file \"%1\".").arg(QFileInfo(fileName).absoluteFilePath()));
 }
 
+void writeReportPagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title)
+{
+    const GuiApplicationScope application;
+    writePagePdf(page, fileName, title);
+}
+
 void writeReportPdf(const CalculationWindow& form, const ReportTexts& texts, const QString& fileName)
 {
     const GuiApplicationScope application;

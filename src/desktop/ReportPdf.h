@@ -23,6 +23,10 @@ void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QS
 // draw text, which raises an Error.
 void writeReportPdf(const CalculationWindow& form, const ReportTexts& texts, const QString& fileName);
 
+// Writes a composed report page as writeReportPdf writes its page: with the application object that
+// function makes sure of.
+void writeReportPagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title);
+
 // An application object for a program that writes PDF files without windows: a QGuiApplication on the
 // offscreen platform unless QT_QPA_PLATFORM names another. argc and argv must outlive it.
 std::unique_ptr<QGuiApplication> makeOffscreenGuiApplication(int& argc, char** argv);

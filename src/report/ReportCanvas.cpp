@@ -2,6 +2,7 @@
 
 #include "util/Errors.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QtEndian>
 
@@ -25,6 +26,22 @@ qint32 int32At(const QByteArray& bytes, qsizetype offset)
 qint16 int16At(const QByteArray& bytes, qsizetype offset)
 {
     return qFromLittleEndian<qint16>(bytes.constData() + offset);
+}
+
+// The bytes of a recording: a mark and a format number, then the items field by field in a fixed
+// stream version, so that both sides read the same layout whatever Qt's default is.
+constexpr quint32 PageMark = 0x54525047; // "TRPG"
+constexpr quint16 PageFormat = 1;
+constexpr QDataStream::Version PageStreamVersion = QDataStream::Qt_6_0;
+
+template <typename Enum> bool readEnum(QDataStream& in, Enum& value, Enum last)
+{
+    qint32 number = -1;
+    in >> number;
+    if (number < 0 || number > static_cast<qint32>(last))
+        return false;
+    value = static_cast<Enum>(number);
+    return true;
 }
 
 } // namespace
@@ -152,6 +169,60 @@ void RecordingCanvas::replay(ReportCanvas& target) const
         }
     }
     target.endDocument();
+}
+
+QByteArray RecordingCanvas::toBytes() const
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(PageStreamVersion);
+    out << PageMark << PageFormat << m_complete << static_cast<qint32>(m_documents)
+        << static_cast<quint64>(m_items.size());
+    for (const Item& item : m_items) {
+        out << static_cast<qint32>(item.kind) << item.at << item.to << item.rect << item.text;
+        out << item.font.family << item.font.size << static_cast<qint32>(item.font.unit) << item.font.bold;
+        out << static_cast<qint32>(item.align) << item.penWidth;
+        out << item.picture.path << item.picture.data << item.picture.size;
+    }
+    return bytes;
+}
+
+std::optional<RecordingCanvas> RecordingCanvas::fromBytes(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(PageStreamVersion);
+    quint32 mark = 0;
+    quint16 format = 0;
+    RecordingCanvas page;
+    qint32 documents = 0;
+    quint64 count = 0;
+    in >> mark >> format >> page.m_complete >> documents >> count;
+    // Each item takes far more than one byte, which bounds the count before anything is reserved.
+    if (in.status() != QDataStream::Ok || mark != PageMark || format != PageFormat || documents < 0 ||
+        count > static_cast<quint64>(bytes.size()))
+        return std::nullopt;
+    page.m_documents = documents;
+    page.m_items.reserve(static_cast<std::size_t>(count));
+    for (quint64 i = 0; i < count; ++i) {
+        Item item;
+        if (!readEnum(in, item.kind, Kind::Picture))
+            return std::nullopt;
+        in >> item.at >> item.to >> item.rect >> item.text;
+        in >> item.font.family >> item.font.size;
+        if (!readEnum(in, item.font.unit, ReportFont::Unit::Pixel))
+            return std::nullopt;
+        in >> item.font.bold;
+        if (!readEnum(in, item.align, ReportAlign::Right))
+            return std::nullopt;
+        in >> item.penWidth;
+        in >> item.picture.path >> item.picture.data >> item.picture.size;
+        if (in.status() != QDataStream::Ok)
+            return std::nullopt;
+        page.m_items.push_back(std::move(item));
+    }
+    if (!in.atEnd())
+        return std::nullopt;
+    return page;
 }
 
 } // namespace tervo

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace tervo {
@@ -130,6 +131,12 @@ public:
 
     // Draws everything recorded onto target, in the order it was recorded, as one document.
     void replay(ReportCanvas& target) const;
+
+    // The recording as bytes, and back. The PDF painter of the desktop module holds its own copy of
+    // this class, so a page composed by the command line reaches it as bytes rather than as an
+    // object. fromBytes gives nothing for bytes that toBytes did not write, cut short ones included.
+    QByteArray toBytes() const;
+    static std::optional<RecordingCanvas> fromBytes(const QByteArray& bytes);
 
 private:
     std::vector<Item> m_items;

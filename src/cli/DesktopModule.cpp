@@ -1,0 +1,96 @@
+#include "cli/DesktopModule.h"
+
+#include "model/CalculationWindow.h"
+#include "report/ReportCanvas.h"
+#include "util/Errors.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace tervo {
+
+const char NoDisplayExplanation[] =
+    "tervo: no display found, so the desktop program cannot start.\n"
+    "Without a display Tervo works from the command line:\n"
+    "  tervo calc KIND Key=Value ...     one calculation, e.g.\n"
+    "                                    tervo calc heat-loss-pipe AmbientTemp=20 Material=0\n"
+    "  tervo batch KIND INPUT.csv        one calculation per row of a CSV file\n"
+    "  tervo config                      check the configuration and the product tables\n"
+    "Run 'tervo --help' for the details.\n";
+
+QString DesktopModule::besideExecutable()
+{
+    // The running file itself, wherever a link or the search path led to it.
+    const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    return QFileInfo(executable).absolutePath() + QStringLiteral("/" TERVO_DESKTOP_MODULE_FILE);
+}
+
+DesktopModule DesktopModule::open(const QString& path)
+{
+    DesktopModule module;
+    // Every symbol is bound now, so that a module that does not fit this system fails here, with the
+    // loader's message, rather than later in the middle of the program. Its symbols stay its own.
+    void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        module.m_problem = QString::fromLocal8Bit(::dlerror());
+        return module;
+    }
+    const auto entry = reinterpret_cast<TervoDesktopModuleEntry>(::dlsym(handle, DesktopModuleEntryName));
+    if (!entry) {
+        module.m_problem = QString::fromLocal8Bit(::dlerror());
+        return module;
+    }
+    module.m_functions = entry(DesktopModuleInterfaceVersion);
+    if (!module.m_functions)
+        module.m_problem = path + QStringLiteral(": the module belongs to another build of Tervo");
+    else
+        module.m_problem.clear();
+    return module;
+}
+
+int DesktopModule::runDesktop(const DataLocation& location, bool showSplash, int& argc, char** argv) const
+{
+    const QByteArray directory = location.directory.toUtf8();
+    const QByteArray baseName = location.baseName.toUtf8();
+    const TervoDesktopStart start{directory.constData(), baseName.constData(), showSplash ? 1 : 0, &argc,
+                                  argv};
+    return m_functions->runDesktop(&start);
+}
+
+std::unique_ptr<QCoreApplication> DesktopModule::createPdfApplication(int& argc, char** argv) const
+{
+    return std::unique_ptr<QCoreApplication>(m_functions->createPdfApplication(&argc, argv));
+}
+
+void DesktopModule::writePagePdf(const RecordingCanvas& page, const QString& fileName,
+                                 const QString& title) const
+{
+    if (!m_functions) {
+        throw Error(QStringLiteral("the desktop module, which paints PDF files, could not be loaded: ") +
+                    m_problem);
+    }
+    const QByteArray bytes = page.toBytes();
+    QString reason;
+    const TervoFailure fail = [](void* context, const char* message) {
+        *static_cast<QString*>(context) = QString::fromUtf8(message);
+    };
+    if (m_functions->writePagePdf(bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                  fileName.toUtf8().constData(), title.toUtf8().constData(), fail,
+                                  &reason) != 0)
+        throw Error(reason);
+}
+
+ReportPdfWriter DesktopModule::reportPdfWriter() const
+{
+    return
+        [module = *this](const CalculationWindow& form, const ReportTexts& texts, const QString& fileName) {
+            RecordingCanvas page;
+            ReportComposer(form.session(), texts).composeCalculationReport(page, &form);
+            module.writePagePdf(page, fileName, form.caption());
+        };
+}
+
+} // namespace tervo
