@@ -232,22 +232,6 @@ TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
     EXPECT_EQ(next->inputLines[2].ParaLineEditText(), u8("12.669"));
 }
 
-// Records how many messages had been shown when a line first changed.
-class WriteRecorder : public ParameterLineObserver
-{
-public:
-    explicit WriteRecorder(const FakeUserInterface& ui) : m_ui(ui) {}
-    void lineChanged(const ParameterLine&) override
-    {
-        if (messagesAtWrite < 0)
-            messagesAtWrite = static_cast<int>(m_ui.messages.count());
-    }
-    int messagesAtWrite = -1;
-
-private:
-    const FakeUserInterface& m_ui;
-};
-
 struct SlabRow
 {
     std::string name;

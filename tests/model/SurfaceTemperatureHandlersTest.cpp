@@ -169,22 +169,6 @@ INSTANTIATE_TEST_SUITE_P(
         BareRow{"SheetHFromDialog", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, true, 4}),
     [](const auto& info) { return info.param.name; });
 
-// Records how many messages had been shown when a line first changed.
-class WriteRecorder : public ParameterLineObserver
-{
-public:
-    explicit WriteRecorder(const FakeUserInterface& ui) : m_ui(ui) {}
-    void lineChanged(const ParameterLine&) override
-    {
-        if (messagesAtWrite < 0)
-            messagesAtWrite = static_cast<int>(m_ui.messages.count());
-    }
-    int messagesAtWrite = -1;
-
-private:
-    const FakeUserInterface& m_ui;
-};
-
 struct SlabRow
 {
     std::string name;

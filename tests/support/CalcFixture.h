@@ -62,6 +62,23 @@ inline constexpr int NoMaterial = -1;
 std::unique_ptr<CalculationWindow> prepare(CalcFixture& fx, CalcType kind, int material,
                                            const QStringList& texts);
 
+// Watches a line and records how many messages had been shown when it first changed, so a test can
+// tell whether a message came before or after the results were written.
+class WriteRecorder : public ParameterLineObserver
+{
+public:
+    explicit WriteRecorder(const FakeUserInterface& ui) : m_ui(ui) {}
+    void lineChanged(const ParameterLine&) override
+    {
+        if (messagesAtWrite < 0)
+            messagesAtWrite = static_cast<int>(m_ui.messages.count());
+    }
+    int messagesAtWrite = -1;
+
+private:
+    const FakeUserInterface& m_ui;
+};
+
 // Readable failure output for texts (gtest shows a QString as code units).
 std::string show(const QStringList& texts);
 
