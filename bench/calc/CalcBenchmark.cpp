@@ -96,10 +96,11 @@ void BM_Calculation(benchmark::State& state)
         cells.append(QString::fromUtf8(text));
     }
     const CalcRunner runner(data().config, data().tables, kind, columns);
-    if (runner.run(cells).status != CalcStatus::Ok)
+    CalcRunner::Worker worker(runner);
+    if (worker.run(cells).status != CalcStatus::Ok)
         state.SkipWithError("the calculation did not succeed");
     for (auto _ : state) {
-        CalcOutcome outcome = runner.run(cells);
+        CalcOutcome outcome = worker.run(cells);
         benchmark::DoNotOptimize(outcome);
     }
     state.SetLabel(calcKindName(kind).toStdString());

@@ -33,10 +33,13 @@ namespace {
 // follows the input closely.
 constexpr int RowsPerChunk = 256;
 
+// The reader only finds where records end; the worker that calculates a chunk makes its fields, so
+// that the texts are made and freed on one thread.
 struct Chunk
 {
     qint64 index = 0;
-    std::vector<CsvRecord> rows;
+    QByteArray input; // whole records
+    qint64 firstLine = 0;
     QByteArray output;
     qint64 ok = 0;
     qint64 rejected = 0;
@@ -234,13 +237,16 @@ private:
     qsizetype m_width = 0;
 };
 
-void calculateChunk(Chunk& chunk, const CalcRunner& runner, qsizetype columnCount, QChar delimiter)
+void calculateChunk(Chunk& chunk, CalcRunner::Worker& worker, CalcType kind, qsizetype columnCount,
+                    QChar delimiter)
 {
     static const QString separator = QStringLiteral(" | ");
-    const qsizetype resultCount = resultColumnNames(runner.kind()).size();
+    const qsizetype resultCount = resultColumnNames(kind).size();
     QString text;
-    text.reserve(static_cast<qsizetype>(chunk.rows.size()) * 400);
-    for (const CsvRecord& row : chunk.rows) {
+    text.reserve(RowsPerChunk * 400);
+    CsvReader reader(std::move(chunk.input), delimiter, chunk.firstLine);
+    CsvRecord row;
+    while (reader.readRecord(row)) {
         CalcOutcome outcome;
         if (row.unterminated || row.fields.size() != columnCount) {
             outcome.status = CalcStatus::Error;
@@ -255,7 +261,7 @@ void calculateChunk(Chunk& chunk, const CalcRunner& runner, qsizetype columnCoun
             for (qsizetype i = 0; i < resultCount; ++i)
                 outcome.results.append(QString());
         } else {
-            outcome = runner.run(row.fields, row.line);
+            outcome = worker.run(row.fields, row.line);
         }
         switch (outcome.status) {
         case CalcStatus::Ok:
@@ -284,7 +290,6 @@ void calculateChunk(Chunk& chunk, const CalcRunner& runner, qsizetype columnCoun
         appendCsvField(text, outcome.reportRow, delimiter);
         text += u'\n';
     }
-    chunk.rows.clear();
     chunk.output = text.toUtf8();
 }
 
@@ -457,17 +462,11 @@ private:
         while (more && pipeline.reserve()) {
             auto chunk = std::make_unique<Chunk>();
             chunk->index = index;
-            chunk->rows.reserve(RowsPerChunk);
-            while (static_cast<int>(chunk->rows.size()) < RowsPerChunk) {
-                CsvRecord record;
-                if (!m_reader->readRecord(record)) {
-                    more = false;
-                    break;
-                }
-                chunk->rows.push_back(std::move(record));
-            }
+            chunk->firstLine = m_reader->line();
+            const int passed = m_reader->passRecords(RowsPerChunk, chunk->input);
+            more = passed == RowsPerChunk;
             position.store(m_reader->position(), std::memory_order_relaxed);
-            if (chunk->rows.empty()) {
+            if (passed == 0) {
                 pipeline.release();
                 break;
             }
@@ -483,8 +482,9 @@ private:
     {
         const qsizetype columnCount = m_header.fields.size();
         const QChar delimiter = m_reader->delimiter();
+        CalcRunner::Worker worker(runner);
         while (std::unique_ptr<Chunk> chunk = pipeline.take()) {
-            calculateChunk(*chunk, runner, columnCount, delimiter);
+            calculateChunk(*chunk, worker, runner.kind(), columnCount, delimiter);
             pipeline.complete(std::move(chunk));
         }
     }

@@ -66,6 +66,17 @@ public:
     // Set when a dialog did not take what the row gave.
     bool refused = false;
 
+    // What other has shown, and nothing given yet.
+    void takeStateOf(const RowUserInterface& other)
+    {
+        given = {};
+        messages = other.messages;
+        kinds = other.kinds;
+        problems.clear();
+        line = 0;
+        refused = false;
+    }
+
     const QString* text(InputColumn column) const { return given[static_cast<std::size_t>(column)]; }
 
     void problem(InputColumn column, const QString& text)
@@ -275,13 +286,36 @@ CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables,
     }
 }
 
+// The program a run plays on: its user, its session and the calculation window of the kind, shown.
+// Showing reads nothing of what a run gives, so a window shown before the run's cells are taken shows
+// what one shown after them would.
+struct CalcRunner::Desk
+{
+    explicit Desk(const CalcRunner& runner)
+        : session(runner.m_config, runner.m_tables, ui), form(session, runner.m_kind)
+    {
+        form.show();
+    }
+
+    void takeStateOf(const Desk& other)
+    {
+        ui.takeStateOf(other.ui);
+        session.takeStateOf(other.session);
+        form.takeStateOf(other.form);
+    }
+
+    RowUserInterface ui;
+    Session session;
+    CalculationWindow form;
+};
+
 // One run: the user's steps in the order the class comment gives, each a function of its own.
 class CalcRunner::Run
 {
 public:
-    Run(const CalcRunner& runner, qint64 line)
-        : m_runner(runner), m_layout(kindLayout(runner.m_kind)),
-          m_session(runner.m_config, runner.m_tables, m_ui), m_form(m_session, runner.m_kind)
+    Run(const CalcRunner& runner, Desk& desk, qint64 line)
+        : m_runner(runner), m_layout(kindLayout(runner.m_kind)), m_ui(desk.ui), m_session(desk.session),
+          m_form(desk.form)
     {
         m_ui.line = line;
     }
@@ -291,7 +325,6 @@ public:
     {
         takeCells(cells);
         checkChoices();
-        m_form.show();
         if (m_ui.problems.isEmpty())
             enterValues();
         CalcOutcome outcome;
@@ -446,20 +479,35 @@ private:
 
     const CalcRunner& m_runner;
     const KindLayout& m_layout;
-    RowUserInterface m_ui;
+    RowUserInterface& m_ui;
+    Session& m_session;
+    CalculationWindow& m_form;
     std::array<QString, ColumnCount> m_texts;
     int m_medium = -1;
     int m_flowUnit = -1;
     int m_material = -1;
-    Session m_session;
-    CalculationWindow m_form;
     bool m_calculated = false;
 };
 
 CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe,
                             const std::function<void(const CalculationWindow&)>& calculatedForm) const
 {
-    return Run(*this, line).play(cells, describe, calculatedForm);
+    Desk desk(*this);
+    return Run(*this, desk, line).play(cells, describe, calculatedForm);
+}
+
+CalcRunner::Worker::Worker(const CalcRunner& runner)
+    : m_runner(runner), m_shown(std::make_unique<const Desk>(runner)), m_desk(std::make_unique<Desk>(runner))
+{
+}
+
+CalcRunner::Worker::~Worker() = default;
+
+CalcOutcome CalcRunner::Worker::run(const QStringList& cells, qint64 line, bool describe,
+                                    const std::function<void(const CalculationWindow&)>& calculatedForm)
+{
+    m_desk->takeStateOf(*m_shown);
+    return Run(m_runner, *m_desk, line).play(cells, describe, calculatedForm);
 }
 
 } // namespace tervo

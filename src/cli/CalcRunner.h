@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace tervo {
@@ -48,7 +49,8 @@ struct CalcOutcome
 // Runs one calculation as if its values had been entered into a calculation window of a freshly
 // started program and calculate pressed: every run starts from the defaults, so runs never influence
 // each other, and one runner may be used by several threads at once. The configuration and the
-// product tables are only read.
+// product tables are only read. Many runs on one thread go faster through a Worker, which gives the
+// same outcomes.
 //
 // A run takes one text per column, exactly as the user would type or choose it (an empty text leaves
 // the field as the fresh window shows it), and plays the user in this order:
@@ -78,6 +80,30 @@ public:
     // is made from it).
     CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
                     const std::function<void(const CalculationWindow&)>& calculated = {}) const;
+
+private:
+    struct Desk;
+
+public:
+    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does. Instead
+    // of starting a program and showing a window for every run, it keeps one of each, shown once, and
+    // sets the one it plays on back to that state before each run.
+    class Worker
+    {
+    public:
+        explicit Worker(const CalcRunner& runner);
+        ~Worker();
+        Worker(const Worker&) = delete;
+        Worker& operator=(const Worker&) = delete;
+
+        CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
+                        const std::function<void(const CalculationWindow&)>& calculated = {});
+
+    private:
+        const CalcRunner& m_runner;
+        std::unique_ptr<const Desk> m_shown; // as shown, never played on
+        std::unique_ptr<Desk> m_desk;
+    };
 
 private:
     class Run;

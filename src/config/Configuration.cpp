@@ -6,6 +6,7 @@
 #include "util/Errors.h"
 #include "util/MessageSink.h"
 #include "util/NumberText.h"
+#include "util/PermanentText.h"
 
 #include <optional>
 
@@ -102,7 +103,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
             material.MinTemp = fields.number();
             material.MaxTemp = fields.number();
             material.PolyethyleneNote = fields.lastNumber() != 0.0;
-            MaterialNames.append(name);
+            MaterialNames.append(permanentText(name));
             Materials.append(material);
         });
 
@@ -113,7 +114,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
                          const CladdingRecord cladding{fields.lastNumber()};
                          if (name == u"Fe")
                              SteelEmissivity = cladding.SurfaceEmissivity;
-                         CladdingNames.append(name);
+                         CladdingNames.append(permanentText(name));
                          Claddings.append(cladding);
                      });
 
@@ -136,7 +137,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
                          medium.SpecificHeat = fields.number();
                          medium.LatentHeat = fields.number();
                          medium.FreezingPoint = fields.lastNumber();
-                         MediumNames.append(name);
+                         MediumNames.append(permanentText(name));
                          Media.append(medium);
                      });
 

@@ -16,12 +16,14 @@ namespace tervo {
 
 namespace {
 
-// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres.
+// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres. One list per thread: every
+// calculation shares it, and a list shared by threads that calculate side by side would have them
+// contend for its use count.
 const QStringList& alternativeThicknesses()
 {
-    static const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
-                                     QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
-                                     QStringLiteral("40"), QStringLiteral("50")};
+    thread_local const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
+                                           QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
+                                           QStringLiteral("40"), QStringLiteral("50")};
     return list;
 }
 
@@ -224,6 +226,39 @@ void CalculationWindow::close()
     resultLines.clear();
     reportLines.clear();
     MediumLineIndex = -1;
+}
+
+namespace {
+
+void takeLines(ParameterLineList& lines, const ParameterLineList& from, ParameterLineHost* host)
+{
+    bool sameKinds = lines.count() == from.count();
+    for (int i = 0; sameKinds && i < lines.count(); ++i)
+        sameKinds = lines[i].kind() == from[i].kind();
+    if (!sameKinds) {
+        lines.clear();
+        for (const auto& line : from)
+            lines.add(std::make_unique<ParameterLine>(host, line->kind()));
+    }
+    for (int i = 0; i < lines.count(); ++i)
+        lines[i].takeStateOf(from[i]);
+}
+
+} // namespace
+
+void CalculationWindow::takeStateOf(const CalculationWindow& other)
+{
+    m_kind = other.m_kind;
+    m_layout = other.m_layout;
+    takeLines(inputLines, other.inputLines, this);
+    takeLines(resultLines, other.resultLines, this);
+    reportLines = other.reportLines;
+    MediumLineIndex = other.MediumLineIndex;
+    ReportHeaderPending = other.ReportHeaderPending;
+    m_caption = other.m_caption;
+    m_printEnabled = other.m_printEnabled;
+    if (onChange)
+        onChange();
 }
 
 void CalculationWindow::writeBack()

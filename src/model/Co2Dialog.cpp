@@ -202,6 +202,18 @@ void Co2Dialog::close()
     changed();
 }
 
+void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
+{
+    for (NumericEdit Co2Dialog::*field :
+         {&Co2Dialog::sEdit9, &Co2Dialog::sEdit15, &Co2Dialog::sNumericEdit1, &Co2Dialog::sEdit11,
+          &Co2Dialog::sEdit6, &Co2Dialog::sEdit14, &Co2Dialog::sEdit7, &Co2Dialog::sEdit12,
+          &Co2Dialog::sEdit8, &Co2Dialog::sEdit13})
+        (this->*field).takeStateOf(other.*field);
+    Button3Enabled = other.Button3Enabled;
+    m_form = nullptr;
+    close();
+}
+
 Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reductionPercent) const
 {
     Co2Figures figures;

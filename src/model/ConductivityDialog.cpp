@@ -82,6 +82,13 @@ void ConductivityDialog::cancel()
     close();
 }
 
+void ConductivityDialog::takeFieldsOf(const ConductivityDialog& other)
+{
+    ME_lambda = other.ME_lambda;
+    TntMemo1 = other.TntMemo1;
+    close();
+}
+
 void ConductivityDialog::close()
 {
     m_open = false;

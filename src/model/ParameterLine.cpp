@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "util/KeyFilter.h"
+#include "util/SharedData.h"
 
 namespace tervo {
 
@@ -11,9 +12,9 @@ ParameterLineObserver::~ParameterLineObserver() = default;
 ParameterLine::ParameterLine(ParameterLineHost* host, ParameterLineKind kind) : m_host(host), m_kind(kind)
 {
     const QString& select = tx(txtSelect);
-    m_material.text = select;
-    m_flowRate.text = select;
-    m_medium.text = select;
+    m_state.material.text = select;
+    m_state.flowRate.text = select;
+    m_state.medium.text = select;
 }
 
 bool ParameterLine::ParaLineEditAvailable() const
@@ -23,13 +24,51 @@ bool ParameterLine::ParaLineEditAvailable() const
 
 void ParameterLine::notify()
 {
+    ++m_version;
     if (m_observer)
         m_observer->lineChanged(*this);
 }
 
+void ParameterLine::Box::takeFrom(const Box& other)
+{
+    assignUnlessShared(items, other.items);
+    index = other.index;
+    assignUnlessShared(text, other.text);
+}
+
+void ParameterLine::State::takeFrom(const State& other)
+{
+    assignUnlessShared(editText, other.editText);
+    assignUnlessShared(labelText, other.labelText);
+    assignUnlessShared(unitText, other.unitText);
+    assignUnlessShared(co2Text, other.co2Text);
+    assignUnlessShared(buttonText, other.buttonText);
+    material.takeFrom(other.material);
+    flowRate.takeFrom(other.flowRate);
+    medium.takeFrom(other.medium);
+    alternatives.takeFrom(other.alternatives);
+    moveAlternative = other.moveAlternative;
+    editColor = other.editColor;
+    co2Enabled = other.co2Enabled;
+    co2Visible = other.co2Visible;
+    hEnabled = other.hEnabled;
+    mediumEditArmed = other.mediumEditArmed;
+}
+
+void ParameterLine::takeStateOf(const ParameterLine& other)
+{
+    if (m_takenFrom == &other && m_takenFromVersion == other.m_version && m_versionTaken == m_version)
+        return;
+    m_state.takeFrom(other.m_state);
+    notify();
+    m_takenFrom = &other;
+    m_takenFromVersion = other.m_version;
+    m_versionTaken = m_version;
+}
+
 void ParameterLine::setParaLineEditText(const QString& text)
 {
-    m_editText = text;
+    m_state.editText = text;
     notify();
     if (!m_host)
         return;
@@ -41,7 +80,7 @@ void ParameterLine::setParaLineEditText(const QString& text)
         m_host->SurfaceCoeffEdited();
         break;
     case lkMedium:
-        if (m_mediumEditArmed)
+        if (m_state.mediumEditArmed)
             m_host->MarkResultsStale();
         break;
     default:
@@ -52,13 +91,13 @@ void ParameterLine::setParaLineEditText(const QString& text)
 
 void ParameterLine::setParaLineLabelText(const QString& text)
 {
-    m_labelText = text;
+    m_state.labelText = text;
     notify();
 }
 
 void ParameterLine::setUnitText(const QString& text)
 {
-    m_unitText = text;
+    m_state.unitText = text;
     notify();
 }
 
@@ -73,49 +112,49 @@ static void appendItems(QStringList& box, const QStringList& items)
 
 void ParameterLine::setMaterialItems(const QStringList& items)
 {
-    appendItems(m_material.items, items);
+    appendItems(m_state.material.items, items);
     notify();
 }
 
 void ParameterLine::setFlowRateItems(const QStringList& items)
 {
-    appendItems(m_flowRate.items, items);
+    appendItems(m_state.flowRate.items, items);
     notify();
 }
 
 void ParameterLine::setMediumItems(const QStringList& items)
 {
-    appendItems(m_medium.items, items);
+    appendItems(m_state.medium.items, items);
     notify();
 }
 
 void ParameterLine::setCO2Text(const QString& text)
 {
-    m_co2Text = text;
+    m_state.co2Text = text;
     notify();
 }
 
 void ParameterLine::setCO2Enabled(bool enabled)
 {
-    m_co2Enabled = enabled;
+    m_state.co2Enabled = enabled;
     notify();
 }
 
 void ParameterLine::setCO2Visible(bool visible)
 {
-    m_co2Visible = visible;
+    m_state.co2Visible = visible;
     notify();
 }
 
 void ParameterLine::setButtonText(const QString& text)
 {
-    m_buttonText = text;
+    m_state.buttonText = text;
     notify();
 }
 
 void ParameterLine::setGet_h_enabled(bool enabled)
 {
-    m_hEnabled = enabled;
+    m_state.hEnabled = enabled;
     notify();
 }
 
@@ -129,25 +168,25 @@ static void setBoxText(QStringList& items, int& index, QString& boxText, const Q
 
 void ParameterLine::setMaterialText(const QString& text)
 {
-    setBoxText(m_material.items, m_material.index, m_material.text, text);
+    setBoxText(m_state.material.items, m_state.material.index, m_state.material.text, text);
     notify();
 }
 
 void ParameterLine::setAlternativeText(const QString& text)
 {
-    setBoxText(m_alternatives.items, m_alternatives.index, m_alternatives.text, text);
+    setBoxText(m_state.alternatives.items, m_state.alternatives.index, m_state.alternatives.text, text);
     notify();
 }
 
 void ParameterLine::setFlowRateText(const QString& text)
 {
-    setBoxText(m_flowRate.items, m_flowRate.index, m_flowRate.text, text);
+    setBoxText(m_state.flowRate.items, m_state.flowRate.index, m_state.flowRate.text, text);
     notify();
 }
 
 void ParameterLine::setMediumText(const QString& text)
 {
-    setBoxText(m_medium.items, m_medium.index, m_medium.text, text);
+    setBoxText(m_state.medium.items, m_state.medium.index, m_state.medium.text, text);
     notify();
 }
 
@@ -155,8 +194,8 @@ void ParameterLine::select(Box& box, int index)
 {
     box.index = index;
     if (index >= 0)
-        box.text = box.items.at(index);
-    else if (&box == &m_alternatives)
+        assignUnlessShared(box.text, box.items.at(index));
+    else if (&box == &m_state.alternatives)
         box.text.clear();
     else
         box.text = tx(txtSelect); // the choice boxes ask for a choice while none is made
@@ -165,46 +204,46 @@ void ParameterLine::select(Box& box, int index)
 
 void ParameterLine::setMaterialIndex(int index)
 {
-    if (index >= m_material.items.size() || index < -1)
+    if (index >= m_state.material.items.size() || index < -1)
         return;
-    select(m_material, index);
-    if (m_material.text == tx(txtConductivity)) {
-        m_material.index = -1;
-        m_material.text = tx(txtSelect);
+    select(m_state.material, index);
+    if (m_state.material.text == tx(txtConductivity)) {
+        m_state.material.index = -1;
+        m_state.material.text = tx(txtSelect);
         notify();
     }
 }
 
 void ParameterLine::setFlowRateIndex(int index)
 {
-    if (index < m_flowRate.items.size() && index >= -1)
-        select(m_flowRate, index);
+    if (index < m_state.flowRate.items.size() && index >= -1)
+        select(m_state.flowRate, index);
 }
 
 void ParameterLine::setMediumIndex(int index)
 {
-    if (index >= m_medium.items.size() || index < -1)
+    if (index >= m_state.medium.items.size() || index < -1)
         return;
-    select(m_medium, index);
+    select(m_state.medium, index);
     if (index != -1 && m_host)
         m_host->MediumChanged(*this);
 }
 
 void ParameterLine::setMoveAlternative(int pixels)
 {
-    m_moveAlternative = pixels;
+    m_state.moveAlternative = pixels;
     notify();
 }
 
 void ParameterLine::setAlternatives(const QStringList& items)
 {
-    m_alternatives.items = items;
-    select(m_alternatives, items.isEmpty() ? -1 : 0);
+    m_state.alternatives.items = items;
+    select(m_state.alternatives, items.isEmpty() ? -1 : 0);
 }
 
 void ParameterLine::setEditColor(int color)
 {
-    m_editColor = color;
+    m_state.editColor = color;
     notify();
 }
 
@@ -225,49 +264,49 @@ QChar ParameterLine::keyFilter(QChar key) const
 
 void ParameterLine::chooseMaterial(int index)
 {
-    if (m_kind != lkMaterial || index < 0 || index >= m_material.items.size())
+    if (m_kind != lkMaterial || index < 0 || index >= m_state.material.items.size())
         return;
-    select(m_material, index);
+    select(m_state.material, index);
     if (m_host)
         m_host->MaterialChanged(*this);
 }
 
 void ParameterLine::chooseFlowRate(int index)
 {
-    if (m_kind != lkFlowRate || index < 0 || index >= m_flowRate.items.size())
+    if (m_kind != lkFlowRate || index < 0 || index >= m_state.flowRate.items.size())
         return;
-    select(m_flowRate, index);
+    select(m_state.flowRate, index);
     if (m_host)
         m_host->MarkResultsStale();
 }
 
 void ParameterLine::chooseMedium(int index)
 {
-    if (m_kind != lkMedium || index < 0 || index >= m_medium.items.size())
+    if (m_kind != lkMedium || index < 0 || index >= m_state.medium.items.size())
         return;
-    select(m_medium, index);
+    select(m_state.medium, index);
     if (m_host)
         m_host->MediumChanged(*this);
 }
 
 void ParameterLine::chooseAlternative(int index)
 {
-    if (m_kind != lkAlternatives || index < 0 || index >= m_alternatives.items.size())
+    if (m_kind != lkAlternatives || index < 0 || index >= m_state.alternatives.items.size())
         return;
-    select(m_alternatives, index);
+    select(m_state.alternatives, index);
     if (m_host)
         m_host->AlternativeChosen(*this);
 }
 
 void ParameterLine::clickHButton()
 {
-    if (m_kind == lkSurfaceCoeff && m_hEnabled && m_host)
+    if (m_kind == lkSurfaceCoeff && m_state.hEnabled && m_host)
         m_host->HButtonClicked(*this);
 }
 
 void ParameterLine::clickCo2Button()
 {
-    if (m_kind == lkResultCo2 && m_co2Visible && m_co2Enabled && m_host)
+    if (m_kind == lkResultCo2 && m_state.co2Visible && m_state.co2Enabled && m_host)
         m_host->Co2ButtonClicked(*this);
 }
 

@@ -63,65 +63,65 @@ public:
     // Writing the value text runs the edit's change rule, as typing does: a value line marks the
     // results stale, the h line forgets that its h came from the dialog, a medium line marks the
     // results stale once the medium rule has run.
-    const QString& ParaLineEditText() const { return m_editText; }
+    const QString& ParaLineEditText() const { return m_state.editText; }
     void setParaLineEditText(const QString& text);
 
-    const QString& ParaLineLabelText() const { return m_labelText; }
+    const QString& ParaLineLabelText() const { return m_state.labelText; }
     void setParaLineLabelText(const QString& text);
-    const QString& UnitText() const { return m_unitText; }
+    const QString& UnitText() const { return m_state.unitText; }
     void setUnitText(const QString& text);
 
     // Appends to the items of the material, flow-unit or medium box (no clearing).
     void setMaterialItems(const QStringList& items);
     void setFlowRateItems(const QStringList& items);
     void setMediumItems(const QStringList& items);
-    const QStringList& materialItems() const { return m_material.items; }
-    const QStringList& flowRateItems() const { return m_flowRate.items; }
-    const QStringList& mediumItems() const { return m_medium.items; }
+    const QStringList& materialItems() const { return m_state.material.items; }
+    const QStringList& flowRateItems() const { return m_state.flowRate.items; }
+    const QStringList& mediumItems() const { return m_state.medium.items; }
 
-    const QString& CO2Text() const { return m_co2Text; }
+    const QString& CO2Text() const { return m_state.co2Text; }
     void setCO2Text(const QString& text);
-    bool CO2Enabled() const { return m_co2Enabled; }
+    bool CO2Enabled() const { return m_state.co2Enabled; }
     void setCO2Enabled(bool enabled);
-    bool CO2Visible() const { return m_co2Visible; }
+    bool CO2Visible() const { return m_state.co2Visible; }
     void setCO2Visible(bool visible);
 
-    const QString& ButtonText() const { return m_buttonText; }
+    const QString& ButtonText() const { return m_state.buttonText; }
     void setButtonText(const QString& text);
-    bool Get_h_enabled() const { return m_hEnabled; }
+    bool Get_h_enabled() const { return m_state.hEnabled; }
     void setGet_h_enabled(bool enabled);
 
-    const QString& MaterialText() const { return m_material.text; }
+    const QString& MaterialText() const { return m_state.material.text; }
     void setMaterialText(const QString& text);
-    const QString& AlternativeText() const { return m_alternatives.text; }
+    const QString& AlternativeText() const { return m_state.alternatives.text; }
     void setAlternativeText(const QString& text);
-    const QString& FlowRateText() const { return m_flowRate.text; }
+    const QString& FlowRateText() const { return m_state.flowRate.text; }
     void setFlowRateText(const QString& text);
-    const QString& MediumText() const { return m_medium.text; }
+    const QString& MediumText() const { return m_state.medium.text; }
     void setMediumText(const QString& text);
 
     // Selecting by program. The user-defined conductivity entry (txtConductivity) is never preselected:
     // the material box then shows txtSelect with nothing selected. An index at or beyond the item count
     // changes nothing.
-    int MaterialIndex() const { return m_material.index; }
+    int MaterialIndex() const { return m_state.material.index; }
     void setMaterialIndex(int index);
-    int FlowRateIndex() const { return m_flowRate.index; }
+    int FlowRateIndex() const { return m_state.flowRate.index; }
     void setFlowRateIndex(int index);
     // Runs the medium rule for any index other than -1.
-    int MediumIndex() const { return m_medium.index; }
+    int MediumIndex() const { return m_state.medium.index; }
     void setMediumIndex(int index);
-    int alternativeIndex() const { return m_alternatives.index; }
+    int alternativeIndex() const { return m_state.alternatives.index; }
 
     // How far the alternatives box is moved right (and made narrower) in the view.
-    int MoveAlternative() const { return m_moveAlternative; }
+    int MoveAlternative() const { return m_state.moveAlternative; }
     void setMoveAlternative(int pixels);
 
     // Reading gives a copy of the alternatives box's items; writing replaces them and selects the first.
-    QStringList Alternatives() const { return m_alternatives.items; }
+    QStringList Alternatives() const { return m_state.alternatives.items; }
     void setAlternatives(const QStringList& items);
 
     // 0: the result belongs to the inputs shown (white); anything else: stale (grey).
-    int EditColor() const { return m_editColor; }
+    int EditColor() const { return m_state.editColor; }
     void setEditColor(int color);
 
     bool ParaLineLabelAvailable() const { return true; }
@@ -147,7 +147,16 @@ public:
     void clickCo2Button();
 
     // Arms the medium line's edit: from now on editing its value marks the results stale.
-    void armMediumEdit() { m_mediumEditArmed = true; }
+    void armMediumEdit()
+    {
+        m_state.mediumEditArmed = true;
+        ++m_version;
+    }
+
+    // Takes everything other shows (a line of the same kind) without running any change rule, as if
+    // this line had gone through the same steps; the host and the observer stay, and the observer is
+    // told. Nothing is copied when this line still holds what it last took from other.
+    void takeStateOf(const ParameterLine& other);
 
 private:
     struct Box
@@ -155,6 +164,31 @@ private:
         QStringList items;
         int index = -1;
         QString text;
+
+        void takeFrom(const Box& other);
+    };
+
+    // Everything a line shows, apart from its kind.
+    struct State
+    {
+        QString editText;
+        QString labelText;
+        QString unitText;
+        QString co2Text;
+        QString buttonText;
+        Box material;
+        Box flowRate;
+        Box medium;
+        Box alternatives;
+        int moveAlternative = 0;
+        int editColor = 0;
+        bool co2Enabled = true;
+        bool co2Visible = false;
+        bool hEnabled = false;
+        bool mediumEditArmed = false;
+
+        // Every member of other; a member added above is added there too.
+        void takeFrom(const State& other);
     };
 
     void select(Box& box, int index);
@@ -163,21 +197,12 @@ private:
     ParameterLineHost* m_host;
     ParameterLineObserver* m_observer = nullptr;
     ParameterLineKind m_kind;
-    QString m_editText;
-    QString m_labelText;
-    QString m_unitText;
-    QString m_co2Text;
-    QString m_buttonText;
-    Box m_material;
-    Box m_flowRate;
-    Box m_medium;
-    Box m_alternatives;
-    int m_moveAlternative = 0;
-    int m_editColor = 0;
-    bool m_co2Enabled = true;
-    bool m_co2Visible = false;
-    bool m_hEnabled = false;
-    bool m_mediumEditArmed = false;
+    State m_state;
+    // Counts the changes, so that takeStateOf can tell whether both lines are as they were.
+    quint64 m_version = 0;
+    const ParameterLine* m_takenFrom = nullptr;
+    quint64 m_takenFromVersion = 0;
+    quint64 m_versionTaken = 0;
 };
 
 // An owning list of lines in display order; a line's index is its position here.

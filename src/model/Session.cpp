@@ -9,6 +9,16 @@ Session::Session(const Configuration& config, const ProductTables& tables, UserI
 {
 }
 
+void Session::takeStateOf(const Session& other)
+{
+    values = other.values;
+    SurfaceCoeffFromDialog = other.SurfaceCoeffFromDialog;
+    CladdingChoice = other.CladdingChoice;
+    CurrentMedium = other.CurrentMedium;
+    co2.takeFieldsOf(other.co2);
+    thermalConductivity.takeFieldsOf(other.thermalConductivity);
+}
+
 ReportPrinter::~ReportPrinter() = default;
 
 } // namespace tervo

@@ -29,11 +29,17 @@ QString fieldText(QByteArrayView bytes)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device) : m_device(device) {}
+CsvReader::CsvReader(QIODevice& device) : m_device(&device) {}
+
+CsvReader::CsvReader(QByteArray bytes, QChar delimiter, qint64 firstLine)
+    : m_device(nullptr), m_buffer(std::move(bytes)), m_line(firstLine), m_delimiter(delimiter.toLatin1()),
+      m_eof(true), m_started(true)
+{
+}
 
 bool CsvReader::fill()
 {
-    if (m_eof)
+    if (m_eof || !m_device)
         return false;
     if (m_pos > 0) {
         m_buffer.remove(0, m_pos);
@@ -41,7 +47,7 @@ bool CsvReader::fill()
     }
     const qsizetype kept = m_buffer.size();
     m_buffer.resize(kept + BlockSize);
-    const qint64 got = m_device.read(m_buffer.data() + kept, BlockSize);
+    const qint64 got = m_device->read(m_buffer.data() + kept, BlockSize);
     if (got < 0)
         m_failed = true;
     m_eof = got <= 0;
@@ -64,15 +70,17 @@ void CsvReader::skipByteOrderMark()
     }
 }
 
-bool CsvReader::parse(CsvRecord& record, bool atEnd)
+bool CsvReader::parse(CsvRecord* record, bool atEnd)
 {
     const char* data = m_buffer.constData();
     const qsizetype size = m_buffer.size();
     const char delimiter = m_delimiter;
     qsizetype i = m_pos;
     qint64 lines = 0;
-    record.fields.clear();
-    record.unterminated = false;
+    if (record) {
+        record->fields.clear();
+        record->unterminated = false;
+    }
     QByteArray quoted;
 
     // The end of an unquoted stretch: the delimiter, the line feed or the end of the buffer. A CR
@@ -112,7 +120,8 @@ bool CsvReader::parse(CsvRecord& record, bool atEnd)
                 if (!atEnd)
                     return false;
                 quoted.append(data + run, i - run);
-                record.unterminated = true;
+                if (record)
+                    record->unterminated = true;
             }
             // Text between the closing quote and the delimiter is kept as it stands.
             const qsizetype rest = i;
@@ -121,14 +130,16 @@ bool CsvReader::parse(CsvRecord& record, bool atEnd)
             if (i >= size && !atEnd)
                 return false;
             quoted.append(data + rest, stretchEnd(rest, i) - rest);
-            record.fields.append(fieldText(quoted));
+            if (record)
+                record->fields.append(fieldText(quoted));
         } else {
             const qsizetype start = i;
             while (i < size && data[i] != delimiter && data[i] != '\n')
                 ++i;
             if (i >= size && !atEnd)
                 return false;
-            record.fields.append(fieldText(QByteArrayView(data + start, stretchEnd(start, i) - start)));
+            if (record)
+                record->fields.append(fieldText(QByteArrayView(data + start, stretchEnd(start, i) - start)));
         }
         if (i >= size)
             break;
@@ -140,7 +151,8 @@ bool CsvReader::parse(CsvRecord& record, bool atEnd)
         ++lines;
         break;
     }
-    record.line = m_line;
+    if (record)
+        record->line = m_line;
     m_line += lines;
     m_consumed += i - m_pos;
     m_pos = i;
@@ -152,7 +164,7 @@ bool CsvReader::readRecord(CsvRecord& record)
     for (;;) {
         if (m_pos >= m_buffer.size() && !fill())
             return false;
-        if (!parse(record, m_eof)) {
+        if (!parse(&record, m_eof)) {
             // The record goes on beyond the buffer: read more and parse it again from its start.
             fill();
             continue;
@@ -160,6 +172,23 @@ bool CsvReader::readRecord(CsvRecord& record)
         if (!isBlank(record))
             return true;
     }
+}
+
+int CsvReader::passRecords(int count, QByteArray& bytes)
+{
+    int passed = 0;
+    while (passed < count) {
+        if (m_pos >= m_buffer.size() && !fill())
+            break;
+        const qsizetype start = m_pos;
+        if (!parse(nullptr, m_eof)) {
+            fill();
+            continue;
+        }
+        bytes.append(m_buffer.constData() + start, m_pos - start);
+        ++passed;
+    }
+    return passed;
 }
 
 bool CsvReader::readHeader(CsvRecord& header)

@@ -25,12 +25,20 @@ class CsvReader
 {
 public:
     explicit CsvReader(QIODevice& device);
+    // Reads the records of bytes, which start on line firstLine of their file, with the given
+    // delimiter; bytes hold whole records (as passRecords hands them out) and no byte order mark.
+    CsvReader(QByteArray bytes, QChar delimiter, qint64 firstLine);
 
     // Reads the header record and takes the delimiter from it: the first ',' or ';' outside quotes,
     // ',' when there is none. False when the input holds no record at all.
     bool readHeader(CsvRecord& header);
     // The next record; blank lines are skipped. False at the end of the input.
     bool readRecord(CsvRecord& record);
+    // Moves past up to count records, blank lines included, without making their fields, and appends
+    // their bytes to bytes. Returns how many it passed: fewer than count only at the end of the input.
+    // The first of them starts on line().
+    int passRecords(int count, QByteArray& bytes);
+    qint64 line() const { return m_line; }
 
     QChar delimiter() const { return QLatin1Char(m_delimiter); }
     // Bytes of the input consumed so far.
@@ -43,9 +51,10 @@ private:
     void skipByteOrderMark();
     // Parses the record at m_pos. False when the buffer ends before the record does and more input
     // may follow.
-    bool parse(CsvRecord& record, bool atEnd);
+    // Without a record it only moves past the record.
+    bool parse(CsvRecord* record, bool atEnd);
 
-    QIODevice& m_device;
+    QIODevice* m_device;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
     qint64 m_consumed = 0;

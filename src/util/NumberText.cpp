@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -30,11 +31,90 @@ struct Decimal15
     int pointPos = 0;
 };
 
+// GCC and Clang have it on every 64-bit target.
+__extension__ using UInt128 = unsigned __int128;
+
+// 5^k for k = 0 ... 22.
+constexpr std::array<std::uint64_t, 23> PowersOfFive = [] {
+    std::array<std::uint64_t, 23> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 5;
+    }
+    return powers;
+}();
+
+// "00" to "99" one after the other.
+constexpr std::array<char, 200> DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the five digits of value (below 100000) to out.
+void writeFiveDigits(char* out, std::uint32_t value)
+{
+    out[0] = static_cast<char>('0' + value / 10000);
+    value %= 10000;
+    std::memcpy(out + 1, DigitPairs.data() + 2 * (value / 100), 2);
+    std::memcpy(out + 3, DigitPairs.data() + 2 * (value % 100), 2);
+}
+
+// The 15 digits of magnitude (1e-7 <= magnitude < 1e15) in integer arithmetic, which is much faster
+// than the general conversion. The double is mantissa * 2^exponent, so magnitude * 10^k is exactly
+// mantissa * 5^k * 2^(exponent + k): with k <= 22 the product fits in 128 bits, and the shift right
+// that follows rounds to the nearest integer, an exact tie to the even one, as the general
+// conversion rounds. False when the magnitude is outside that range.
+bool scaledDigits(double magnitude, Decimal15& d)
+{
+    if (!(magnitude >= 1e-7 && magnitude < 1e15))
+        return false;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biasedExponent = static_cast<int>(bits >> 52); // a positive normal number
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int exponent = biasedExponent - 1075;
+    // magnitude lies in [2^(biasedExponent - 1023), 2 times that): the decimal exponent taken from the
+    // lower end is right or one too small, and then the digits come out at 10^15 or more. So do they
+    // when rounding carries into a new digit (999.9999999999999 gives 1000.00000000000); the next pass
+    // settles both.
+    int pointPos = static_cast<int>(std::floor((biasedExponent - 1023) * 0.30102999566398119)) + 1;
+    for (;;) {
+        const int k = 15 - pointPos;
+        const int shift = -(exponent + k); // the scaled value is mantissa * 5^k / 2^shift
+        if (k < 0 || k > 22 || shift <= 0 || shift >= 128)
+            return false;
+        const UInt128 scaled = static_cast<UInt128>(mantissa) * PowersOfFive[static_cast<std::size_t>(k)];
+        UInt128 n = scaled >> shift;
+        const UInt128 rest = scaled - (n << shift);
+        const UInt128 half = static_cast<UInt128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (n & 1) != 0))
+            ++n;
+        if (n >= 1'000'000'000'000'000) {
+            ++pointPos;
+            continue;
+        }
+        const auto digits = static_cast<std::uint64_t>(n);
+        writeFiveDigits(d.digits, static_cast<std::uint32_t>(digits / 10'000'000'000));
+        writeFiveDigits(d.digits + 5, static_cast<std::uint32_t>(digits / 100'000 % 100'000));
+        writeFiveDigits(d.digits + 10, static_cast<std::uint32_t>(digits % 100'000));
+        d.pointPos = pointPos;
+        return true;
+    }
+}
+
 Decimal15 toDecimal15(double value)
 {
     Decimal15 d;
     if (value == 0.0) {
         std::memset(d.digits, '0', 15);
+        return d;
+    }
+    if (scaledDigits(std::fabs(value), d)) {
+        d.negative = value < 0.0;
         return d;
     }
     // The text of printf's "%.14e" (the same exactly rounded digits), without the C library's format

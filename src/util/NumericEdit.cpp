@@ -4,6 +4,7 @@
 #include "util/KeyFilter.h"
 #include "util/MessageSink.h"
 #include "util/NumberText.h"
+#include "util/SharedData.h"
 
 namespace tervo {
 
@@ -18,6 +19,15 @@ NumericEdit::NumericEdit()
     // The empty text reads as 0, so a new field starts showing 0 in the general format, which is "0"
     // whatever the separators.
     m_text = QStringLiteral("0");
+}
+
+void NumericEdit::takeStateOf(const NumericEdit& other)
+{
+    alignment = other.alignment;
+    assignUnlessShared(FormatString, other.FormatString);
+    assignUnlessShared(ErrorMsg, other.ErrorMsg);
+    ErrorDefault = other.ErrorDefault;
+    assignUnlessShared(m_text, other.m_text);
 }
 
 double NumericEdit::Float() const

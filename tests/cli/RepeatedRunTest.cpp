@@ -135,6 +135,22 @@ TEST_P(RepeatedRun, RunnerLeavesHeapFlat)
     expectFlat([&] { runnerRun(runner); });
 }
 
+TEST_P(RepeatedRun, WorkerLeavesHeapFlat)
+{
+    const CalcRunner runner(config, tables, GetParam().kind,
+                            {InputColumn::AmbientTemp, InputColumn::MediumTemp, InputColumn::Material});
+    CalcRunner::Worker worker(runner);
+    const QString medium = QString::fromLatin1(GetParam().medium);
+    expectFlat([&] {
+        if (worker.run({QString::fromLatin1(GetParam().ambient), medium, QStringLiteral("Foam")}).status !=
+            CalcStatus::Ok)
+            ADD_FAILURE() << "worker refused";
+        if (worker.run({QString::fromLatin1(Unparsable), medium, QStringLiteral("Foam")}).status !=
+            CalcStatus::Error)
+            ADD_FAILURE() << "worker did not fail on an unparsable value";
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, RepeatedRun,
                          testing::Values(KindRow{"CondensationPipe", ctCondensationPipe, "25", "5"},
                                          KindRow{"SurfaceTempPipe", ctSurfaceTempPipe, "20", "60"},

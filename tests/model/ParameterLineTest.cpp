@@ -158,3 +158,93 @@ TEST(TParaLineTest, PartsFollowTheKind)
 }
 
 } // namespace
+
+namespace {
+
+// Everything a line shows, as one text per property.
+QStringList shownState(const ParameterLine& line)
+{
+    return {line.ParaLineEditText(),
+            line.ParaLineLabelText(),
+            line.UnitText(),
+            line.CO2Text(),
+            line.ButtonText(),
+            line.materialItems().join(u'|'),
+            line.MaterialText(),
+            QString::number(line.MaterialIndex()),
+            line.flowRateItems().join(u'|'),
+            line.FlowRateText(),
+            QString::number(line.FlowRateIndex()),
+            line.mediumItems().join(u'|'),
+            line.MediumText(),
+            QString::number(line.MediumIndex()),
+            line.Alternatives().join(u'|'),
+            line.AlternativeText(),
+            QString::number(line.alternativeIndex()),
+            QString::number(line.MoveAlternative()),
+            QString::number(line.EditColor()),
+            QString::number(line.CO2Enabled()),
+            QString::number(line.CO2Visible()),
+            QString::number(line.Get_h_enabled())};
+}
+
+// A line with every property away from where a new line has it.
+void changeEverything(ParameterLine& line)
+{
+    line.setParaLineEditText(QStringLiteral("12.5"));
+    line.setParaLineLabelText(QStringLiteral("label"));
+    line.setUnitText(QStringLiteral("unit"));
+    line.setCO2Text(QStringLiteral("co2"));
+    line.setButtonText(QStringLiteral("button"));
+    line.setMaterialItems({QStringLiteral("m0"), QStringLiteral("m1")});
+    line.setMaterialIndex(1);
+    line.setFlowRateItems({QStringLiteral("f0"), QStringLiteral("f1")});
+    line.setFlowRateIndex(1);
+    line.setMediumItems({QStringLiteral("w0"), QStringLiteral("w1")});
+    line.setMediumText(QStringLiteral("w1"));
+    line.setAlternatives({QStringLiteral("a0"), QStringLiteral("a1")});
+    line.setAlternativeText(QStringLiteral("a1"));
+    line.setMoveAlternative(60);
+    line.setEditColor(1);
+    line.setCO2Enabled(false);
+    line.setCO2Visible(true);
+    line.setGet_h_enabled(true);
+    line.armMediumEdit();
+}
+
+} // namespace
+
+TEST(TParaLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule)
+{
+    RecordingHost host;
+    ParameterLine original(&host, lkMedium);
+    changeEverything(original);
+    ParameterLine copy(&host, lkMedium);
+    host.calls.clear();
+
+    copy.takeStateOf(original);
+    EXPECT_EQ(shownState(copy), shownState(original));
+    EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(u',').toStdString();
+    // The armed medium edit came along: editing now marks the results stale.
+    copy.setParaLineEditText(QStringLiteral("1"));
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("stale")});
+
+    // Changed again, it takes the original's state again; and a fresh line back from a changed one.
+    copy.setEditColor(0);
+    copy.takeStateOf(original);
+    EXPECT_EQ(shownState(copy), shownState(original));
+    const ParameterLine fresh(&host, lkMedium);
+    copy.takeStateOf(fresh);
+    EXPECT_EQ(shownState(copy), shownState(fresh));
+}
+
+TEST(TParaLineTest, TakingTheStateOfALineThatChangedSinceCopiesAgain)
+{
+    ParameterLine original(nullptr, lkValue);
+    original.setParaLineEditText(QStringLiteral("1"));
+    ParameterLine copy(nullptr, lkValue);
+    copy.takeStateOf(original);
+    original.setParaLineEditText(QStringLiteral("2"));
+    copy.takeStateOf(original);
+    EXPECT_EQ(copy.ParaLineEditText(), QStringLiteral("2"));
+}

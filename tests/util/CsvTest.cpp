@@ -51,6 +51,49 @@ std::vector<Record> readAll(const QByteArray& bytes, QChar* delimiter = nullptr)
     return records;
 }
 
+// As the batch reads: the reader only passes over whole records, count at a time, and a reader of its
+// own makes the fields of each group.
+std::vector<Record> readInGroups(const QByteArray& bytes, int count)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer);
+    std::vector<Record> records;
+    CsvRecord record;
+    if (!reader.readHeader(record))
+        return records;
+    records.push_back({record.line, record.fields, record.unterminated});
+    for (;;) {
+        const qint64 firstLine = reader.line();
+        QByteArray group;
+        const int passed = reader.passRecords(count, group);
+        CsvReader groupReader(group, reader.delimiter(), firstLine);
+        while (groupReader.readRecord(record))
+            records.push_back({record.line, record.fields, record.unterminated});
+        if (passed < count)
+            break;
+    }
+    EXPECT_EQ(reader.position(), bytes.size());
+    return records;
+}
+
+void expectSameRecords(const std::vector<Record>& actual, const std::vector<Record>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_EQ(actual[i].line, expected[i].line) << i;
+        EXPECT_EQ(actual[i].fields, expected[i].fields) << i;
+        EXPECT_EQ(actual[i].unterminated, expected[i].unterminated) << i;
+    }
+}
+
+TEST_P(CsvReadTest, RecordsPassedInGroupsReadTheSame)
+{
+    for (const int count : {1, 2, 3})
+        expectSameRecords(readInGroups(GetParam().input, count), GetParam().records);
+}
+
 TEST_P(CsvReadTest, ReadsRecords)
 {
     QChar delimiter;
@@ -141,6 +184,7 @@ TEST(CsvReadTest, RecordsAcrossBlocks)
     }
     EXPECT_EQ(records.back().line, 100002);
     EXPECT_EQ(records.back().fields.back().size(), big.size());
+    expectSameRecords(readInGroups(input, 256), records);
 }
 
 // A pipe may hand out the input a byte at a time: the byte order mark is still recognised, and the

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace tervo;
 
@@ -114,6 +118,81 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralRow{"LargestDoubleIsCutNotRounded", std::numeric_limits<double>::max(),
                                "1.79769313486231E308"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The C library's exact conversion with 15 significant digits, written as the general text writes
+// it: the exponent without a plus sign and leading zeros ("1.5E-05" becomes "1.5E-5").
+std::string libraryGeneralText(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    std::string text = buffer;
+    const std::size_t e = text.find('E');
+    if (e != std::string::npos) {
+        std::size_t digits = e + 1;
+        const bool negative = text[digits] == '-';
+        if (text[digits] == '+' || negative)
+            ++digits;
+        while (digits + 1 < text.size() && text[digits] == '0')
+            ++digits;
+        text = text.substr(0, e + 1) + (negative ? "-" : "") + text.substr(digits);
+    }
+    return text;
+}
+
+// Numbers are taken to 15 digits by a fast path in most of the range and by the general conversion
+// beyond it; both must round as the exact conversion does, halfway cases to the even digit included.
+TEST(GeneralFormatTest, AgreesWithTheExactConversionOfTheCLibrary)
+{
+    std::vector<double> values = {
+        123456789012345.5, // halfway: up to the even 6
+        123456789012344.5, // halfway: stays on the even 4
+        12345678901234.25, // below halfway
+        12345678901234.75, // above halfway
+        999999999999999.5, // halfway, carries into a sixteenth digit
+        999999999999999.4, //
+        0.99999999999999994,
+        9.9999999999999995e-8,
+        1e-7,
+        1e15,
+        1e-4,
+        0.1,
+        0.7,
+        1.0 / 3.0,
+        2.0 / 3.0,
+        1e14,
+        99999999999999.99,
+        4503599627370495.5,
+        0.30000000000000004,
+        5e-324,
+        2.2250738585072014e-308,
+    };
+    std::mt19937_64 random(20261213);
+    std::uniform_int_distribution<int> exponents(-30, 30);
+    std::uniform_real_distribution<double> mantissas(1.0, 10.0);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(mantissas(random) * std::pow(10.0, exponents(random)));
+    // Every bit pattern of the doubles near a few powers of ten, where the decimal exponent changes.
+    for (const double power : {1e-7, 1e-4, 1.0, 10.0, 1e3, 1e14, 1e15}) {
+        double below = power;
+        double above = power;
+        for (int i = 0; i < 50; ++i) {
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e300);
+            values.push_back(below);
+            values.push_back(above);
+        }
+    }
+    int mismatches = 0;
+    for (const double value : values) {
+        for (const double signedValue : {value, -value}) {
+            const std::string expected = libraryGeneralText(signedValue);
+            const std::string actual = numberToText(signedValue).toStdString();
+            if (actual != expected && ++mismatches <= 10)
+                ADD_FAILURE() << std::hexfloat << signedValue << ": " << actual << " instead of " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 TEST(GeneralFormatTest, UsesTheSystemDecimalSeparator)
 {
