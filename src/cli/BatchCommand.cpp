@@ -16,7 +16,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,116 +43,6 @@ struct Chunk
     qint64 ok = 0;
     qint64 rejected = 0;
     qint64 failed = 0;
-};
-
-// Carries chunks from the reader to the workers and, in input order, on to the writer. At most a
-// fixed number of chunks are between reading and writing, whatever the speed of each side.
-class Pipeline
-{
-public:
-    explicit Pipeline(int workers) : m_limit(4 * workers + 2) {}
-
-    // Reader: waits for room. False when the run was cancelled.
-    bool reserve()
-    {
-        std::unique_lock lock(m_mutex);
-        m_roomFree.wait(lock, [this] { return m_cancelled || m_inFlight < m_limit; });
-        if (m_cancelled)
-            return false;
-        ++m_inFlight;
-        return true;
-    }
-
-    void submit(std::unique_ptr<Chunk> chunk)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_work.push_back(std::move(chunk));
-        }
-        m_workReady.notify_one();
-    }
-
-    void finishInput(qint64 chunks)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_total = chunks;
-        }
-        m_workReady.notify_all();
-        m_doneReady.notify_all();
-    }
-
-    // Worker: the next chunk to calculate, null when there is none left.
-    std::unique_ptr<Chunk> take()
-    {
-        std::unique_lock lock(m_mutex);
-        m_workReady.wait(lock, [this] { return m_cancelled || !m_work.empty() || m_total >= 0; });
-        if (m_cancelled || m_work.empty())
-            return nullptr;
-        std::unique_ptr<Chunk> chunk = std::move(m_work.front());
-        m_work.pop_front();
-        return chunk;
-    }
-
-    void complete(std::unique_ptr<Chunk> chunk)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            const qint64 index = chunk->index;
-            m_done.emplace(index, std::move(chunk));
-        }
-        m_doneReady.notify_one();
-    }
-
-    // Writer: the next chunk in input order, null after the last one.
-    std::unique_ptr<Chunk> next()
-    {
-        std::unique_lock lock(m_mutex);
-        m_doneReady.wait(lock, [this] {
-            return m_cancelled || m_done.count(m_next) > 0 || (m_total >= 0 && m_next >= m_total);
-        });
-        const auto found = m_done.find(m_next);
-        if (m_cancelled || found == m_done.end())
-            return nullptr;
-        std::unique_ptr<Chunk> chunk = std::move(found->second);
-        m_done.erase(found);
-        ++m_next;
-        return chunk;
-    }
-
-    // Writer: a chunk has been written, which makes room for another.
-    void release()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            --m_inFlight;
-        }
-        m_roomFree.notify_one();
-    }
-
-    void cancel()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_cancelled = true;
-        }
-        m_roomFree.notify_all();
-        m_workReady.notify_all();
-        m_doneReady.notify_all();
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_roomFree;
-    std::condition_variable m_workReady;
-    std::condition_variable m_doneReady;
-    const int m_limit;
-    int m_inFlight = 0;
-    std::deque<std::unique_ptr<Chunk>> m_work;
-    std::map<qint64, std::unique_ptr<Chunk>> m_done;
-    qint64 m_total = -1; // known once the input has ended
-    qint64 m_next = 0;
-    bool m_cancelled = false;
 };
 
 // Where the output rows go: the output file, or the command's standard output.
@@ -338,6 +227,96 @@ struct RowCounts
     qint64 failed = 0;
 };
 
+// Hands out the input in chunks and writes the calculated chunks in input order. Every worker thread
+// reads its next chunk here, calculates it, and writes it here; reading and writing go one thread at
+// a time each. A worker whose chunk is not next in order leaves it for the worker of the chunk before,
+// which writes every ready chunk after its own. At most a fixed number of chunks are between reading
+// and writing, whatever the speed of each side: a worker waits for room before it reads.
+class ChunkFlow
+{
+public:
+    ChunkFlow(CsvReader& reader, Sink& sink, ProgressBar& progress, int workers)
+        : m_reader(reader), m_sink(sink), m_progress(progress), m_limit(4 * workers + 2)
+    {
+    }
+
+    // The next chunk of whole records, null once the input has ended or the output failed.
+    std::unique_ptr<Chunk> read()
+    {
+        {
+            std::unique_lock lock(m_writeMutex);
+            m_written.wait(lock, [this] { return m_cancelled || m_read.load() - m_nextToWrite < m_limit; });
+            if (m_cancelled)
+                return nullptr;
+        }
+        const std::lock_guard lock(m_readMutex);
+        if (m_inputEnded)
+            return nullptr;
+        auto chunk = std::make_unique<Chunk>();
+        chunk->index = m_read.load();
+        chunk->firstLine = m_reader.line();
+        const int passed = m_reader.passRecords(RowsPerChunk, chunk->input);
+        m_position.store(m_reader.position(), std::memory_order_relaxed);
+        m_inputEnded = passed < RowsPerChunk;
+        if (m_inputEnded)
+            m_readFailed = m_reader.failed();
+        if (passed == 0)
+            return nullptr;
+        ++m_read;
+        return chunk;
+    }
+
+    // Takes a calculated chunk and writes what is ready in input order.
+    void write(std::unique_ptr<Chunk> chunk)
+    {
+        const std::lock_guard lock(m_writeMutex);
+        m_done.emplace(chunk->index, std::move(chunk));
+        for (auto next = m_done.find(m_nextToWrite); next != m_done.end() && !m_cancelled;
+             next = m_done.find(m_nextToWrite)) {
+            const Chunk& ready = *next->second;
+            if (!m_sink.write(ready.output)) {
+                m_writeFailed = true;
+                m_cancelled = true;
+                break;
+            }
+            m_counts.ok += ready.ok;
+            m_counts.rejected += ready.rejected;
+            m_counts.failed += ready.failed;
+            m_counts.rows += ready.ok + ready.rejected + ready.failed;
+            m_done.erase(next);
+            ++m_nextToWrite;
+            m_progress.update(m_counts.rows, m_position.load(std::memory_order_relaxed));
+        }
+        m_written.notify_all();
+    }
+
+    // Once every worker has finished.
+    RowCounts counts() const { return m_counts; }
+    qint64 position() const { return m_position.load(); }
+    bool readFailed() const { return m_readFailed; }
+    bool writeFailed() const { return m_writeFailed; }
+
+private:
+    CsvReader& m_reader;
+    Sink& m_sink;
+    ProgressBar& m_progress;
+    const qint64 m_limit;
+
+    std::mutex m_readMutex;
+    bool m_inputEnded = false;
+    bool m_readFailed = false;
+    std::atomic<qint64> m_read{0}; // chunks handed out
+    std::atomic<qint64> m_position{0};
+
+    std::mutex m_writeMutex;
+    std::condition_variable m_written;
+    std::map<qint64, std::unique_ptr<Chunk>> m_done;
+    qint64 m_nextToWrite = 0;
+    RowCounts m_counts;
+    bool m_writeFailed = false;
+    bool m_cancelled = false;
+};
+
 // One batch from the input's header to the summary line. Each step that can make the input or the
 // output unusable says why on err and returns false; the run then ends with exit code 2.
 class BatchRun
@@ -430,84 +409,38 @@ private:
         sink.write(line.toUtf8());
     }
 
-    // Reads the rows in chunks on one thread, calculates them on the workers and writes them here in
-    // input order, until the input ends or the output cannot be written.
+    // Reads, calculates and writes the rows in chunks on the workers, this thread being one of them,
+    // until the input ends or the output cannot be written.
     RowCounts calculateRows(Sink& sink)
     {
         const CalcRunner runner(m_config, m_tables, m_options.kind, m_columns);
         const int workers = std::max(1, m_options.threads);
-        Pipeline pipeline(workers);
-        std::atomic<qint64> position{m_reader->position()};
-
-        std::thread readerThread([&] { readChunks(pipeline, position); });
-        std::vector<std::thread> workerThreads;
-        for (int i = 0; i < workers; ++i)
-            workerThreads.emplace_back([&] { calculateChunks(pipeline, runner); });
-
         ProgressBar progress(m_err, m_options.progress, m_fromStdin ? -1 : m_input.size());
-        const RowCounts counts = writeChunks(pipeline, sink, progress, position);
-        readerThread.join();
-        for (std::thread& worker : workerThreads)
+        ChunkFlow flow(*m_reader, sink, progress, workers);
+        std::vector<std::thread> otherWorkers;
+        for (int i = 1; i < workers; ++i)
+            otherWorkers.emplace_back([&] { calculateChunks(flow, runner); });
+        calculateChunks(flow, runner);
+        for (std::thread& worker : otherWorkers)
             worker.join();
-        progress.update(counts.rows, position.load(), true);
+        m_readFailed = flow.readFailed();
+        m_writeFailed = flow.writeFailed();
+        const RowCounts counts = flow.counts();
+        progress.update(counts.rows, flow.position(), true);
         progress.clear();
         return counts;
     }
 
-    // The reader thread: chunks of rows into the pipeline, as long as there is room.
-    void readChunks(Pipeline& pipeline, std::atomic<qint64>& position)
-    {
-        qint64 index = 0;
-        bool more = true;
-        while (more && pipeline.reserve()) {
-            auto chunk = std::make_unique<Chunk>();
-            chunk->index = index;
-            chunk->firstLine = m_reader->line();
-            const int passed = m_reader->passRecords(RowsPerChunk, chunk->input);
-            more = passed == RowsPerChunk;
-            position.store(m_reader->position(), std::memory_order_relaxed);
-            if (passed == 0) {
-                pipeline.release();
-                break;
-            }
-            pipeline.submit(std::move(chunk));
-            ++index;
-        }
-        m_readFailed = m_reader->failed();
-        pipeline.finishInput(index);
-    }
-
-    // A worker thread: calculates chunks until none is left.
-    void calculateChunks(Pipeline& pipeline, const CalcRunner& runner) const
+    // A worker: chunks until none is left.
+    void calculateChunks(ChunkFlow& flow, const CalcRunner& runner) const
     {
         const qsizetype columnCount = m_header.fields.size();
         const QChar delimiter = m_reader->delimiter();
         CalcRunner::Worker worker(runner);
-        while (std::unique_ptr<Chunk> chunk = pipeline.take()) {
+        while (std::unique_ptr<Chunk> chunk = flow.read()) {
             calculateChunk(*chunk, worker, runner.kind(), columnCount, delimiter);
-            pipeline.complete(std::move(chunk));
+            flow.write(std::move(chunk));
         }
-    }
-
-    // This thread: the calculated chunks in input order into the sink.
-    RowCounts writeChunks(Pipeline& pipeline, Sink& sink, ProgressBar& progress,
-                          const std::atomic<qint64>& position)
-    {
-        RowCounts counts;
-        while (std::unique_ptr<Chunk> chunk = pipeline.next()) {
-            if (!sink.write(chunk->output)) {
-                m_writeFailed = true;
-                pipeline.cancel();
-                break;
-            }
-            counts.ok += chunk->ok;
-            counts.rejected += chunk->rejected;
-            counts.failed += chunk->failed;
-            counts.rows += chunk->ok + chunk->rejected + chunk->failed;
-            pipeline.release();
-            progress.update(counts.rows, position.load(std::memory_order_relaxed));
-        }
-        return counts;
     }
 
     // After the last row: a read error, or the output file taking its name.
@@ -539,7 +472,7 @@ private:
     CsvRecord m_header;
     QList<InputColumn> m_columns;
     std::unique_ptr<QSaveFile> m_outputFile;
-    std::atomic<bool> m_readFailed{false};
+    bool m_readFailed = false;
     bool m_writeFailed = false;
 };
 

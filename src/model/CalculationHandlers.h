@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 namespace tervo {
 
 class CalculationWindow;
@@ -17,8 +20,8 @@ bool calculateCondensationSheet(CalculationWindow& form);
 bool calculateHeatLossSheet(CalculationWindow& form);
 bool calculateSurfaceTempSheet(CalculationWindow& form);
 
-// The freezing time in hours of the freezing kind's inputs with another insulation thickness (m); used
-// for the table of standard thicknesses.
-double freezeTimeForThickness(CalculationWindow& form, double thickness);
+// The freezing times in hours of the freezing kind's inputs with other insulation thicknesses (m), one
+// per thickness; used for the table of standard thicknesses.
+std::vector<double> freezeTimesForThicknesses(CalculationWindow& form, std::span<const double> thicknesses);
 
 } // namespace tervo

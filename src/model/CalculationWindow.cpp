@@ -10,6 +10,7 @@
 #include "util/Errors.h"
 #include "util/NumberText.h"
 
+#include <array>
 #include <exception>
 
 namespace tervo {
@@ -27,8 +28,17 @@ const QStringList& alternativeThicknesses()
     return list;
 }
 
-// The standard thicknesses of the freezing kind's table, in millimetres (there is no 9 mm row).
-constexpr int freezeTableThicknesses[] = {6, 13, 19, 25, 32, 40, 50};
+// The standard thicknesses of the freezing kind's table (there is no 9 mm row): the label of each row,
+// and the thicknesses in metres.
+constexpr std::array<int, 7> freezeTableMillimetres = {6, 13, 19, 25, 32, 40, 50};
+constexpr std::array<const char*, 7> freezeTableLabels = {
+    "6 mm : ", "13 mm : ", "19 mm : ", "25 mm : ", "32 mm : ", "40 mm : ", "50 mm : "};
+constexpr std::array<double, 7> freezeTableMetres = [] {
+    std::array<double, 7> metres{};
+    for (std::size_t i = 0; i < metres.size(); ++i)
+        metres[i] = freezeTableMillimetres[i] / 1000.0;
+    return metres;
+}();
 
 ParameterLine& lineAt(ParameterLineList& list, int index)
 {
@@ -177,9 +187,15 @@ void CalculationWindow::followUp()
         const QString& result = resultLines[0].ParaLineEditText();
         QStringList table;
         if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
-            for (const int millimetres : freezeTableThicknesses) {
-                table.append(QString::number(millimetres) + QStringLiteral(" mm : ") +
-                             formatNumber("###0.00", freezeTimeForThickness(*this, millimetres / 1000.0)));
+            const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableMetres);
+            table.reserve(static_cast<qsizetype>(hours.size()));
+            for (std::size_t i = 0; i < hours.size(); ++i) {
+                const QLatin1StringView label(freezeTableLabels[i]);
+                const QString time = formatNumber("###0.00", hours[i]);
+                QString entry;
+                entry.reserve(label.size() + time.size());
+                entry.append(label).append(time);
+                table.append(std::move(entry));
             }
         }
         ParameterLine& alternatives = resultLines[1];

@@ -110,23 +110,30 @@ bool calculateFreezePipe(CalculationWindow& form)
     return true;
 }
 
-double freezeTimeForThickness(CalculationWindow& form, double thickness)
+std::vector<double> freezeTimesForThicknesses(CalculationWindow& form, std::span<const double> thicknesses)
 {
+    // Nothing below changes the lines, so they are read once for all thicknesses.
     const FreezingInputs in = readInputs(form, nullptr);
+    std::vector<double> hours;
+    hours.reserve(thicknesses.size());
     if (!acceptsFreezing(in)) {
-        form.session().ui.plain(tx(txtMsgEnterSensibleValues));
-        return 0.0;
+        for (std::size_t i = 0; i < thicknesses.size(); ++i) {
+            form.session().ui.plain(tx(txtMsgEnterSensibleValues));
+            hours.push_back(0.0);
+        }
+        return hours;
     }
-
-    const double h = calc::bareSurfaceCoefficient(form, form.inputLines[10], thickness, in.surfaceCoeff);
 
     ParameterLine& materialLine = form.inputLines[9];
     const calc::Conductivity conductivity = calc::meanConductivity(
         form, materialLine, materialLine.MaterialIndex(), in.ambientTemp, in.mediumTemp);
-    const double k = pipeTransmittance(in.diameter, thickness, conductivity.lambda, h);
-
-    // The table is only filled when the medium freezes; in the other cases there is no time to give.
-    return showFreezeTime(form, in, k).value_or(0.0);
+    for (const double thickness : thicknesses) {
+        const double h = calc::bareSurfaceCoefficient(form, form.inputLines[10], thickness, in.surfaceCoeff);
+        const double k = pipeTransmittance(in.diameter, thickness, conductivity.lambda, h);
+        // The table is only filled when the medium freezes; in the other cases there is no time to give.
+        hours.push_back(showFreezeTime(form, in, k).value_or(0.0));
+    }
+    return hours;
 }
 
 } // namespace tervo

@@ -34,6 +34,10 @@ struct Decimal15
 // GCC and Clang have it on every 64-bit target.
 __extension__ using UInt128 = unsigned __int128;
 
+// The powers of ten a double holds exactly, as far as they are needed here.
+constexpr std::array<double, 16> ExactPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // 5^k for k = 0 ... 22.
 constexpr std::array<std::uint64_t, 23> PowersOfFive = [] {
     std::array<std::uint64_t, 23> powers{};
@@ -352,6 +356,43 @@ private:
     std::uint32_t m_clock = 0;
 };
 
+// The usual text in one pass: an optional sign and up to 15 digits with at most one separator, which
+// is then the decimal one. Both the digits and the power of ten are exact doubles, so one division
+// gives the correctly rounded value, as the general conversion does. False for any other text.
+bool convertSimple(const QString& text, double& result)
+{
+    const QChar* const chars = text.constData();
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < size && (chars[i] == u'-' || chars[i] == u'+')) {
+        negative = chars[i] == u'-';
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = -1; // -1 until the separator
+    for (; i < size; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            mantissa = mantissa * 10 + (c - u'0');
+            ++digits;
+            if (fractionDigits >= 0)
+                ++fractionDigits;
+        } else if ((c == u'.' || c == u',') && fractionDigits < 0) {
+            fractionDigits = 0;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || digits > 15)
+        return false;
+    const double magnitude = static_cast<double>(mantissa) /
+                             ExactPowersOfTen[static_cast<std::size_t>(std::max(fractionDigits, 0))];
+    result = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // Converts text with '.' as decimal point: blanks around it, an optional sign, digits with an optional
 // fraction, an optional exponent. Anything else is not a number.
 bool convertPlain(std::string_view text, double& result)
@@ -507,6 +548,9 @@ QString numberToText(double value)
 
 double parseNumber(const QString& text)
 {
+    double value = 0.0;
+    if (convertSimple(text, value))
+        return value;
     // The last '.' or ',' is the decimal separator and every earlier one a group separator, which is
     // dropped. A number is plain ASCII, so anything else cannot be one. Built on the stack: parsing is
     // done for every value typed and every result read back.
@@ -523,7 +567,6 @@ double parseNumber(const QString& text)
         else if (i > p || (c != u'.' && c != u','))
             ascii.append(static_cast<char>(c));
     }
-    double value = 0.0;
     if (!convertPlain(std::string_view(ascii.constData(), static_cast<std::size_t>(ascii.size())), value))
         throw ConversionError::notAFloat(text);
     return value;

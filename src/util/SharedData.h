@@ -8,8 +8,9 @@ namespace tervo {
 // that change nothing keeps that traffic away from state that is set back again and again.
 template <typename T> void assignUnlessShared(T& to, const T& from)
 {
+    // A copy moved in: the copy and the move are inline, unlike the copying assignment.
     if (!to.isSharedWith(from) || to.constData() != from.constData() || to.size() != from.size())
-        to = from;
+        to = T(from);
 }
 
 } // namespace tervo

@@ -243,32 +243,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The time for another thickness reads every line but the thickness line and does not check the
 // thickness; it writes the time nowhere, but does write "never" and "frozen".
-TEST(freezeTimeForThickness, UsesTheGivenThickness)
+const std::vector<double> Twenty = {0.02};
+
+TEST(freezeTimesForThicknesses, UsesTheGivenThickness)
 {
     CalcFixture fx;
     Inputs in;
     in.thickness = "-5";
     auto form = openFreeze(fx, in);
-    EXPECT_NEAR(freezeTimeForThickness(*form, 0.02), exampleHours(0.02), 1e-9);
+    EXPECT_NEAR(freezeTimesForThicknesses(*form, Twenty).at(0), exampleHours(0.02), 1e-9);
     EXPECT_TRUE(result(*form, 0).isEmpty());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     type(*form, 0, "5");
     type(*form, 1, "20");
-    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
     EXPECT_EQ(result(*form, 0), tx(txtNever));
 
     type(*form, 1, "-5");
-    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
     EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
 }
 
-TEST(freezeTimeForThickness, RefusedInputsGiveZero)
+TEST(freezeTimesForThicknesses, RefusedInputsGiveZero)
 {
     CalcFixture fx;
     auto form = openFreeze(fx);
     type(*form, 10, "0.5");
-    EXPECT_EQ(freezeTimeForThickness(*form, 0.02), 0.0);
+    EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
     EXPECT_TRUE(result(*form, 0).isEmpty());
 }

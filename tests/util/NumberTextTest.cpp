@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -259,6 +261,34 @@ TEST_P(ParseFailureTest, RaisesTheConversionErrorWithTheText)
 INSTANTIATE_TEST_SUITE_P(Texts, ParseFailureTest,
                          testing::Values("", "abc", "-", ".", "--1", "1e", "nan", "inf", "1 2", "1-2", "0x10",
                                          "\u0663", "\uff11", "1.2.3e", "e5"));
+
+// Most texts are short numbers, which take a fast path; it must read them exactly as the C library
+// reads them, whichever separator they have.
+TEST(ParseTest, ShortNumbersReadAsTheCLibraryReadsThem)
+{
+    std::mt19937_64 random(1213);
+    for (int i = 0; i < 100000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % 10);
+        const auto point = static_cast<std::size_t>(random() % (text.size() + 2));
+        if (point <= text.size())
+            text.insert(point, ".");
+        if (random() % 3 == 0)
+            text.insert(0, random() % 2 == 0 ? "-" : "+");
+        const double expected = std::strtod(text.c_str(), nullptr);
+        for (const char separator : {'.', ','}) {
+            std::string typed = text;
+            std::replace(typed.begin(), typed.end(), '.', separator);
+            const double actual = parseNumber(QString::fromStdString(typed));
+            if (actual != expected || std::signbit(actual) != std::signbit(expected)) {
+                ADD_FAILURE() << typed << " read as " << actual << " instead of " << expected;
+                return;
+            }
+        }
+    }
+}
 
 TEST(ParseTest, NumbersBeyondADoubleOverflow)
 {
