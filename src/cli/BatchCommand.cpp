@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tervo {
@@ -59,8 +60,12 @@ public:
 
     bool write(const QByteArray& bytes)
     {
-        if (m_file)
-            return m_file->write(bytes) == bytes.size();
+        if (m_file) {
+            if (m_file->write(bytes) != bytes.size())
+                return false;
+            startWriteBack(bytes.size());
+            return true;
+        }
         if (m_device)
             return m_device->write(bytes) == bytes.size();
         m_out << QString::fromUtf8(bytes);
@@ -76,9 +81,38 @@ public:
     }
 
 private:
+    // Committing the output file waits until all of it is on the disk. Asking the system to start
+    // writing back every few megabytes as the rows come spreads most of that wait over the run.
+    void startWriteBack(qint64 written)
+    {
+#ifdef __linux__
+        constexpr qint64 Step = 8 << 20;
+        m_notWrittenBack += written;
+        if (m_notWrittenBack < Step || !m_file->flush())
+            return;
+        const qint64 end = m_file->pos();
+        const int fd = m_file->handle();
+        // The step before has had time to reach the disk: wait for it, so that what is left to write
+        // back stays within two steps; then start this one.
+        if (m_writtenBackFrom < m_writtenBackTo)
+            ::sync_file_range(fd, m_writtenBackFrom, m_writtenBackTo - m_writtenBackFrom,
+                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                  SYNC_FILE_RANGE_WAIT_AFTER);
+        ::sync_file_range(fd, m_writtenBackTo, end - m_writtenBackTo, SYNC_FILE_RANGE_WRITE);
+        m_writtenBackFrom = m_writtenBackTo;
+        m_writtenBackTo = end;
+        m_notWrittenBack = 0;
+#else
+        Q_UNUSED(written);
+#endif
+    }
+
     QSaveFile* m_file;
     QTextStream& m_out;
     QIODevice* m_device = nullptr;
+    qint64 m_writtenBackFrom = 0;
+    qint64 m_writtenBackTo = 0;
+    qint64 m_notWrittenBack = 0;
 };
 
 class ProgressBar

@@ -319,14 +319,11 @@ public:
     {
         std::uint64_t bits = 0;
         std::memcpy(&bits, &value, sizeof bits);
-        std::uint64_t hash = bits;
-        std::size_t length = 0;
-        for (; pattern[length]; ++length) {
-            if (length + 1 >= sizeof(Entry::pattern))
-                return nullptr;
-            hash = (hash ^ static_cast<unsigned char>(pattern[length])) * 0x100000001b3ULL;
-        }
-        hash ^= separators.decimal.unicode();
+        // Hashed by the pattern's address, which costs much less than hashing its text (the patterns
+        // are literals); the text is compared as well, so another pattern that comes to lie at the
+        // same address is never taken for the one before.
+        const std::uint64_t hash = bits ^ (reinterpret_cast<std::uintptr_t>(pattern) * 0x100000001b3ULL) ^
+                                   separators.decimal.unicode();
         // Two places per key, so that two numbers shown together rarely push each other out.
         const std::size_t set =
             static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> (64 - SetBits)) * 2;
@@ -340,6 +337,9 @@ public:
                 return &entry;
             }
         }
+        const std::size_t length = strnlen(pattern, sizeof(Entry::pattern));
+        if (length >= sizeof(Entry::pattern))
+            return nullptr;
         Entry& entry = m_entries[m_entries[set].used <= m_entries[set + 1].used ? set : set + 1];
         entry.valid = false;
         entry.used = m_clock;
