@@ -5,14 +5,17 @@
 #   0. the engine alone (bench_engine): an insulated pipe's heat loss with h given under 0.3 us, the h
 #      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us (medians of 5 repetitions);
 #   1. each of the eight calculations, run through the calculation window's logic from the input
-#      texts to the result texts and the report row: under 10 us (Google Benchmark, bench_calc; the
-#      median of 5 repetitions);
+#      texts to the result texts and the report row, as each row of a batch runs (a window set back
+#      to its shown state before each run): at most 2 us (Google Benchmark, bench_calc; the median
+#      of 5 repetitions);
 #   2. `tervo calc` from start to exit: at most 1.3 times an empty Qt Core program
 #      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same
 #      hyperfine run, alternating (medians of 40 runs each);
 #   3. `tervo batch heat-loss-pipe` on a generated file of ROWS rows (default 1,000,000), end to end
-#      with the output written to a file: at least 150,000 rows per second and a peak memory under
-#      64 MB (/usr/bin/time -v; the median of 3 runs).
+#      with the output written to a file and committed to the disk: at least 400,000 rows per second
+#      and a peak memory under 64 MB (/usr/bin/time -v; the median of 3 runs). Before each run the
+#      previous run's output is deleted and the disk caches written back, so that no run pays for
+#      the one before it.
 #
 #   bench/run_benchmarks.sh [ROWS]
 #
@@ -34,9 +37,9 @@ cmake --build "$build" -j 2 --target tervo tervo_empty_core_app bench_calc bench
 bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-status=0
+# verdict runs in a command substitution, a subshell: a miss is noted in a file, which the end reads.
 verdict() { # ok-condition (awk expression over $1) value
-    if awk -v v="$2" "BEGIN { exit !($1) }"; then echo ok; else status=1; echo MISSED; fi
+    if awk -v v="$2" "BEGIN { exit !($1) }"; then echo ok; else : >"$work/missed"; echo MISSED; fi
 }
 
 echo
@@ -57,7 +60,7 @@ while IFS=, read -r name real cpu; do
 done < <(awk -F, '/_median"/ { gsub(/"/, ""); print $1 "," $3 "," $4 }' "$work/engine.csv")
 
 echo
-echo "1. One calculation, input texts to result texts and report row (target < 10 us each)"
+echo "1. One calculation, input texts to result texts and report row (target <= 2 us each)"
 "$bin/bench_calc" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$work/calc.csv" --benchmark_out_format=csv >/dev/null 2>"$work/calc.err" || {
     cat "$work/calc.err" >&2
@@ -65,7 +68,7 @@ echo "1. One calculation, input texts to result texts and report row (target < 1
 }
 printf '   %-20s %12s %12s\n' kind "time (us)" "CPU (us)"
 while IFS=, read -r name real cpu label; do
-    printf '   %-20s %12.2f %12.2f  %s\n' "$label" "$real" "$cpu" "$(verdict 'v < 10' "$real")"
+    printf '   %-20s %12.2f %12.2f  %s\n' "$label" "$real" "$cpu" "$(verdict 'v <= 2' "$real")"
 done < <(awk -F, '/_median"/ { gsub(/"/, ""); print $1 "," $3 "," $4 "," $8 }' "$work/calc.csv")
 
 echo
@@ -91,7 +94,7 @@ printf '   ratio %sx  %s\n' "$ratio" "$(verdict 'v <= 1.30' "$ratio")"
 echo "   (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 
 echo
-echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 150000 rows/s, peak memory < 64 MB)"
+echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 400000 rows/s, peak memory < 64 MB)"
 # Installations of every size: cold and hot media, bare pipes (thickness 0, with the automatic h),
 # diameters beyond 115 mm (with their recommendation message), two materials.
 awk -v n="$rows" 'BEGIN {
@@ -102,6 +105,8 @@ awk -v n="$rows" 'BEGIN {
 }' >"$work/in.csv"
 : >"$work/runs.txt"
 for _ in 1 2 3; do
+    rm -f "$work/out.csv"
+    sync
     start=${EPOCHREALTIME/./}
     /usr/bin/time -v -o "$work/time.txt" "$bin/tervo" batch heat-loss-pipe "$work/in.csv" -o "$work/out.csv" \
         2>"$work/batch.err" || true
@@ -122,11 +127,11 @@ kib=$(cut -d' ' -f2 "$work/runs.txt" | median)
 cpu_ms=$(cut -d' ' -f3 "$work/runs.txt" | median)
 rate=$(awk -v r="$rows" -v ms="$ms" 'BEGIN { printf "%.0f", r / (ms / 1000) }')
 mib=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
-printf '   %s ms: %s rows/s  %s\n' "$ms" "$rate" "$(verdict 'v >= 150000' "$rate")"
+printf '   %s ms: %s rows/s  %s\n' "$ms" "$rate" "$(verdict 'v >= 400000' "$rate")"
 printf '   peak memory %s MB  %s\n' "$mib" "$(verdict 'v < 64' "$mib")"
 # On a machine shared with other work the wall-clock figure falls with the load; the CPU time does not.
 printf '   CPU time %s ms (%.2f us per row): %s rows/s on %s idle cores\n' "$cpu_ms" \
     "$(awk -v c="$cpu_ms" -v r="$rows" 'BEGIN { print c * 1000 / r }')" \
     "$(awk -v c="$cpu_ms" -v r="$rows" -v n="$(nproc)" 'BEGIN { printf "%.0f", r / (c / 1000 / n) }')" "$(nproc)"
 echo "   (load average during the runs: $(cut -d' ' -f1-3 /proc/loadavg))"
-exit $status
+[ ! -e "$work/missed" ]

@@ -85,7 +85,7 @@ std::vector<std::pair<InputColumn, const char*>> row(CalcType kind)
 }
 
 // From the texts of a row to the result texts and the report row, through the calculation window's
-// logic in a fresh program state, as `tervo calc` and every row of `tervo batch` run.
+// logic, as every row of `tervo batch` runs: on a window set back to its freshly shown state.
 void BM_Calculation(benchmark::State& state)
 {
     const auto kind = static_cast<CalcType>(state.range(0));
