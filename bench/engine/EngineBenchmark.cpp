@@ -3,26 +3,14 @@
 #include "engine/HeatTransfer.h"
 #include "engine/SurfaceCoefficient.h"
 
-#include <QList>
-
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace tervo;
 
-MaterialRecord mineralWool()
-{
-    MaterialRecord record;
-    record.LambdaAt0 = 0.033;
-    record.LambdaSlope = 0.00019;
-    record.MinTemp = -50;
-    record.MaxTemp = 250;
-    return record;
-}
-
-const QList<MaterialRecord> materialList = {mineralWool()};
-const MaterialTable materials{materialList, 0.036};
+// Mineral wool: 0.033 W/mK at 0 degC, 0.00019 W/mK2 more per kelvin.
+constexpr ConductivityLaw mineralWool{0.033, 0.00019, false};
 
 // An insulated pipe with h given: the conductivity at the mean temperature, the transmittance and the
 // heat flow, as the heat-loss kind computes them.
@@ -31,7 +19,7 @@ void insulatedPipeHeatLoss(benchmark::State& state)
     PipeHeatLossInputs in{10, 80, 0.089, 0.04, 25, 9, 0.5};
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
-        const double lambda = materialConductivity((in.ambientTemp + in.mediumTemp) * 0.5, materials, 0);
+        const double lambda = conductivityAt(mineralWool, (in.ambientTemp + in.mediumTemp) * 0.5);
         const double k = pipeTransmittance(in.diameter, in.thickness, lambda, in.surfaceCoeff);
         benchmark::DoNotOptimize(heatFlow(k, in.length, in.ambientTemp, in.mediumTemp));
     }
@@ -48,7 +36,7 @@ void barePipeSurfaceCoefficient(benchmark::State& state)
     surface.emissivity = 0.44;
     for (auto _ : state) {
         benchmark::DoNotOptimize(surface);
-        benchmark::DoNotOptimize(surfaceCoefficient(surface, materials, 0));
+        benchmark::DoNotOptimize(surfaceCoefficient(surface, mineralWool));
     }
 }
 BENCHMARK(barePipeSurfaceCoefficient);

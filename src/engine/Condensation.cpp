@@ -12,16 +12,14 @@ bool acceptsCommon(const CondensationInputs& in)
            within(in.mediumTemp, -200, 300) && within(in.surfaceCoeff, 1, 50);
 }
 
-CondensationResult condensation(const CondensationInputs& in, const MaterialTable& materials, int material,
-                                int geometry)
+CondensationResult condensation(const CondensationInputs& in, const ConductivityLaw& law, int geometry)
 {
     CondensationResult result;
     result.dewPoint = dewPoint(in.ambientTemp, in.relativeHumidity);
     result.risk = result.dewPoint >= in.mediumTemp;
     if (result.risk) {
-        result.thickness =
-            thicknessForSurfaceTemp(in.mediumTemp, in.ambientTemp, in.diameter, in.surfaceCoeff,
-                                    result.dewPoint, materials, material, geometry);
+        result.thickness = thicknessForSurfaceTemp(in.mediumTemp, in.ambientTemp, in.diameter,
+                                                   in.surfaceCoeff, result.dewPoint, law, geometry);
     }
     return result;
 }
@@ -38,18 +36,16 @@ bool acceptsSheetCondensation(const CondensationInputs& in)
     return acceptsCommon(in) && !(in.relativeHumidity > 96);
 }
 
-CondensationResult pipeCondensation(const CondensationInputs& in, const MaterialTable& materials,
-                                    int material)
+CondensationResult pipeCondensation(const CondensationInputs& in, const ConductivityLaw& law)
 {
-    return condensation(in, materials, material, lgPipe);
+    return condensation(in, law, lgPipe);
 }
 
-CondensationResult sheetCondensation(const CondensationInputs& in, const MaterialTable& materials,
-                                     int material)
+CondensationResult sheetCondensation(const CondensationInputs& in, const ConductivityLaw& law)
 {
     CondensationInputs flat = in;
     flat.diameter = 0;
-    return condensation(flat, materials, material, lgFlat);
+    return condensation(flat, law, lgFlat);
 }
 
 } // namespace tervo

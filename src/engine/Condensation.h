@@ -32,9 +32,7 @@ struct CondensationResult
     std::optional<double> thickness;
 };
 
-CondensationResult pipeCondensation(const CondensationInputs& in, const MaterialTable& materials,
-                                    int material);
-CondensationResult sheetCondensation(const CondensationInputs& in, const MaterialTable& materials,
-                                     int material);
+CondensationResult pipeCondensation(const CondensationInputs& in, const ConductivityLaw& law);
+CondensationResult sheetCondensation(const CondensationInputs& in, const ConductivityLaw& law);
 
 } // namespace tervo

@@ -38,7 +38,7 @@ int signOf(double value)
 // both trials from the surface temperatures of the pass before, and only then updates both surface
 // temperatures. The result of the last pass is returned whatever it is; the caller judges it.
 double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiameter, double h,
-                       double thetaTarget, const MaterialTable& materials, int materialIndex, int geometry)
+                       double thetaTarget, const ConductivityLaw& law, int geometry)
 {
     double x0 = 0.001;
     double x1 = 0.0011;
@@ -48,15 +48,13 @@ double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiame
         if (isPipe(geometry)) {
             const double outer0 = pipeDiameter + 2 * x0;
             const double outer1 = pipeDiameter + 2 * x1;
-            const double c0 =
-                layerConductance(thetaMedium, s0, pipeDiameter, outer0, materials, materialIndex, geometry);
-            const double c1 =
-                layerConductance(thetaMedium, s1, pipeDiameter, outer1, materials, materialIndex, geometry);
+            const double c0 = layerConductance(thetaMedium, s0, pipeDiameter, outer0, law, geometry);
+            const double c1 = layerConductance(thetaMedium, s1, pipeDiameter, outer1, law, geometry);
             s0 = surfaceTemperature(thetaMedium, thetaAmbient, c0, h, outer0, geometry);
             s1 = surfaceTemperature(thetaMedium, thetaAmbient, c1, h, outer1, geometry);
         } else {
-            const double c0 = layerConductance(thetaMedium, s0, x0, 0, materials, materialIndex, geometry);
-            const double c1 = layerConductance(thetaMedium, s1, x1, 0, materials, materialIndex, geometry);
+            const double c0 = layerConductance(thetaMedium, s0, x0, 0, law, geometry);
+            const double c1 = layerConductance(thetaMedium, s1, x1, 0, law, geometry);
             s0 = surfaceTemperature(thetaMedium, thetaAmbient, c0, h, 0, geometry);
             s1 = surfaceTemperature(thetaMedium, thetaAmbient, c1, h, 0, geometry);
         }
@@ -71,17 +69,16 @@ double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiame
 // temperature moves monotonically from the medium temperature (no layer) towards the ambient one as the
 // layer grows, so the target is bracketed by comparing signs, for a cold medium as for a hot one.
 std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient, double pipeDiameter,
-                                        double h, double thetaTarget, const MaterialTable& materials,
-                                        int materialIndex, int geometry)
+                                        double h, double thetaTarget, const ConductivityLaw& law,
+                                        int geometry)
 {
     const auto excess = [&](double x) {
         if (isPipe(geometry)) {
             const double outer = pipeDiameter + 2 * x;
-            const double c = layerConductance(thetaMedium, thetaTarget, pipeDiameter, outer, materials,
-                                              materialIndex, geometry);
+            const double c = layerConductance(thetaMedium, thetaTarget, pipeDiameter, outer, law, geometry);
             return surfaceTemperature(thetaMedium, thetaAmbient, c, h, outer, geometry) - thetaTarget;
         }
-        const double c = layerConductance(thetaMedium, thetaTarget, x, 0, materials, materialIndex, geometry);
+        const double c = layerConductance(thetaMedium, thetaTarget, x, 0, law, geometry);
         return surfaceTemperature(thetaMedium, thetaAmbient, c, h, 0, geometry) - thetaTarget;
     };
 
@@ -116,13 +113,6 @@ std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient,
 }
 
 } // namespace
-
-const MaterialRecord& MaterialTable::at(int index) const
-{
-    if (index < 0 || index >= materials.size())
-        throw listIndexOutOfBounds(index);
-    return materials.at(index);
-}
 
 double surfaceCoefficientAt(double theta1, double theta2, double emissivity, double length, double speed,
                             int convectionCase)
@@ -189,27 +179,25 @@ double surfaceTemperature(double thetaInner, double thetaAmbient, double conduct
                                               fp::checked(fp::div(1.0, conductance) + outerResistance)));
 }
 
-double materialConductivity(double theta, const MaterialTable& materials, int materialIndex)
+double conductivityAt(const ConductivityLaw& law, double theta)
 {
-    const MaterialRecord& material = materials.at(materialIndex);
-    if (material.isUserDefined())
-        return materials.userConductivity;
-    return fp::checked(material.LambdaAt0 + material.LambdaSlope * std::max(theta, LowestConductivityTemp));
+    if (law.fixed)
+        return law.atZero;
+    return fp::checked(law.atZero + law.slope * std::max(theta, LowestConductivityTemp));
 }
 
 double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
-                        const MaterialTable& materials, int materialIndex, int geometry)
+                        const ConductivityLaw& law, int geometry)
 {
     if (isPipe(geometry)) {
-        const double lambda = materialConductivity((theta1 + theta2) * 0.5, materials, materialIndex);
+        const double lambda = conductivityAt(law, (theta1 + theta2) * 0.5);
         const double logRatio = fp::ln(fp::div(outerDiameter, innerDiameterOrThickness));
         if (logRatio > 0)
             return fp::checked(fp::div(lambda, logRatio) * TwoPi);
         return 0.0;
     }
     if (innerDiameterOrThickness > 0)
-        return fp::div(materialConductivity((theta1 + theta2) * 0.5, materials, materialIndex),
-                       innerDiameterOrThickness);
+        return fp::div(conductivityAt(law, (theta1 + theta2) * 0.5), innerDiameterOrThickness);
     return 0.0;
 }
 
@@ -219,36 +207,21 @@ double dewPoint(double theta, double relativeHumidity)
 }
 
 std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
-                                              double h, double thetaTarget, const MaterialTable& materials,
-                                              int materialIndex, int geometry)
+                                              double h, double thetaTarget, const ConductivityLaw& law,
+                                              int geometry)
 {
     // The secant search starts at 1 mm. When less than that is needed (a medium a few kelvin below the dew
     // point, a high h) its first step can land on a negative thickness, where both trials see the bare
     // medium temperature and the next step divides by zero. Its results are kept wherever it gets through,
     // and only there does the slower bracketed search take over.
     try {
-        const double x = secantThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, materials,
-                                         materialIndex, geometry);
+        const double x =
+            secantThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, law, geometry);
         if (std::isfinite(x) && x > 0.0)
             return x;
     } catch (const FloatingPointError&) {
     }
-    return bisectedThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, materials,
-                             materialIndex, geometry);
+    return bisectedThickness(thetaMedium, thetaAmbient, pipeDiameter, h, thetaTarget, law, geometry);
 }
 
-double materialMinTemp(const MaterialTable& materials, int materialIndex)
-{
-    return materials.at(materialIndex).MinTemp;
-}
-
-double materialMaxTemp(const MaterialTable& materials, int materialIndex)
-{
-    return materials.at(materialIndex).MaxTemp;
-}
-
-bool materialPolyethyleneNote(const MaterialTable& materials, int materialIndex)
-{
-    return materials.at(materialIndex).PolyethyleneNote;
-}
 } // namespace tervo

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "config/Configuration.h"
-
-#include <QList>
-#include <QString>
-
 #include <optional>
 
 namespace tervo {
@@ -29,15 +24,14 @@ enum LayerGeometry : int
     lgFlat = 2, // plane layer, quantities per square metre
 };
 
-// The insulation materials of the configuration together with the conductivity the user typed for
-// the user-defined entry.
-struct MaterialTable
+// How an insulation material conducts heat: at a mean temperature theta (degC) its conductivity is
+// atZero + slope * theta (W/mK), theta taken no lower than -160 degC; a fixed law (a value the user
+// typed) gives atZero at every temperature.
+struct ConductivityLaw
 {
-    const QList<MaterialRecord>& materials;
-    double userConductivity;
-
-    // Throws Error for an index outside the list.
-    const MaterialRecord& at(int index) const;
+    double atZero = 0.0; // W/mK
+    double slope = 0.0;  // W/mK2
+    bool fixed = false;
 };
 
 // h = radiation part + convection part. Never raises: after a fault (a characteristic length of 0 or
@@ -46,19 +40,15 @@ double surfaceCoefficientAt(double theta1, double theta2, double emissivity, dou
                             int convectionCase);
 double surfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
                           double outerDiameter, int geometry);
-double materialConductivity(double theta, const MaterialTable& materials, int materialIndex);
+double conductivityAt(const ConductivityLaw& law, double theta);
 double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
-                        const MaterialTable& materials, int materialIndex, int geometry);
+                        const ConductivityLaw& law, int geometry);
 double dewPoint(double theta, double relativeHumidity);
 // The insulation thickness (m) that puts the outer surface at thetaTarget: the result of ten secant
 // passes started at 1 mm where they get through to a positive thickness, otherwise the thickness found by
 // bisection on (0, 0.5 m], or nullopt when even 0.5 m does not reach the target.
 std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
-                                              double h, double thetaTarget, const MaterialTable& materials,
-                                              int materialIndex, int geometry);
-
-double materialMinTemp(const MaterialTable& materials, int materialIndex);
-double materialMaxTemp(const MaterialTable& materials, int materialIndex);
-bool materialPolyethyleneNote(const MaterialTable& materials, int materialIndex);
+                                              double h, double thetaTarget, const ConductivityLaw& law,
+                                              int geometry);
 
 } // namespace tervo

@@ -19,8 +19,7 @@ constexpr int ThicknessSearchRounds = 10;
 class Iteration
 {
 public:
-    Iteration(const SurfaceDescription& surface, const MaterialTable& materials, int materialIndex)
-        : m_surface(surface), m_materials(materials), m_material(materialIndex)
+    Iteration(const SurfaceDescription& surface, const ConductivityLaw& law) : m_surface(surface), m_law(law)
     {
         if (surface.location == Location::Outside)
             m_convection = sheet() ? ccWallWind : ccPipeWind;
@@ -43,9 +42,8 @@ public:
         double h = 0.0;
         for (int pass = 0; pass < PassesPerThickness; ++pass) {
             const double conductance =
-                sheet()
-                    ? layerConductance(thetaM, surfaceTemp, s, 0, m_materials, m_material, lgFlat)
-                    : layerConductance(thetaM, surfaceTemp, diameter, outer, m_materials, m_material, lgPipe);
+                sheet() ? layerConductance(thetaM, surfaceTemp, s, 0, m_law, lgFlat)
+                        : layerConductance(thetaM, surfaceTemp, diameter, outer, m_law, lgPipe);
             h = surfaceCoefficientAt(surfaceTemp, thetaA, m_surface.emissivity, length, m_surface.windSpeed,
                                      m_convection);
             const double next = surfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
@@ -68,8 +66,7 @@ public:
 
 private:
     const SurfaceDescription& m_surface;
-    const MaterialTable& m_materials;
-    int m_material;
+    const ConductivityLaw& m_law;
     int m_convection = ccVerticalFree;
 };
 
@@ -95,8 +92,7 @@ bool acceptsSurface(const SurfaceDescription& surface)
     return !(surface.location == Location::Outside && surface.windSpeed > 10);
 }
 
-SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, const MaterialTable& materials,
-                                            int materialIndex)
+SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, const ConductivityLaw& law)
 {
     SurfaceCoefficientResult result;
     if (!acceptsSurface(surface)) {
@@ -104,7 +100,7 @@ SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, c
         return result;
     }
 
-    Iteration iteration(surface, materials, materialIndex);
+    Iteration iteration(surface, law);
     double s = surface.thickness;
     double h = iteration.h(s);
 
@@ -117,7 +113,7 @@ SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, c
                 const double target = dewPoint(surface.ambientTemp, surface.relativeHumidity);
                 const std::optional<double> thickness = thicknessForSurfaceTemp(
                     surface.mediumTemp, surface.ambientTemp, iteration.sheet() ? 0.0 : surface.pipeDiameter,
-                    h, target, materials, materialIndex, iteration.geometry());
+                    h, target, law, iteration.geometry());
                 if (!thickness) {
                     result.refused = true;
                     return result;

@@ -56,9 +56,8 @@ struct SurfaceCoefficientResult
 // arithmetic.
 bool acceptsSurface(const SurfaceDescription& surface);
 
-// h for the surface over the insulation materialIndex of materials. Faults of the arithmetic raise
-// FloatingPointError; an index outside the table raises Error.
-SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, const MaterialTable& materials,
-                                            int materialIndex);
+// h for the surface over insulation of the given conductivity. Faults of the arithmetic raise
+// FloatingPointError.
+SurfaceCoefficientResult surfaceCoefficient(const SurfaceDescription& surface, const ConductivityLaw& law);
 
 } // namespace tervo

@@ -15,20 +15,17 @@ bool acceptsSheetSurfaceTemperature(const SurfaceTemperatureInputs& in)
            within(in.surfaceCoeff, 1, 50) && in.thickness >= 0;
 }
 
-double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
-                              int material)
+double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const ConductivityLaw& law)
 {
     const double outer = in.diameter + 2 * in.thickness;
     const double conductance =
-        layerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, materials, material, lgPipe);
+        layerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, law, lgPipe);
     return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer, lgPipe);
 }
 
-double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
-                               int material)
+double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const ConductivityLaw& law)
 {
-    const double conductance =
-        layerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, materials, material, lgFlat);
+    const double conductance = layerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, law, lgFlat);
     return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, lgFlat);
 }
 

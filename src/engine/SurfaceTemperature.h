@@ -20,9 +20,7 @@ struct SurfaceTemperatureInputs
 bool acceptsPipeSurfaceTemperature(const SurfaceTemperatureInputs& in);
 bool acceptsSheetSurfaceTemperature(const SurfaceTemperatureInputs& in);
 
-double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
-                              int material);
-double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const MaterialTable& materials,
-                               int material);
+double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const ConductivityLaw& law);
+double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const ConductivityLaw& law);
 
 } // namespace tervo

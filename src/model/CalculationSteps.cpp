@@ -20,10 +20,9 @@ bool checkMaterialChosen(int materialIndex, UserInterface& ui)
     return true;
 }
 
-bool checkMaterialLimits(const MaterialTable& materials, int materialIndex, double thetaAmbient,
-                         double thetaMedium, const QString& materialText, UserInterface& ui)
+bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, double thetaMedium,
+                         const QString& materialText, UserInterface& ui)
 {
-    const MaterialRecord& material = materials.at(materialIndex);
     if (material.MaxTemp < thetaAmbient || material.MaxTemp < thetaMedium) {
         ui.plain(tx(txtErrTempTooHigh));
         return false;
@@ -64,7 +63,7 @@ Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& mate
         result.note = formatNumber("#0.0000", result.lambda);
     } else {
         result.lambda =
-            materialConductivity((thetaAmbient + thetaMedium) * 0.5, form.materials(), materialIndex);
+            conductivityAt(form.conductivityLaw(materialIndex), (thetaAmbient + thetaMedium) * 0.5);
     }
     return result;
 }

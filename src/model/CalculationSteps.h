@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 
 #include <QString>
@@ -21,8 +22,8 @@ bool checkMaterialChosen(int materialIndex, UserInterface& ui);
 // and stops; below its lower limit shows txtErrTempTooLow and goes on; a polyethylene material below
 // 5 degC shows txtInfoPolyethylene (not for the user-defined entry, recognised by materialText) and
 // goes on. Returns false to stop.
-bool checkMaterialLimits(const MaterialTable& materials, int materialIndex, double thetaAmbient,
-                         double thetaMedium, const QString& materialText, UserInterface& ui);
+bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, double thetaMedium,
+                         const QString& materialText, UserInterface& ui);
 
 // Small steps every calculation takes in the same way.
 namespace calc {

@@ -56,9 +56,20 @@ CalculationWindow::CalculationWindow(Session& session, CalcType kind)
 
 CalculationWindow::~CalculationWindow() = default;
 
-MaterialTable CalculationWindow::materials() const
+const MaterialRecord& CalculationWindow::material(int index) const
 {
-    return {m_session.config.Materials, m_session.values.UserConductivity};
+    const QList<MaterialRecord>& materials = m_session.config.Materials;
+    if (index < 0 || index >= materials.size())
+        throw listIndexOutOfBounds(index);
+    return materials.at(index);
+}
+
+ConductivityLaw CalculationWindow::conductivityLaw(int index) const
+{
+    const MaterialRecord& record = material(index);
+    if (record.isUserDefined())
+        return {m_session.values.UserConductivity, 0.0, true};
+    return {record.LambdaAt0, record.LambdaSlope, false};
 }
 
 double CalculationWindow::AutoSurfaceCoefficient()

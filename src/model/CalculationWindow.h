@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 #include "model/CalcType.h"
 #include "model/KindLayouts.h"
@@ -56,8 +57,11 @@ public:
     void MarkResultsStale() override;
     void MarkResultsCurrent();
 
-    // What the calculations use besides the lines.
-    MaterialTable materials() const;
+    // What the calculations use besides the lines. The material at index of the configuration's list
+    // (the last one is the user-defined entry) raises Error for an index outside it.
+    const MaterialRecord& material(int index) const;
+    // How that material conducts heat: the user-defined entry as the user typed it.
+    ConductivityLaw conductivityLaw(int index) const;
     double AutoSurfaceCoefficient();
 
     // Told after the window's own state (caption, print button) changed.

@@ -30,8 +30,8 @@ bool calculateCondensationPipe(CalculationWindow& form)
     const double h = calc::value(form.inputLines[4]);
     const double humidity = calc::value(form.inputLines[5]);
 
-    const MaterialTable materials = form.materials();
-    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
     const CondensationInputs in{thetaAmbient, thetaMedium, diameter, h, humidity};
     if (!acceptsPipeCondensation(in))
@@ -42,7 +42,7 @@ bool calculateCondensationPipe(CalculationWindow& form)
 
     // The search runs before anything is shown, so that inputs no sold thickness can satisfy leave the
     // previous results standing.
-    const CondensationResult found = pipeCondensation(in, materials, material);
+    const CondensationResult found = pipeCondensation(in, form.conductivityLaw(material));
     if (found.risk && !found.thickness)
         return calc::refuseInputs(form);
     const std::optional<double>& minThickness = found.thickness;
@@ -86,14 +86,14 @@ bool calculateCondensationSheet(CalculationWindow& form)
     const double h = calc::value(form.inputLines[3]);
     const double humidity = calc::value(form.inputLines[4]);
 
-    const MaterialTable materials = form.materials();
-    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
     const CondensationInputs in{thetaAmbient, thetaMedium, 0, h, humidity};
     if (!acceptsSheetCondensation(in))
         return calc::refuseInputs(form);
 
-    const CondensationResult found = sheetCondensation(in, materials, material);
+    const CondensationResult found = sheetCondensation(in, form.conductivityLaw(material));
     if (!found.risk) {
         // No condensate can form: there is nothing to report or to remember.
         calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);

@@ -73,7 +73,7 @@ bool calculateFreezePipe(CalculationWindow& form)
     double thickness = 0.0;
     const FreezingInputs in = readInputs(form, &thickness);
 
-    if (!checkMaterialLimits(form.materials(), material, in.ambientTemp, in.mediumTemp,
+    if (!checkMaterialLimits(form.material(material), in.ambientTemp, in.mediumTemp,
                              materialLine.MaterialText(), ui))
         return false;
 

@@ -79,8 +79,8 @@ bool calculateHeatLossPipe(CalculationWindow& form)
     diameter /= 1000.0;
     thickness /= 1000.0;
 
-    if (!checkMaterialLimits(form.materials(), material, thetaAmbient, thetaMedium,
-                             materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
 
     if (!acceptsPipeHeatLoss({thetaAmbient, thetaMedium, diameter, thickness, length, h, cost})) {
@@ -165,8 +165,8 @@ bool calculateHeatLossSheet(CalculationWindow& form)
     const double cost = calc::value(form.inputLines[6]);
     thickness /= 1000.0;
 
-    if (!checkMaterialLimits(form.materials(), material, thetaAmbient, thetaMedium,
-                             materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
 
     if (!acceptsSheetHeatLoss({thetaAmbient, thetaMedium, thickness, area, h, cost})) {

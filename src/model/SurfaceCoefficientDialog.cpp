@@ -136,7 +136,7 @@ bool SurfaceCoeffRun::run()
     }
     surface.storedHumidity = values.RelHumidity;
 
-    const SurfaceCoefficientResult result = surfaceCoefficient(surface, m_form.materials(), material);
+    const SurfaceCoefficientResult result = surfaceCoefficient(surface, m_form.conductivityLaw(material));
     if (result.refused)
         return refuse();
 

@@ -25,8 +25,8 @@ bool calculateSurfaceTempPipe(CalculationWindow& form)
     const double thickness = calc::value(form.inputLines[3]) / 1000;
     double h = calc::value(form.inputLines[5]);
 
-    const MaterialTable materials = form.materials();
-    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
     if (!acceptsPipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h}))
         return calc::refuseInputs(form);
@@ -37,8 +37,8 @@ bool calculateSurfaceTempPipe(CalculationWindow& form)
         calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
-    const double surface =
-        pipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h}, materials, material);
+    const double surface = pipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h},
+                                                  form.conductivityLaw(material));
     calc::setValue(form.resultLines[1], "#########0.00", surface);
     // A bare pipe has no insulation whose conductivity could be shown.
     if (thickness == 0)
@@ -67,8 +67,8 @@ bool calculateSurfaceTempSheet(CalculationWindow& form)
     const double thickness = calc::value(form.inputLines[2]) / 1000;
     double h = calc::value(form.inputLines[4]);
 
-    const MaterialTable materials = form.materials();
-    if (!checkMaterialLimits(materials, material, thetaAmbient, thetaMedium, materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
     if (!acceptsSheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}))
         return calc::refuseInputs(form);
@@ -80,7 +80,7 @@ bool calculateSurfaceTempSheet(CalculationWindow& form)
     calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
 
     const double surface =
-        sheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}, materials, material);
+        sheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}, form.conductivityLaw(material));
     calc::setValue(form.resultLines[1], "#########0.00", surface);
     if (thickness == 0)
         form.resultLines[0].setParaLineEditText(QStringLiteral("-/-"));

@@ -48,8 +48,8 @@ bool calculateTempDropPipe(CalculationWindow& form)
     const double thetaAmbient = in.ambientTemp;
     const double thetaMedium = in.mediumTemp;
 
-    if (!checkMaterialLimits(form.materials(), material, thetaAmbient, thetaMedium,
-                             materialLine.MaterialText(), ui))
+    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
+                             ui))
         return false;
 
     if (!acceptsTemperatureDrop(in)) {

@@ -19,10 +19,7 @@ namespace {
 
 using test::PrintTo;
 
-using test::constantConductivity;
-
-const QList<MaterialRecord> materialList = {constantConductivity(0.04)};
-const MaterialTable materials{materialList, 0.04};
+const ConductivityLaw material = test::constantLaw(0.04);
 
 // ---------------------------------------------------------------------------------------------------
 // Surface temperature
@@ -33,20 +30,20 @@ TEST(SurfaceTemperatureKindTest, PipeByHand)
     // ln(0.2/0.1)/(6.28318*0.04) = 2.75804, surface 1/(0.2*10*3.14159) = 0.159155 m K/W;
     // q = 80 / 2.91720 = 27.4236 W/m; the surface is q * 0.159155 = 4.3647 K above the air.
     const SurfaceTemperatureInputs in{20, 100, 0.1, 0.05, 10};
-    EXPECT_NEAR(pipeSurfaceTemperature(in, materials, 0), 24.3647, 1e-4);
+    EXPECT_NEAR(pipeSurfaceTemperature(in, material), 24.3647, 1e-4);
 }
 
 TEST(SurfaceTemperatureKindTest, SheetByHand)
 {
     // 50 mm at 0.04: 1.25 m2K/W, surface 0.1: q = 80 / 1.35 = 59.26 W/m2, 5.926 K above the air.
     const SurfaceTemperatureInputs in{20, 100, 0, 0.05, 10};
-    EXPECT_NEAR(sheetSurfaceTemperature(in, materials, 0), 25.9259, 1e-4);
+    EXPECT_NEAR(sheetSurfaceTemperature(in, material), 25.9259, 1e-4);
 }
 
 TEST(SurfaceTemperatureKindTest, BareSurfaceIsAtTheMediumTemperature)
 {
-    EXPECT_DOUBLE_EQ(pipeSurfaceTemperature({20, 100, 0.1, 0, 10}, materials, 0), 100);
-    EXPECT_DOUBLE_EQ(sheetSurfaceTemperature({20, 100, 0, 0, 10}, materials, 0), 100);
+    EXPECT_DOUBLE_EQ(pipeSurfaceTemperature({20, 100, 0.1, 0, 10}, material), 100);
+    EXPECT_DOUBLE_EQ(sheetSurfaceTemperature({20, 100, 0, 0, 10}, material), 100);
 }
 
 TEST(SurfaceTemperatureKindTest, Ranges)
@@ -198,17 +195,15 @@ TEST(FreezingKindTest, Ranges)
 TEST(CondensationKindTest, TheThicknessFoundPutsTheSurfaceAtTheDewPoint)
 {
     const CondensationInputs pipe{25, 5, 0.05, 9, 80};
-    const CondensationResult onPipe = pipeCondensation(pipe, materials, 0);
+    const CondensationResult onPipe = pipeCondensation(pipe, material);
     ASSERT_TRUE(onPipe.risk);
     ASSERT_TRUE(onPipe.thickness);
-    EXPECT_NEAR(pipeSurfaceTemperature({25, 5, 0.05, *onPipe.thickness, 9}, materials, 0), onPipe.dewPoint,
-                1e-3);
+    EXPECT_NEAR(pipeSurfaceTemperature({25, 5, 0.05, *onPipe.thickness, 9}, material), onPipe.dewPoint, 1e-3);
 
     const CondensationInputs sheet{25, 5, 0, 9, 80};
-    const CondensationResult onSheet = sheetCondensation(sheet, materials, 0);
+    const CondensationResult onSheet = sheetCondensation(sheet, material);
     ASSERT_TRUE(onSheet.thickness);
-    EXPECT_NEAR(sheetSurfaceTemperature({25, 5, 0, *onSheet.thickness, 9}, materials, 0), onSheet.dewPoint,
-                1e-3);
+    EXPECT_NEAR(sheetSurfaceTemperature({25, 5, 0, *onSheet.thickness, 9}, material), onSheet.dewPoint, 1e-3);
     // A pipe's outer surface grows with the layer and so sheds its heat over more area: the pipe needs
     // less than the flat surface.
     EXPECT_GT(*onSheet.thickness, *onPipe.thickness);
@@ -217,7 +212,7 @@ TEST(CondensationKindTest, TheThicknessFoundPutsTheSurfaceAtTheDewPoint)
 TEST(CondensationKindTest, AMediumAboveTheDewPointNeedsNothing)
 {
     // 20 degC at 60 %: dew point 11.99 degC; a medium at 15 degC stays dry.
-    const CondensationResult result = pipeCondensation({20, 15, 0.05, 9, 60}, materials, 0);
+    const CondensationResult result = pipeCondensation({20, 15, 0.05, 9, 60}, material);
     EXPECT_NEAR(result.dewPoint, 11.9903, 1e-4);
     EXPECT_FALSE(result.risk);
     EXPECT_FALSE(result.thickness);

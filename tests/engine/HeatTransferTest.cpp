@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SurfaceCoefficientTest, testing::ValuesIn(surfac
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------------
-// DewPoint and MaterialConductivity
+// DewPoint and ConductivityAt
 
 TEST(DewPointTest, FollowsTheMagnusLikeApproximation)
 {
@@ -113,17 +113,17 @@ TEST(DewPointTest, FollowsTheMagnusLikeApproximation)
     EXPECT_THROW(dewPoint(20, -10), FloatingPointError);
 }
 
-TEST(MaterialConductivityTest, IsLinearAndHeldBelowMinus160)
+TEST(ConductivityAtTest, IsLinearAndHeldBelowMinus160)
 {
-    EXPECT_DOUBLE_EQ(materialConductivity(50, materials, foam), 0.04);
-    EXPECT_DOUBLE_EQ(materialConductivity(-160, materials, foam), 0.035 - 0.016);
-    EXPECT_EQ(materialConductivity(-200, materials, foam), materialConductivity(-160, materials, foam));
+    EXPECT_DOUBLE_EQ(conductivityAt(foamLaw, 50), 0.04);
+    EXPECT_DOUBLE_EQ(conductivityAt(foamLaw, -160), 0.035 - 0.016);
+    EXPECT_EQ(conductivityAt(foamLaw, -200), conductivityAt(foamLaw, -160));
 }
 
-TEST(MaterialConductivityTest, UserDefinedEntryGivesTheTypedValueAtAnyTemperature)
+TEST(ConductivityAtTest, UserDefinedEntryGivesTheTypedValueAtAnyTemperature)
 {
     for (const double theta : {-300.0, -160.0, 0.0, 500.0})
-        EXPECT_EQ(materialConductivity(theta, materials, userDefined), 0.04) << theta;
+        EXPECT_EQ(conductivityAt(typedLaw, theta), 0.04) << theta;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -144,7 +144,7 @@ class NoLayerTest : public testing::TestWithParam<NoLayerRow>
 TEST_P(NoLayerTest, GivesZeroConductanceAndTheMediumTemperature)
 {
     const NoLayerRow& row = GetParam();
-    const double c = layerConductance(80, 20, row.innerOrThickness, row.outer, materials, foam, row.geometry);
+    const double c = layerConductance(80, 20, row.innerOrThickness, row.outer, foamLaw, row.geometry);
     EXPECT_EQ(c, 0.0);
     EXPECT_EQ(surfaceTemperature(80, 20, c, 9, row.outer, row.geometry), 80.0);
 }
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, NoLayerTest,
 TEST(SurfaceTemperatureTest, PipeExample)
 {
     const double outer = 0.0603 + 2 * 0.03;
-    const double c = layerConductance(80, 20, 0.0603, outer, materials, foam, lgPipe);
+    const double c = layerConductance(80, 20, 0.0603, outer, foamLaw, lgPipe);
     EXPECT_NEAR(c, 0.04 / std::log(outer / 0.0603) * 6.28318, 1e-15);
     EXPECT_NEAR(c, 0.36390, 1e-5);
     const double surface = surfaceTemperature(80, 20, c, 9, outer, lgPipe);
@@ -171,7 +171,7 @@ TEST(SurfaceTemperatureTest, PipeExample)
 
 TEST(SurfaceTemperatureTest, SheetExample)
 {
-    const double c = layerConductance(20, 80, 0.05, 0, materials, userDefined, lgFlat);
+    const double c = layerConductance(20, 80, 0.05, 0, typedLaw, lgFlat);
     EXPECT_DOUBLE_EQ(c, 0.8);
     EXPECT_NEAR(surfaceTemperature(80, 20, c, 10, 0, lgFlat), 24.44, 5e-3);
 }
@@ -179,7 +179,7 @@ TEST(SurfaceTemperatureTest, SheetExample)
 TEST(SurfaceTemperatureTest, ZeroHRaisesInsteadOfReturningInfinity)
 {
     EXPECT_THROW(surfaceTemperature(80, 20, 0.8, 0, 0, lgFlat), FloatingPointError);
-    EXPECT_THROW(layerConductance(80, 20, 0, 0.1, materials, foam, lgPipe), FloatingPointError);
+    EXPECT_THROW(layerConductance(80, 20, 0, 0.1, foamLaw, lgPipe), FloatingPointError);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -199,11 +199,11 @@ std::optional<double> referenceSecant(double tm, double ta, double d, double h, 
             if (geometry == lgPipe) {
                 outer0 = d + 2 * x0;
                 outer1 = d + 2 * x1;
-                c0 = layerConductance(tm, s0, d, outer0, materials, foam, geometry);
-                c1 = layerConductance(tm, s1, d, outer1, materials, foam, geometry);
+                c0 = layerConductance(tm, s0, d, outer0, foamLaw, geometry);
+                c1 = layerConductance(tm, s1, d, outer1, foamLaw, geometry);
             } else {
-                c0 = layerConductance(tm, s0, x0, 0, materials, foam, geometry);
-                c1 = layerConductance(tm, s1, x1, 0, materials, foam, geometry);
+                c0 = layerConductance(tm, s0, x0, 0, foamLaw, geometry);
+                c1 = layerConductance(tm, s1, x1, 0, foamLaw, geometry);
             }
             s0 = surfaceTemperature(tm, ta, c0, h, outer0, geometry);
             s1 = surfaceTemperature(tm, ta, c1, h, outer1, geometry);
@@ -224,17 +224,16 @@ std::optional<double> referenceSecant(double tm, double ta, double d, double h, 
 double surfaceAt(double x, double tm, double ta, double d, double h, double target, int geometry)
 {
     if (geometry == lgPipe) {
-        const double c = layerConductance(tm, target, d, d + 2 * x, materials, foam, geometry);
+        const double c = layerConductance(tm, target, d, d + 2 * x, foamLaw, geometry);
         return surfaceTemperature(tm, ta, c, h, d + 2 * x, geometry);
     }
-    return surfaceTemperature(tm, ta, layerConductance(tm, target, x, 0, materials, foam, geometry), h, 0,
-                              geometry);
+    return surfaceTemperature(tm, ta, layerConductance(tm, target, x, 0, foamLaw, geometry), h, 0, geometry);
 }
 
 TEST(ThicknessForSurfaceTempTest, KeepsTheSecantResultWhereItGetsThrough)
 {
     const double dew = dewPoint(20, 60);
-    const std::optional<double> x = thicknessForSurfaceTemp(0, 20, 0.0603, 9, dew, materials, foam, lgPipe);
+    const std::optional<double> x = thicknessForSurfaceTemp(0, 20, 0.0603, 9, dew, foamLaw, lgPipe);
     ASSERT_TRUE(x.has_value());
     EXPECT_DOUBLE_EQ(*x, 0.005455122510648912); // worked out separately with the same ten passes
     EXPECT_EQ(x, referenceSecant(0, 20, 0.0603, 9, dew, lgPipe));
@@ -262,7 +261,7 @@ TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
     const ThinLayerRow& row = GetParam();
     ASSERT_FALSE(referenceSecant(row.medium, row.ambient, row.diameter, row.h, row.target, row.geometry));
     const std::optional<double> x = thicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
-                                                            row.target, materials, foam, row.geometry);
+                                                            row.target, foamLaw, row.geometry);
     ASSERT_TRUE(x.has_value());
     EXPECT_GT(*x, 0.0);
     EXPECT_LT(*x, 0.001);
@@ -284,7 +283,7 @@ TEST(ThicknessForSurfaceTempTest, MediumAtTheTargetNeedsNextToNothing)
 {
     for (const int geometry : {int(lgPipe), int(lgFlat)}) {
         const std::optional<double> x =
-            thicknessForSurfaceTemp(11.99, 20, 0.0603, 9, 11.99, materials, foam, geometry);
+            thicknessForSurfaceTemp(11.99, 20, 0.0603, 9, 11.99, foamLaw, geometry);
         ASSERT_TRUE(x.has_value());
         EXPECT_GT(*x, 0.0);
         EXPECT_LT(*x, 1e-8);
@@ -310,8 +309,8 @@ TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
                                                   .arg(medium)
                                                   .arg(diameter)
                                                   .arg(h);
-                        const std::optional<double> x = thicknessForSurfaceTemp(
-                            medium, ambient, diameter, h, dew, materials, foam, geometry);
+                        const std::optional<double> x =
+                            thicknessForSurfaceTemp(medium, ambient, diameter, h, dew, foamLaw, geometry);
                         ASSERT_TRUE(x.has_value()) << where.toStdString();
                         ASSERT_TRUE(std::isfinite(*x) && *x > 0) << where.toStdString();
                         if (const std::optional<double> secant =
@@ -352,7 +351,7 @@ TEST_P(UnreachableTest, GivesNothing)
 {
     const UnreachableRow& row = GetParam();
     const std::optional<double> x = thicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
-                                                            row.target, materials, foam, row.geometry);
+                                                            row.target, foamLaw, row.geometry);
     EXPECT_FALSE(x.has_value()) << x.value_or(0);
 }
 
@@ -367,37 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ThicknessForSurfaceTempTest, FaultOutsideTheSearchStillRaises)
 {
-    EXPECT_THROW(thicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, materials, foam, lgPipe), FloatingPointError);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Material index
-
-TEST(MaterialTableTest, IndexOutOfRangeRaisesError)
-{
-    const std::vector<std::function<void(int)>> uses = {
-        [](int i) { materialMinTemp(materials, i); },
-        [](int i) { materialMaxTemp(materials, i); },
-        [](int i) { materialPolyethyleneNote(materials, i); },
-        [](int i) { materialConductivity(0, materials, i); },
-        [](int i) { layerConductance(0, 10, 0.05, 0, materials, i, lgFlat); },
-        [](int i) { thicknessForSurfaceTemp(0, 20, 0.0603, 9, 11, materials, i, lgPipe); },
-    };
-    for (const int index : {-1, 3}) {
-        for (std::size_t use = 0; use < uses.size(); ++use) {
-            try {
-                uses[use](index);
-                ADD_FAILURE() << "use " << use << " index " << index << " did not throw";
-            } catch (const FloatingPointError&) {
-                ADD_FAILURE() << "use " << use << " index " << index << " raised a floating-point fault";
-            } catch (const Error& e) {
-                EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
-            }
-        }
-    }
-    EXPECT_EQ(materialMinTemp(materials, polyethylene), -40);
-    EXPECT_EQ(materialMaxTemp(materials, polyethylene), 100);
-    EXPECT_TRUE(materialPolyethyleneNote(materials, polyethylene));
+    EXPECT_THROW(thicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, foamLaw, lgPipe), FloatingPointError);
 }
 
 } // namespace

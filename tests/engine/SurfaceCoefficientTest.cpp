@@ -44,10 +44,7 @@ double verticalWallConvection(double dT, double h)
     return h * h * h * dT <= 10 ? 1.32 * std::pow(dT / h, 0.25) : 1.74 * std::cbrt(dT);
 }
 
-using test::constantConductivity;
-
-const QList<MaterialRecord> materialList = {constantConductivity(0.04)};
-const MaterialTable materials{materialList, 0.04};
+const ConductivityLaw material = test::constantLaw(0.04);
 constexpr double Lambda = 0.04;
 
 SurfaceDescription pipe(double mediumTemp, double ambientTemp, double diameter, double thickness)
@@ -64,7 +61,7 @@ SurfaceDescription pipe(double mediumTemp, double ambientTemp, double diameter, 
 TEST(SurfaceCoefficientTest, BarePipeIsAtTheMediumTemperature)
 {
     // No layer: the surface is at 80 degC; 0.1^3 * 60 = 0.06 m3K, laminar.
-    const SurfaceCoefficientResult result = surfaceCoefficient(pipe(80, 20, 0.1, 0), materials, 0);
+    const SurfaceCoefficientResult result = surfaceCoefficient(pipe(80, 20, 0.1, 0), material);
     ASSERT_FALSE(result.refused);
     EXPECT_DOUBLE_EQ(result.surfaceTemp, 80);
     EXPECT_NEAR(result.h, radiation(80, 20, 0.9) + 1.25 * std::pow(60 / 0.1, 0.25), 1e-9);
@@ -74,7 +71,7 @@ TEST(SurfaceCoefficientTest, InsulatedPipeSettlesWhereConductionMeetsTheSurfaceL
 {
     const double d = 0.1;
     const double outer = d + 2 * 0.05;
-    const SurfaceCoefficientResult result = surfaceCoefficient(pipe(150, 20, d, 0.05), materials, 0);
+    const SurfaceCoefficientResult result = surfaceCoefficient(pipe(150, 20, d, 0.05), material);
     ASSERT_FALSE(result.refused);
     const double thetaS = result.surfaceTemp;
     EXPECT_GT(thetaS, 20);
@@ -93,13 +90,13 @@ TEST(SurfaceCoefficientTest, VerticalPipeAndSheetUseTheVerticalWall)
 {
     SurfaceDescription vertical = pipe(80, 20, 0.1, 0);
     vertical.horizontal = false;
-    const SurfaceCoefficientResult upright = surfaceCoefficient(vertical, materials, 0);
+    const SurfaceCoefficientResult upright = surfaceCoefficient(vertical, material);
     EXPECT_NEAR(upright.h, radiation(80, 20, 0.9) + verticalWallConvection(60, 0.1), 1e-9);
 
     SurfaceDescription sheet = pipe(60, 20, 0, 0.03);
     sheet.shape = Shape::Sheet;
     sheet.sheetHeight = 1.0;
-    const SurfaceCoefficientResult wall = surfaceCoefficient(sheet, materials, 0);
+    const SurfaceCoefficientResult wall = surfaceCoefficient(sheet, material);
     ASSERT_FALSE(wall.refused);
     const double thetaS = wall.surfaceTemp;
     // Per square metre: lambda (thetaM - thetaS) / s against h (thetaS - thetaA).
@@ -113,7 +110,7 @@ TEST(SurfaceCoefficientTest, PipeOutsideTakesTheWind)
     SurfaceDescription surface = pipe(50, 0, 0.2, 0);
     surface.location = Location::Outside;
     surface.windSpeed = 5;
-    const SurfaceCoefficientResult result = surfaceCoefficient(surface, materials, 0);
+    const SurfaceCoefficientResult result = surfaceCoefficient(surface, material);
     EXPECT_NEAR(result.h, radiation(50, 0, 0.9) + 8.9 * std::pow(5.0, 0.9) / std::pow(0.2, 0.1), 1e-9);
 }
 
@@ -122,7 +119,7 @@ TEST(SurfaceCoefficientTest, CondensationFindsTheThicknessThatKeepsTheSurfaceAtT
     SurfaceDescription surface = pipe(5, 20, 0.05, 0.00001);
     surface.condensation = true;
     surface.relativeHumidity = 80;
-    const SurfaceCoefficientResult result = surfaceCoefficient(surface, materials, 0);
+    const SurfaceCoefficientResult result = surfaceCoefficient(surface, material);
     ASSERT_FALSE(result.refused);
     EXPECT_GT(result.thickness, 0.001);
     EXPECT_NEAR(result.surfaceTemp, dewPoint(20, 80), 0.01);
@@ -137,7 +134,7 @@ TEST(SurfaceCoefficientTest, WithoutCondensationRiskTakesTheClosedFormOfTheStore
     surface.condensation = true;
     surface.relativeHumidity = 50;
     surface.storedHumidity = 60;
-    const SurfaceCoefficientResult result = surfaceCoefficient(surface, materials, 0);
+    const SurfaceCoefficientResult result = surfaceCoefficient(surface, material);
     ASSERT_FALSE(result.refused);
     EXPECT_NEAR(result.h, 8.41579, 1e-5);
 }
@@ -159,7 +156,7 @@ TEST_P(SurfaceRefusalTest, ChecksTheRangesBeforeComputing)
     SurfaceDescription surface = pipe(80, 20, 0.1, 0.02);
     row.change(surface);
     EXPECT_EQ(acceptsSurface(surface), row.accepted);
-    EXPECT_EQ(surfaceCoefficient(surface, materials, 0).refused, !row.accepted);
+    EXPECT_EQ(surfaceCoefficient(surface, material).refused, !row.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(

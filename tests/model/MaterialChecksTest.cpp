@@ -1,6 +1,8 @@
 #include "model/CalculationSteps.h"
+#include "model/CalculationWindow.h"
 
 #include "config/TextTable.h"
+#include "support/CalcFixture.h"
 #include "support/FakeUserInterface.h"
 #include "support/TableRows.h"
 #include "support/TestMaterials.h"
@@ -8,32 +10,59 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 using namespace tervo;
 using namespace tervo::test::sampleMaterials;
+using tervo::test::CalcFixture;
 using tervo::test::FakeUserInterface;
 
 namespace {
 
 using test::PrintTo;
 
-TEST(CheckMaterialLimitsTest, IndexOutOfRangeRaisesErrorWithoutAMessage)
+// The calculations take a material and its conductivity from the window, by the index the material
+// box chose: one outside the configuration's list raises the error, and nothing is shown.
+TEST(MaterialLookupTest, IndexOutOfRangeRaisesErrorWithoutAMessage)
 {
-    FakeUserInterface ui;
-    for (const int index : {-1, 3}) {
-        try {
-            checkMaterialLimits(materials, index, 20, 0, QStringLiteral("x"), ui);
-            ADD_FAILURE() << "index " << index << " did not throw";
-        } catch (const FloatingPointError&) {
-            ADD_FAILURE() << "index " << index << " raised a floating-point fault";
-        } catch (const Error& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+    CalcFixture fx;
+    const auto form = fx.open(ctHeatLossPipe);
+    fx.ui.clear();
+    const std::vector<std::function<void(int)>> uses = {
+        [&](int i) { form->material(i); },
+        [&](int i) { form->conductivityLaw(i); },
+    };
+    for (const int index : {-1, 4}) {
+        for (std::size_t use = 0; use < uses.size(); ++use) {
+            try {
+                uses[use](index);
+                ADD_FAILURE() << "use " << use << " index " << index << " did not throw";
+            } catch (const FloatingPointError&) {
+                ADD_FAILURE() << "use " << use << " index " << index << " raised a floating-point fault";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+            }
         }
     }
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_TRUE(fx.ui.messages.isEmpty());
+}
+
+TEST(MaterialLookupTest, TheRecordAndItsLaw)
+{
+    CalcFixture fx;
+    fx.session.values.UserConductivity = 0.05;
+    const auto form = fx.open(ctHeatLossPipe);
+    const MaterialRecord& pe = form->material(CalcFixture::PeFoam);
+    EXPECT_EQ(pe.MinTemp, -40);
+    EXPECT_EQ(pe.MaxTemp, 100);
+    EXPECT_TRUE(pe.PolyethyleneNote);
+    // PE foam: 0.038 + 0.0002 t; the user-defined entry: the typed value at every temperature.
+    EXPECT_DOUBLE_EQ(conductivityAt(form->conductivityLaw(CalcFixture::PeFoam), 50), 0.048);
+    for (const double theta : {-300.0, 0.0, 500.0})
+        EXPECT_EQ(conductivityAt(form->conductivityLaw(CalcFixture::UserDefined), theta), 0.05) << theta;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -71,7 +100,8 @@ TEST_P(CheckMaterialLimitsTest, ShowsPlainMessagesAndDecides)
     const LimitsRow& row = GetParam();
     const QString text = row.material == userDefined ? tx(txtConductivity) : QStringLiteral("Some foam");
     FakeUserInterface ui;
-    EXPECT_EQ(checkMaterialLimits(materials, row.material, row.ambient, row.medium, text, ui), row.goesOn);
+    EXPECT_EQ(checkMaterialLimits(testMaterials[row.material], row.ambient, row.medium, text, ui),
+              row.goesOn);
     QStringList expected;
     for (const TextId id : row.messages)
         expected.append(tx(id));

@@ -51,15 +51,14 @@ struct SurfaceState
 
 // h and surface temperature after 21 rounds of "h from the surface temperature, surface temperature
 // from h", started nine tenths of the way from the medium to the air.
-SurfaceState settle(const MaterialTable& materials, const Installation& x)
+SurfaceState settle(const ConductivityLaw& law, const Installation& x)
 {
     const int geometry = x.flat ? lgFlat : lgPipe;
     const double outer = x.flat ? 0.0 : x.diameter + 2 * x.thickness;
     const double innerOrThickness = x.flat ? x.thickness : x.diameter;
     SurfaceState state{0.0, x.thetaM + 0.9 * (x.thetaA - x.thetaM)};
     for (int round = 0; round < 21; ++round) {
-        const double layer = layerConductance(x.thetaM, state.thetaS, innerOrThickness, outer, materials,
-                                              CalcFixture::Foam, geometry);
+        const double layer = layerConductance(x.thetaM, state.thetaS, innerOrThickness, outer, law, geometry);
         state.h = surfaceCoefficientAt(state.thetaS, x.thetaA, x.emissivity, x.flat ? x.height : outer,
                                        x.speed, x.convection);
         state.thetaS = surfaceTemperature(x.thetaM, x.thetaA, layer, state.h, outer, geometry);
@@ -88,7 +87,7 @@ protected:
         ui.surfaceCoefficientScript = std::move(script);
         form->inputLines[hLine()].clickHButton();
     }
-    MaterialTable materials() const { return form->materials(); }
+    ConductivityLaw foamLaw() const { return form->conductivityLaw(Foam); }
 
     void expectMessages(const std::vector<Expected>& expected) const
     {
@@ -308,7 +307,7 @@ TEST_F(SurfaceCoefficientDialogTest, TypedEmissivityOutsideNeedsACladdingAgain)
     x.emissivity = 0.13;
     x.speed = 3.0;
     x.convection = ccPipeWind;
-    EXPECT_EQ(hText(), h3(settle(materials(), x).h));
+    EXPECT_EQ(hText(), h3(settle(foamLaw(), x).h));
     EXPECT_TRUE(session.SurfaceCoeffFromDialog);
     EXPECT_EQ(session.CladdingChoice, 2);
 }
@@ -558,7 +557,7 @@ TEST_P(Computed, WritesTheSettledH)
     });
     ASSERT_TRUE(closed) << ui.texts().join(u'\n').toStdString();
     expectMessages({});
-    const SurfaceState expected = settle(materials(), row.installation);
+    const SurfaceState expected = settle(foamLaw(), row.installation);
     EXPECT_NEAR(session.values.SurfaceCoeff, expected.h, 1e-9);
     EXPECT_EQ(hText(), h3(expected.h));
     EXPECT_EQ(session.SurfaceCoeffFromDialog, row.claddingChoice >= 0); // kept only for the outside case
@@ -673,7 +672,7 @@ TEST_F(SurfaceCoefficientDialogTest, DefaultPipeGivesAPlausibleBalancedH)
 
     // The settled surface passes on what comes through the insulation.
     const Installation x;
-    const SurfaceState state = settle(materials(), x);
+    const SurfaceState state = settle(foamLaw(), x);
     const double outer = x.diameter + 2 * x.thickness;
     const double lambda = 0.035 + 0.0001 * (x.thetaM + state.thetaS) / 2;
     const double throughLayer =
@@ -694,8 +693,8 @@ TEST_F(SurfaceCoefficientDialogTest, CladdingEmissivityIsUsedAsShown)
     });
     EXPECT_DOUBLE_EQ(session.values.Emissivity, 0.125);
     EXPECT_EQ(session.CladdingChoice, 4);
-    const double shown = settle(materials(), pipe(0.01, 0.13, ccPipeWind, 2.0)).h;
-    const double exact = settle(materials(), pipe(0.01, 0.125, ccPipeWind, 2.0)).h;
+    const double shown = settle(foamLaw(), pipe(0.01, 0.13, ccPipeWind, 2.0)).h;
+    const double exact = settle(foamLaw(), pipe(0.01, 0.125, ccPipeWind, 2.0)).h;
     ASSERT_NE(h3(shown), h3(exact));
     EXPECT_NEAR(session.values.SurfaceCoeff, shown, 1e-9);
 }
@@ -710,7 +709,7 @@ TEST_F(SurfaceCoefficientDialogTest, SurfaceTemperatureIsReportedOnlyAfterACompu
         d.TntEdit1 = QStringLiteral("0.93");
         d.computeAndClose();
     });
-    const SurfaceState state = settle(materials(), Installation{});
+    const SurfaceState state = settle(foamLaw(), Installation{});
     expectMessages({sensible,
                     {Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": ") +
                                       formatNumber("#0.0", state.thetaS) + tx(txtUnitCelsius)}});
@@ -738,7 +737,7 @@ TEST_F(SurfaceCoefficientDialogTest, NoCondensationRiskTakesTheClosedFormWithThe
     Installation x;
     x.thetaM = 20.0;
     x.thickness = 0.00001;
-    const SurfaceState state = settle(materials(), x);
+    const SurfaceState state = settle(foamLaw(), x);
     expectMessages({{Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": ") +
                                       formatNumber("#0.0", state.thetaS) + tx(txtUnitCelsius)}});
 }
@@ -819,7 +818,7 @@ TEST_P(Auto, ComputesWithTheDefaultsWithoutShowingTheDialog)
         EXPECT_DOUBLE_EQ(session.values.SurfaceCoeff, 7.5);
         return;
     }
-    const double expected = settle(materials(), row.installation).h;
+    const double expected = settle(foamLaw(), row.installation).h;
     EXPECT_NEAR(h, expected, 1e-9);
     EXPECT_DOUBLE_EQ(session.values.SurfaceCoeff, h);
     // The hidden sheet-width edit keeps its design text, which the sheet run stores.

@@ -17,6 +17,12 @@ inline MaterialRecord constantConductivity(double lambda)
     return record;
 }
 
+// The same, as the engine takes it.
+inline constexpr ConductivityLaw constantLaw(double lambda)
+{
+    return {lambda, 0.0, false};
+}
+
 } // namespace tervo::test
 
 // Three materials for the tests of the heat-transfer relations and of the material checks.
@@ -45,6 +51,8 @@ inline constexpr int foam = 0;
 inline constexpr int polyethylene = 1;
 inline constexpr int userDefined = 2;
 
-inline const MaterialTable materials{testMaterials, 0.04};
+// The foam's conductivity, and the user-defined entry's with 0.04 W/mK typed.
+inline constexpr ConductivityLaw foamLaw{0.035, 0.0001, false};
+inline constexpr ConductivityLaw typedLaw{0.04, 0.0, true};
 
 } // namespace tervo::test::sampleMaterials
