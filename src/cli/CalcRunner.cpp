@@ -345,10 +345,16 @@ private:
             const Slot& slot = columnSlots[i];
             if (!slot.used)
                 continue;
-            QString text = cells[static_cast<qsizetype>(i)].trimmed();
+            const QString& cell = cells[static_cast<qsizetype>(i)];
+            const auto c = static_cast<std::size_t>(slot.column);
+            // Most cells need no trimming, and the cells outlive the run: those are taken as they are.
+            if (!cell.isEmpty() && !cell.front().isSpace() && !cell.back().isSpace()) {
+                m_ui.given[c] = &cell;
+                continue;
+            }
+            QString text = cell.trimmed();
             if (text.isEmpty())
                 continue;
-            const auto c = static_cast<std::size_t>(slot.column);
             m_texts[c] = std::move(text);
             m_ui.given[c] = &m_texts[c];
         }

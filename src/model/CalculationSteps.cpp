@@ -93,15 +93,16 @@ bool refuseInputs(CalculationWindow& form)
     return false;
 }
 
-QString reportRow(std::initializer_list<QString> cells, bool trailingTab)
+QString reportRow(std::initializer_list<QStringView> cells, bool trailingTab)
 {
     qsizetype length = static_cast<qsizetype>(cells.size());
-    for (const QString& cell : cells)
+    for (const QStringView cell : cells)
         length += cell.size();
     QString row;
-    row.reserve(length);
+    // Room for the CO2 cells that the heat-loss rows append.
+    row.reserve(length + 64);
     bool first = true;
-    for (const QString& cell : cells) {
+    for (const QStringView cell : cells) {
         if (!first && !trailingTab)
             row += u'\t';
         row += cell;
@@ -110,6 +111,18 @@ QString reportRow(std::initializer_list<QString> cells, bool trailingTab)
         first = false;
     }
     return row;
+}
+
+void appendReportCells(QString& row, std::initializer_list<QStringView> cells)
+{
+    qsizetype length = row.size() + static_cast<qsizetype>(cells.size());
+    for (const QStringView cell : cells)
+        length += cell.size();
+    row.reserve(length);
+    for (const QStringView cell : cells) {
+        row += cell;
+        row += u'\t';
+    }
 }
 
 } // namespace calc

@@ -58,7 +58,9 @@ void recommendSlabsFor(CalculationWindow& form, double diameter);
 bool refuseInputs(CalculationWindow& form);
 
 // Joins cells for a report row, each followed by a tab, or separated by tabs when trailingTab is false.
-QString reportRow(std::initializer_list<QString> cells, bool trailingTab = true);
+QString reportRow(std::initializer_list<QStringView> cells, bool trailingTab = true);
+// Appends cells to a report row, each followed by a tab.
+void appendReportCells(QString& row, std::initializer_list<QStringView> cells);
 
 } // namespace calc
 } // namespace tervo
