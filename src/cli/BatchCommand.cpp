@@ -22,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace tervo {
@@ -46,13 +45,76 @@ struct Chunk
     qint64 failed = 0;
 };
 
+// Keeps the output file's data going to the disk while rows are still being calculated. Committing
+// the file waits until all of it is on the disk; without this it would wait for all of it at the end,
+// with the cores idle. A thread of its own syncs the file after every few megabytes written.
+class BackgroundSync
+{
+public:
+    explicit BackgroundSync(int fd) : m_fd(fd), m_thread([this] { run(); }) {}
+    BackgroundSync(const BackgroundSync&) = delete;
+    BackgroundSync& operator=(const BackgroundSync&) = delete;
+    ~BackgroundSync() { stop(); }
+
+    void written(qint64 bytes)
+    {
+        constexpr qint64 Step = 32 << 20;
+        m_unsynced += bytes;
+        if (m_unsynced < Step)
+            return;
+        m_unsynced = 0;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_wanted = true;
+        }
+        m_wake.notify_one();
+    }
+
+    // Waits for a sync under way; none starts afterwards.
+    void stop()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_one();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_stopped || m_wanted; });
+            if (m_stopped)
+                return;
+            m_wanted = false;
+            lock.unlock();
+            ::fdatasync(m_fd);
+            lock.lock();
+        }
+    }
+
+    const int m_fd;
+    qint64 m_unsynced = 0; // only the writer touches it
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_wanted = false;
+    bool m_stopped = false;
+    std::thread m_thread;
+};
+
 // Where the output rows go: the output file, or the command's standard output.
 class Sink
 {
 public:
     Sink(QSaveFile* file, QTextStream& out) : m_file(file), m_out(out)
     {
-        if (!m_file) {
+        if (m_file) {
+            m_sync = std::make_unique<BackgroundSync>(m_file->handle());
+        } else {
             m_out.flush();
             m_device = m_out.device();
         }
@@ -63,13 +125,20 @@ public:
         if (m_file) {
             if (m_file->write(bytes) != bytes.size())
                 return false;
-            startWriteBack(bytes.size());
+            m_sync->written(bytes.size());
             return true;
         }
         if (m_device)
             return m_device->write(bytes) == bytes.size();
         m_out << QString::fromUtf8(bytes);
         return true;
+    }
+
+    // Before the output file is committed or given up.
+    void finishWriting()
+    {
+        if (m_sync)
+            m_sync->stop();
     }
 
     void flush()
@@ -81,38 +150,10 @@ public:
     }
 
 private:
-    // Committing the output file waits until all of it is on the disk. Asking the system to start
-    // writing back every few megabytes as the rows come spreads most of that wait over the run.
-    void startWriteBack(qint64 written)
-    {
-#ifdef __linux__
-        constexpr qint64 Step = 8 << 20;
-        m_notWrittenBack += written;
-        if (m_notWrittenBack < Step || !m_file->flush())
-            return;
-        const qint64 end = m_file->pos();
-        const int fd = m_file->handle();
-        // The step before has had time to reach the disk: wait for it, so that what is left to write
-        // back stays within two steps; then start this one.
-        if (m_writtenBackFrom < m_writtenBackTo)
-            ::sync_file_range(fd, m_writtenBackFrom, m_writtenBackTo - m_writtenBackFrom,
-                              SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
-                                  SYNC_FILE_RANGE_WAIT_AFTER);
-        ::sync_file_range(fd, m_writtenBackTo, end - m_writtenBackTo, SYNC_FILE_RANGE_WRITE);
-        m_writtenBackFrom = m_writtenBackTo;
-        m_writtenBackTo = end;
-        m_notWrittenBack = 0;
-#else
-        Q_UNUSED(written);
-#endif
-    }
-
     QSaveFile* m_file;
     QTextStream& m_out;
     QIODevice* m_device = nullptr;
-    qint64 m_writtenBackFrom = 0;
-    qint64 m_writtenBackTo = 0;
-    qint64 m_notWrittenBack = 0;
+    std::unique_ptr<BackgroundSync> m_sync;
 };
 
 class ProgressBar
@@ -480,6 +521,7 @@ private:
     // After the last row: a read error, or the output file taking its name.
     bool finishOutput(Sink& sink)
     {
+        sink.finishWriting();
         if (m_readFailed) {
             m_err << "tervo: " << m_inputName << ": " << m_input.errorString() << Qt::endl;
             return false;
