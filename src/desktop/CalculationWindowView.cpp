@@ -177,7 +177,7 @@ void CalculationWindowView::refresh()
     m_print->setEnabled(m_form.Button3Enabled());
 }
 
-Calculator* CalculationWindowView::calculator() const
+PocketCalculatorWindow* CalculationWindowView::calculator() const
 {
     return m_calculator;
 }
@@ -185,7 +185,7 @@ Calculator* CalculationWindowView::calculator() const
 void CalculationWindowView::openCalculator()
 {
     if (!m_calculator) {
-        m_calculator = new Calculator(this);
+        m_calculator = new PocketCalculatorWindow(this);
         m_calculator->move(CalculatorLeft, CalculatorTop);
     }
     m_calculator->show();

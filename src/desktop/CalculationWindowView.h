@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tervo {
 
-class Calculator;
+class PocketCalculatorWindow;
 class ParameterLineView;
 class CalculationWindow;
 
@@ -44,7 +44,7 @@ public:
     CalculationWindow& form() const { return m_form; }
     bool isClosed() const { return m_closed; }
     // The calculator, once sButton1 has opened it.
-    Calculator* calculator() const;
+    PocketCalculatorWindow* calculator() const;
 
     void done(int result) override;
 
@@ -68,7 +68,7 @@ private:
     QPushButton* m_calculatorButton;
     QPushButton* m_print;
     QPushButton* m_close;
-    QPointer<Calculator> m_calculator;
+    QPointer<PocketCalculatorWindow> m_calculator;
     std::vector<std::unique_ptr<ParameterLineView>> m_lines;
     bool m_shown = false;
     bool m_closed = false;

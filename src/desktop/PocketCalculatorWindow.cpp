@@ -37,7 +37,7 @@ QString operationSign(PocketCalculator::Operation op)
 
 } // namespace
 
-Calculator::Calculator(QWidget* parent)
+PocketCalculatorWindow::PocketCalculatorWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
@@ -74,7 +74,7 @@ Calculator::Calculator(QWidget* parent)
     grid->addWidget(m_pending, 1, 0, 1, 2);
 
     connect(addKey("Copy", QStringLiteral("Copy"), 1, 2, 2), &QPushButton::clicked, this,
-            &Calculator::copyResult);
+            &PocketCalculatorWindow::copyResult);
 
     using Op = PocketCalculator::Operation;
     auto key = [this](const char* name, const QString& caption, int row, int column, auto action) {
@@ -106,7 +106,8 @@ Calculator::Calculator(QWidget* parent)
     refresh();
 }
 
-QPushButton* Calculator::addKey(const char* name, const QString& caption, int row, int column, int columnSpan)
+QPushButton* PocketCalculatorWindow::addKey(const char* name, const QString& caption, int row, int column,
+                                            int columnSpan)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -122,20 +123,20 @@ QPushButton* Calculator::addKey(const char* name, const QString& caption, int ro
     return button;
 }
 
-void Calculator::refresh()
+void PocketCalculatorWindow::refresh()
 {
     m_display->setText(m_model.display());
     m_pending->setText(operationSign(m_model.pendingOperation()));
 }
 
-void Calculator::copyResult()
+void PocketCalculatorWindow::copyResult()
 {
     if (m_model.hasError())
         return;
     QGuiApplication::clipboard()->setText(m_model.display());
 }
 
-void Calculator::keyPressEvent(QKeyEvent* event)
+void PocketCalculatorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
         copyResult();

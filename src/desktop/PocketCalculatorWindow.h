@@ -17,12 +17,12 @@ namespace tervo {
 // Control names: "sCalculator1" (the window), "Display", "PendingOperation", "Digit0" to "Digit9",
 // "Point", "Add", "Subtract", "Multiply", "Divide", "Equals", "Percent", "ChangeSign", "Backspace",
 // "Clear", "Copy".
-class Calculator : public QDialog
+class PocketCalculatorWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Calculator(QWidget* parent = nullptr);
+    explicit PocketCalculatorWindow(QWidget* parent = nullptr);
 
     const PocketCalculator& model() const { return m_model; }
     // Puts the number shown on the clipboard; an error is not a number and is not copied.

@@ -596,7 +596,7 @@ TEST_F(PipeFormWindowTest, CalculatorComputesAndCopies)
 {
     openWindow(ctHeatLossPipe);
     QTest::mouseClick(&button(QStringLiteral("sButton1")), Qt::LeftButton);
-    Calculator* calculator = view->calculator();
+    PocketCalculatorWindow* calculator = view->calculator();
     ASSERT_NE(calculator, nullptr);
     EXPECT_TRUE(calculator->isVisible());
     EXPECT_EQ(calculator->objectName(), QStringLiteral("sCalculator1"));

@@ -414,7 +414,7 @@ public:
     void openAndClose() override
     {
         click(view, "sButton1");
-        Calculator* calculator = view.calculator();
+        PocketCalculatorWindow* calculator = view.calculator();
         ASSERT_NE(calculator, nullptr);
         ASSERT_TRUE(calculator->isVisible());
         QTest::keyClicks(calculator, QStringLiteral("12+3="));

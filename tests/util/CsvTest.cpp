@@ -32,7 +32,10 @@ void PrintTo(const ReadRow& row, std::ostream* os)
     *os << row.name;
 }
 
-std::vector<Record> readAll(const QByteArray& bytes, QChar* delimiter = nullptr)
+// Reads the header and then the records one by one; or, with a group size, as the batch reads: the
+// reader only passes over whole records, that many at a time, and a reader of its own makes the fields
+// of each group.
+std::vector<Record> readAll(const QByteArray& bytes, QChar* delimiter = nullptr, int group = 0)
 {
     QByteArray data = bytes;
     QBuffer buffer(&data);
@@ -43,37 +46,23 @@ std::vector<Record> readAll(const QByteArray& bytes, QChar* delimiter = nullptr)
     if (!reader.readHeader(record))
         return records;
     records.push_back({record.line, record.fields, record.unterminated});
-    while (reader.readRecord(record))
-        records.push_back({record.line, record.fields, record.unterminated});
+    if (group == 0) {
+        while (reader.readRecord(record))
+            records.push_back({record.line, record.fields, record.unterminated});
+    } else {
+        for (;;) {
+            const qint64 firstLine = reader.line();
+            QByteArray bytesOfGroup;
+            const int passed = reader.passRecords(group, bytesOfGroup);
+            CsvReader groupReader(bytesOfGroup, reader.delimiter(), firstLine);
+            while (groupReader.readRecord(record))
+                records.push_back({record.line, record.fields, record.unterminated});
+            if (passed < group)
+                break;
+        }
+    }
     if (delimiter)
         *delimiter = reader.delimiter();
-    EXPECT_EQ(reader.position(), bytes.size());
-    return records;
-}
-
-// As the batch reads: the reader only passes over whole records, count at a time, and a reader of its
-// own makes the fields of each group.
-std::vector<Record> readInGroups(const QByteArray& bytes, int count)
-{
-    QByteArray data = bytes;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    CsvReader reader(buffer);
-    std::vector<Record> records;
-    CsvRecord record;
-    if (!reader.readHeader(record))
-        return records;
-    records.push_back({record.line, record.fields, record.unterminated});
-    for (;;) {
-        const qint64 firstLine = reader.line();
-        QByteArray group;
-        const int passed = reader.passRecords(count, group);
-        CsvReader groupReader(group, reader.delimiter(), firstLine);
-        while (groupReader.readRecord(record))
-            records.push_back({record.line, record.fields, record.unterminated});
-        if (passed < count)
-            break;
-    }
     EXPECT_EQ(reader.position(), bytes.size());
     return records;
 }
@@ -91,7 +80,7 @@ void expectSameRecords(const std::vector<Record>& actual, const std::vector<Reco
 TEST_P(CsvReadTest, RecordsPassedInGroupsReadTheSame)
 {
     for (const int count : {1, 2, 3})
-        expectSameRecords(readInGroups(GetParam().input, count), GetParam().records);
+        expectSameRecords(readAll(GetParam().input, nullptr, count), GetParam().records);
 }
 
 TEST_P(CsvReadTest, ReadsRecords)
@@ -184,7 +173,7 @@ TEST(CsvReadTest, RecordsAcrossBlocks)
     }
     EXPECT_EQ(records.back().line, 100002);
     EXPECT_EQ(records.back().fields.back().size(), big.size());
-    expectSameRecords(readInGroups(input, 256), records);
+    expectSameRecords(readAll(input, nullptr, 256), records);
 }
 
 // A pipe may hand out the input a byte at a time: the byte order mark is still recognised, and the
