@@ -15,10 +15,6 @@ constexpr double TwoPi = 6.28318;
 constexpr double KelvinOffset = 273.15;
 constexpr double StefanBoltzmann = 5.67e-8;
 
-// Below this mean temperature the conductivity laws of the materials are no longer valid, so the value
-// at -160 degC is held.
-constexpr double LowestConductivityTemp = -160.0;
-
 // The bracketed thickness search looks no further than the thickest layer the program accepts as an
 // input anywhere.
 constexpr double MaxSearchThickness = 0.5;

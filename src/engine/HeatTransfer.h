@@ -24,9 +24,13 @@ enum LayerGeometry : int
     lgFlat = 2, // plane layer, quantities per square metre
 };
 
+// Below this mean temperature the conductivity laws of the materials are no longer valid, so the value
+// at -160 degC is held.
+inline constexpr double LowestConductivityTemp = -160.0;
+
 // How an insulation material conducts heat: at a mean temperature theta (degC) its conductivity is
-// atZero + slope * theta (W/mK), theta taken no lower than -160 degC; a fixed law (a value the user
-// typed) gives atZero at every temperature.
+// atZero + slope * theta (W/mK), theta taken no lower than LowestConductivityTemp; a fixed law (a value
+// the user typed) gives atZero at every temperature.
 struct ConductivityLaw
 {
     double atZero = 0.0; // W/mK

@@ -1,0 +1,193 @@
+#include "engine/MultiLayer.h"
+
+#include "engine/Ranges.h"
+#include "util/FloatMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tervo {
+
+namespace {
+
+bool isPipe(const MultiLayerInputs& in)
+{
+    return in.pipeDiameter > 0.0;
+}
+
+// The temperature at the outer face of a layer whose inner face is at inner when the heat flow q
+// passes it, qg being q times the layer's shape (ln(Do/Di) / 2 pi per metre of pipe, the thickness
+// per square metre): the root of lambda(mean of the faces) * (inner - outer) = qg. With
+// lambda = a + s theta and F = a inner + s inner^2 / 2 - qg, that is s/2 outer^2 + a outer - F = 0,
+// whose root near inner is 2F / (a + sqrt(a^2 + 2 s F)), which also holds for s = 0. Nothing when no
+// temperature lets so much heat through.
+std::optional<double> outerFace(const ConductivityLaw& law, double inner, double qg)
+{
+    const double a = law.atZero;
+    const double s = law.fixed ? 0.0 : law.slope;
+    const double f = fp::checked(a * inner + s * inner * inner * 0.5 - qg);
+    const double radicand = fp::checked(a * a + 2 * s * f);
+    if (radicand < 0.0)
+        return std::nullopt;
+    const double outer = fp::div(2 * f, a + std::sqrt(radicand));
+    if (s == 0.0 || (inner + outer) * 0.5 >= LowestConductivityTemp)
+        return outer;
+    // Below the lowest temperature of the law its conductivity there holds.
+    return fp::checked(inner - fp::div(qg, conductivityAt(law, LowestConductivityTemp)));
+}
+
+class Layers
+{
+public:
+    explicit Layers(const MultiLayerInputs& in) : m_in(in)
+    {
+        double inner = in.pipeDiameter;
+        for (int j = 0; j < in.layerCount; ++j) {
+            const double thickness = in.layers[static_cast<std::size_t>(j)].thickness;
+            double shape = thickness;
+            if (isPipe(in)) {
+                const double outer = inner + 2 * thickness;
+                shape = fp::div(fp::ln(fp::div(outer, inner)), TwoPi);
+                inner = outer;
+            }
+            m_shapes[static_cast<std::size_t>(j)] = shape;
+        }
+        m_outerDiameter = inner;
+    }
+
+    // No layer has any thickness: the surface is at the medium temperature.
+    bool bare() const
+    {
+        return std::all_of(m_shapes.begin(), m_shapes.end(), [](double shape) { return shape == 0.0; });
+    }
+
+    // The faces' temperatures for a trial heat flow, nothing when a layer cannot let it through.
+    std::optional<std::array<double, MaxLayers>> march(double q) const
+    {
+        std::array<double, MaxLayers> faces{};
+        double inner = m_in.mediumTemp;
+        for (int j = 0; j < m_in.layerCount; ++j) {
+            const auto index = static_cast<std::size_t>(j);
+            const std::optional<double> outer = outerFace(m_in.layers[index].law, inner, q * m_shapes[index]);
+            if (!outer)
+                return std::nullopt;
+            faces[index] = *outer;
+            inner = *outer;
+        }
+        return faces;
+    }
+
+    double surfaceCoefficient(double surfaceTemp) const
+    {
+        const OuterSurface& surface = m_in.surface;
+        if (surface.h > 0.0)
+            return surface.h;
+        const double length = isPipe(m_in) ? m_outerDiameter : surface.wallHeight;
+        return surfaceCoefficientAt(surfaceTemp, m_in.ambientTemp, surface.emissivity, length,
+                                    surface.windSpeed, surface.convectionCase);
+    }
+
+    // What the surface gives to the air at its temperature, per metre of pipe or square metre.
+    double surfaceFlow(double surfaceTemp) const
+    {
+        const double area = isPipe(m_in) ? Pi * m_outerDiameter : 1.0;
+        return fp::checked(surfaceCoefficient(surfaceTemp) * area * (surfaceTemp - m_in.ambientTemp));
+    }
+
+    // The heat flow that would drop the whole difference with every layer at its best conductivity
+    // over the range: the layers let less through at that flow, so the true one lies between it and 0.
+    double flowBound() const
+    {
+        double resistance = 0.0;
+        for (int j = 0; j < m_in.layerCount; ++j) {
+            const auto index = static_cast<std::size_t>(j);
+            const ConductivityLaw& law = m_in.layers[index].law;
+            const double best =
+                std::max(conductivityAt(law, m_in.mediumTemp), conductivityAt(law, m_in.ambientTemp));
+            resistance += fp::div(m_shapes[index], best);
+        }
+        return fp::div(m_in.mediumTemp - m_in.ambientTemp, resistance);
+    }
+
+    // How far the trial flow exceeds what the surface gives off at the temperature it leaves there; rises
+    // with the flow. A flow the layers cannot let through counts as too large.
+    double excess(double q) const
+    {
+        const std::optional<std::array<double, MaxLayers>> faces = march(q);
+        if (!faces)
+            return q > 0.0 ? 1.0 : -1.0;
+        return q - surfaceFlow((*faces)[static_cast<std::size_t>(m_in.layerCount - 1)]);
+    }
+
+private:
+    const MultiLayerInputs& m_in;
+    std::array<double, MaxLayers> m_shapes{};
+    double m_outerDiameter = 0.0;
+};
+
+bool lawPositive(const ConductivityLaw& law, double theta1, double theta2)
+{
+    return conductivityAt(law, theta1) > 0.0 && conductivityAt(law, theta2) > 0.0;
+}
+
+} // namespace
+
+bool acceptsMultiLayer(const MultiLayerInputs& in)
+{
+    if (in.layerCount < 1 || in.layerCount > MaxLayers)
+        return false;
+    if (!within(in.mediumTemp, -200, 1000) || !within(in.ambientTemp, -200, 1000))
+        return false;
+    if (in.pipeDiameter != 0.0 && !(in.pipeDiameter >= 0.001))
+        return false;
+    for (int j = 0; j < in.layerCount; ++j) {
+        const InsulationLayer& layer = in.layers[static_cast<std::size_t>(j)];
+        if (!within(layer.thickness, 0.0, 0.5) || !lawPositive(layer.law, in.mediumTemp, in.ambientTemp))
+            return false;
+    }
+    const OuterSurface& surface = in.surface;
+    if (surface.h != 0.0 && !within(surface.h, 1, 100))
+        return false;
+    return within(surface.emissivity, 0.0, 1.0) && within(surface.windSpeed, 0.0, 10.0) &&
+           surface.wallHeight > 0.0;
+}
+
+MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
+{
+    const Layers layers(in);
+    double q = 0.0;
+    if (layers.bare()) {
+        q = layers.surfaceFlow(in.mediumTemp);
+    } else if (in.mediumTemp != in.ambientTemp) {
+        // Bisection between 0 and the bound, down to the last bits of the flow.
+        const double bound = layers.flowBound();
+        double lo = std::min(0.0, bound);
+        double hi = std::max(0.0, bound);
+        for (int pass = 0; pass < 200 && hi - lo > 1e-13 * std::max(std::abs(lo), std::abs(hi)); ++pass) {
+            const double mid = lo + (hi - lo) * 0.5;
+            if (layers.excess(mid) > 0.0)
+                hi = mid;
+            else
+                lo = mid;
+        }
+        q = lo + (hi - lo) * 0.5;
+    }
+
+    MultiLayerResult result;
+    result.heatFlow = q;
+    const std::optional<std::array<double, MaxLayers>> faces = layers.march(q);
+    if (faces)
+        result.outerFaceTemps = *faces;
+    double inner = in.mediumTemp;
+    for (int j = 0; j < in.layerCount; ++j) {
+        const auto index = static_cast<std::size_t>(j);
+        const double outer = result.outerFaceTemps[index];
+        result.meanConductivity[index] = conductivityAt(in.layers[index].law, (inner + outer) * 0.5);
+        inner = outer;
+    }
+    result.surfaceCoefficient = layers.surfaceCoefficient(inner);
+    return result;
+}
+
+} // namespace tervo
