@@ -160,16 +160,36 @@ MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
     if (layers.bare()) {
         q = layers.surfaceFlow(in.mediumTemp);
     } else if (in.mediumTemp != in.ambientTemp) {
-        // Bisection between 0 and the bound, down to the last bits of the flow.
+        // Regula falsi between 0 and the bound (the Illinois kind, which halves the value kept at a
+        // side that stays put), down to the last bits of the flow.
         const double bound = layers.flowBound();
         double lo = std::min(0.0, bound);
         double hi = std::max(0.0, bound);
-        for (int pass = 0; pass < 200 && hi - lo > 1e-13 * std::max(std::abs(lo), std::abs(hi)); ++pass) {
-            const double mid = lo + (hi - lo) * 0.5;
-            if (layers.excess(mid) > 0.0)
-                hi = mid;
-            else
-                lo = mid;
+        double fLo = layers.excess(lo);
+        double fHi = layers.excess(hi);
+        int side = 0;
+        for (int pass = 0; pass < 200 && hi - lo > 1e-14 * std::max(std::abs(lo), std::abs(hi)); ++pass) {
+            double x = hi - fHi * (hi - lo) / (fHi - fLo);
+            if (!(x > lo && x < hi))
+                x = lo + (hi - lo) * 0.5;
+            const double f = layers.excess(x);
+            if (f == 0.0) {
+                lo = hi = x;
+                break;
+            }
+            if (f > 0.0) {
+                hi = x;
+                fHi = f;
+                if (side == 1)
+                    fLo *= 0.5;
+                side = 1;
+            } else {
+                lo = x;
+                fLo = f;
+                if (side == -1)
+                    fHi *= 0.5;
+                side = -1;
+            }
         }
         q = lo + (hi - lo) * 0.5;
     }
