@@ -210,4 +210,47 @@ MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
     return result;
 }
 
+LayerCheck checkLayer(const MultiLayerInputs& in, const MultiLayerResult& result, int layer,
+                      const ServiceLimits& limits)
+{
+    const auto index = static_cast<std::size_t>(layer);
+    const double inner = layer == 0 ? in.mediumTemp : result.outerFaceTemps[index - 1];
+    const double outer = result.outerFaceTemps[index];
+    const double hotter = std::max(inner, outer);
+    const double colder = std::min(inner, outer);
+    LayerCheck check;
+    if (limits.maxTemp - hotter <= colder - limits.minTemp)
+        check = {hotter, limits.maxTemp, limits.maxTemp - hotter};
+    else
+        check = {colder, limits.minTemp, colder - limits.minTemp};
+    return check;
+}
+
+std::optional<double> layerThicknessFor(const MultiLayerInputs& in, int layer, double temperature)
+{
+    const auto index = static_cast<std::size_t>(layer);
+    // The face after the layer moves away from the medium's temperature as the layer grows.
+    const auto gap = [&](double thickness) {
+        MultiLayerInputs trial = in;
+        trial.layers[index].thickness = thickness;
+        return multiLayerHeatFlow(trial).outerFaceTemps[index] - temperature;
+    };
+    double lo = 0.0;
+    double hi = 0.5;
+    const double gapLo = gap(lo);
+    const double gapHi = gap(hi);
+    if (gapLo == 0.0)
+        return lo;
+    if ((gapLo > 0.0) == (gapHi > 0.0))
+        return std::nullopt;
+    while (hi - lo > 1e-9) {
+        const double mid = lo + (hi - lo) * 0.5;
+        if ((gap(mid) > 0.0) == (gapLo > 0.0))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo + (hi - lo) * 0.5;
+}
+
 } // namespace tervo

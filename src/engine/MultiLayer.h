@@ -3,6 +3,7 @@
 #include "engine/HeatTransfer.h"
 
 #include <array>
+#include <optional>
 
 namespace tervo {
 
@@ -60,5 +61,29 @@ bool acceptsMultiLayer(const MultiLayerInputs& in);
 // The heat flow whose temperature profile, marched outward from the medium layer by layer, meets the
 // surface's own heat transfer to the air. Faults of the arithmetic raise FloatingPointError.
 MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in);
+
+// The temperatures a layer's material may be used at.
+struct ServiceLimits
+{
+    double minTemp = 0.0;
+    double maxTemp = 0.0;
+};
+
+// How a layer's faces stand to its limits: the face nearest to a limit, that limit, and the margin in
+// kelvin (negative when the face is beyond it).
+struct LayerCheck
+{
+    double faceTemp = 0.0;
+    double limit = 0.0;
+    double margin = 0.0;
+    bool violated() const { return margin < 0.0; }
+};
+LayerCheck checkLayer(const MultiLayerInputs& in, const MultiLayerResult& result, int layer,
+                      const ServiceLimits& limits);
+
+// The thickness of layer that puts the face after it at temperature, with every other layer as
+// given; nothing when no thickness up to 0.5 m does (a design aid: the inner layer that keeps the next
+// one within its limit).
+std::optional<double> layerThicknessFor(const MultiLayerInputs& in, int layer, double temperature);
 
 } // namespace tervo

@@ -127,3 +127,52 @@ TEST(MultiLayerTest, RefusesWhatDescribesNoInstallation)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MultiLayerTest, EachLayerAgainstItsLimits)
+{
+    // Glass wool is good to 250 degC: with 50 mm of calcium silicate its hot face has 26.4 K to spare,
+    // with 30 mm it is 19.5 K beyond. Calcium silicate (to 650 degC) has room either way.
+    const ServiceLimits calciumSilicate{-50, 650};
+    const ServiceLimits glassWool{-50, 250};
+    const MultiLayerInputs thick = dn150(0.050, 0.060);
+    const MultiLayerResult r = multiLayerHeatFlow(thick);
+    const LayerCheck wool = checkLayer(thick, r, 1, glassWool);
+    EXPECT_FALSE(wool.violated());
+    EXPECT_NEAR(wool.margin, 26.4, 0.05);
+    EXPECT_EQ(wool.limit, 250);
+    EXPECT_FALSE(checkLayer(thick, r, 0, calciumSilicate).violated());
+    EXPECT_NEAR(checkLayer(thick, r, 0, calciumSilicate).margin, 250, 1e-9);
+
+    const MultiLayerInputs thin = dn150(0.030, 0.060);
+    const LayerCheck hot = checkLayer(thin, multiLayerHeatFlow(thin), 1, glassWool);
+    EXPECT_TRUE(hot.violated());
+    EXPECT_NEAR(hot.faceTemp, 269.5, 0.05);
+
+    // A cold face below the material's lowest temperature is a violation too.
+    MultiLayerInputs cold = dn150(0.030, 0.030);
+    cold.mediumTemp = -100;
+    const LayerCheck frozen = checkLayer(cold, multiLayerHeatFlow(cold), 0, ServiceLimits{-50, 650});
+    EXPECT_TRUE(frozen.violated());
+    EXPECT_EQ(frozen.limit, -50);
+    EXPECT_EQ(frozen.faceTemp, -100);
+}
+
+TEST(MultiLayerTest, TheInnerLayerThatKeepsTheNextWithinItsLimit)
+{
+    // The calcium silicate that puts the glass wool's hot face at 250 degC: 37.5 mm, 39.5 mm under an
+    // aluminium jacket (emissivity 0.1).
+    MultiLayerInputs in = dn150(0.050, 0.060);
+    const std::optional<double> d = layerThicknessFor(in, 0, 250);
+    ASSERT_TRUE(d);
+    EXPECT_NEAR(*d * 1000, 37.5, 0.05);
+    in.surface.emissivity = 0.1;
+    const std::optional<double> jacketed = layerThicknessFor(in, 0, 250);
+    ASSERT_TRUE(jacketed);
+    EXPECT_NEAR(*jacketed * 1000, 39.5, 0.05);
+    // No thickness brings the interface to the medium's own temperature or beyond.
+    EXPECT_FALSE(layerThicknessFor(in, 0, 401));
+}
+
+} // namespace
