@@ -74,12 +74,18 @@ best_and_median() {
 }
 printf '   %-28s %12s %12s\n' calculation "best (us)" "median (us)"
 while IFS=, read -r name best median _; do
+    # The new calculations' engine functions are measured without a target of their own here.
     case "$name" in
         insulatedPipeHeatLoss*) target=0.3 ;;
-        *) target=0.5 ;;
+        barePipeSurfaceCoefficient*) target=0.5 ;;
+        *) target= ;;
     esac
-    printf '   %-28s %12.3f %12.3f  %s\n' "$name" "$(awk -v v="$best" 'BEGIN { print v / 1000 }')" \
-        "$(awk -v v="$median" 'BEGIN { print v / 1000 }')" "$(verdict "v < $target * 1000" "$best")"
+    # Times in ns, except the economic scan's (us).
+    scale=1000
+    [ "$name" = economicThicknessScan ] && scale=1
+    printf '   %-28s %12.3f %12.3f  %s\n' "$name" "$(awk -v v="$best" -v s="$scale" 'BEGIN { print v / s }')" \
+        "$(awk -v v="$median" -v s="$scale" 'BEGIN { print v / s }')" \
+        "$([ -n "$target" ] && verdict "v < $target * 1000" "$best" || echo "(no target)")"
 done < <(best_and_median "$work/engine.csv")
 
 echo

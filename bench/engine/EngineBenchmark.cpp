@@ -1,6 +1,9 @@
 // The engine alone, on plain numbers: what one calculation costs once its inputs are read.
+#include "engine/EconomicThickness.h"
 #include "engine/HeatLoss.h"
 #include "engine/HeatTransfer.h"
+#include "engine/MultiLayer.h"
+#include "engine/PersonnelProtection.h"
 #include "engine/SurfaceCoefficient.h"
 
 #include <benchmark/benchmark.h>
@@ -40,6 +43,59 @@ void barePipeSurfaceCoefficient(benchmark::State& state)
     }
 }
 BENCHMARK(barePipeSurfaceCoefficient);
+
+// Two layers on a DN150 pipe at 400 degC with h computed at the surface.
+void twoLayerHeatFlow(benchmark::State& state)
+{
+    MultiLayerInputs in;
+    in.mediumTemp = 400;
+    in.ambientTemp = 20;
+    in.pipeDiameter = 0.1683;
+    in.layers[0] = {0.050, ConductivityLaw{0.045, 0.0001, false}};
+    in.layers[1] = {0.060, ConductivityLaw{0.031, 0.0002, false}};
+    in.layerCount = 2;
+    in.surface.emissivity = 0.9;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(multiLayerHeatFlow(in));
+    }
+}
+BENCHMARK(twoLayerHeatFlow);
+
+// The personnel protection thickness of a DN100 pipe at 250 degC, h computed at the limit.
+void personnelProtection(benchmark::State& state)
+{
+    PersonnelProtectionInputs in;
+    in.mediumTemp = 250;
+    in.ambientTemp = 25;
+    in.pipeDiameter = 0.1143;
+    in.law = {0.034, 0.00013, false};
+    in.surface.emissivity = 0.9;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(personnelProtectionThickness(in));
+    }
+}
+BENCHMARK(personnelProtection);
+
+// The economic thickness of a DN100 pipe over 10 to 300 mm: 291 steps and the golden section.
+void economicThicknessScan(benchmark::State& state)
+{
+    EconomicInputs in;
+    in.mediumTemp = 150;
+    in.ambientTemp = 10;
+    in.pipeDiameter = 0.1143;
+    in.law = {0.034, 0.00013, false};
+    in.surface.emissivity = 0.9;
+    in.operatingHours = 8000;
+    in.energyPrice = 0.06;
+    in.costs = {25, 1200, 30, 0, 0.1};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(economicThickness(in, 0.010, 0.300));
+    }
+}
+BENCHMARK(economicThicknessScan)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
