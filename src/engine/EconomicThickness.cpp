@@ -50,19 +50,13 @@ bool better(const YearlyCost& a, const YearlyCost& b)
 
 bool acceptsEconomic(const EconomicInputs& in)
 {
-    MultiLayerInputs layer;
-    layer.mediumTemp = in.mediumTemp;
-    layer.ambientTemp = in.ambientTemp;
-    layer.pipeDiameter = in.pipeDiameter;
-    layer.layers[0] = {0.0, in.law};
-    layer.layerCount = 1;
-    layer.surface = in.surface;
     const InsulationCosts& c = in.costs;
-    return acceptsMultiLayer(layer) && in.operatingHours > 0 && in.operatingHours <= 8784 &&
-           in.efficiency > 0 && in.efficiency <= 1 && within(in.interestRate, 0, 0.3) &&
-           within(in.serviceLife, 1, 50) && within(in.escalation, -0.1, 0.2) && in.energyPrice >= 0 &&
-           in.maintenance >= 0 && c.fixed >= 0 && c.perVolume >= 0 && c.perJacketArea >= 0 &&
-           c.perExtraLayer >= 0 && c.layerMax > 0;
+    return acceptsMultiLayer(
+               singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {0.0, in.law}, in.surface)) &&
+           in.operatingHours > 0 && in.operatingHours <= 8784 && in.efficiency > 0 && in.efficiency <= 1 &&
+           within(in.interestRate, 0, 0.3) && within(in.serviceLife, 1, 50) &&
+           within(in.escalation, -0.1, 0.2) && in.energyPrice >= 0 && in.maintenance >= 0 && c.fixed >= 0 &&
+           c.perVolume >= 0 && c.perJacketArea >= 0 && c.perExtraLayer >= 0 && c.layerMax > 0;
 }
 
 double annuityFactor(double interestRate, double serviceLife)
@@ -75,14 +69,8 @@ double annuityFactor(double interestRate, double serviceLife)
 
 YearlyCost yearlyCost(const EconomicInputs& in, double thickness)
 {
-    MultiLayerInputs layer;
-    layer.mediumTemp = in.mediumTemp;
-    layer.ambientTemp = in.ambientTemp;
-    layer.pipeDiameter = in.pipeDiameter;
-    layer.layers[0] = {thickness, in.law};
-    layer.layerCount = 1;
-    layer.surface = in.surface;
-    const MultiLayerResult flow = multiLayerHeatFlow(layer);
+    const MultiLayerResult flow = multiLayerHeatFlow(
+        singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {thickness, in.law}, in.surface));
 
     YearlyCost cost;
     cost.thickness = thickness;

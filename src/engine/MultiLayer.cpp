@@ -1,6 +1,7 @@
 #include "engine/MultiLayer.h"
 
 #include "engine/Ranges.h"
+#include "engine/RootFinding.h"
 #include "util/FloatMath.h"
 
 #include <algorithm>
@@ -146,11 +147,28 @@ bool acceptsMultiLayer(const MultiLayerInputs& in)
         if (!within(layer.thickness, 0.0, 0.5) || !lawPositive(layer.law, in.mediumTemp, in.ambientTemp))
             return false;
     }
-    const OuterSurface& surface = in.surface;
+    return acceptsOuterSurface(in.surface);
+}
+
+bool acceptsOuterSurface(const OuterSurface& surface)
+{
     if (surface.h != 0.0 && !within(surface.h, 1, 100))
         return false;
     return within(surface.emissivity, 0.0, 1.0) && within(surface.windSpeed, 0.0, 10.0) &&
            surface.wallHeight > 0.0;
+}
+
+MultiLayerInputs singleLayer(double mediumTemp, double ambientTemp, double pipeDiameter,
+                             const InsulationLayer& layer, const OuterSurface& surface)
+{
+    MultiLayerInputs in;
+    in.mediumTemp = mediumTemp;
+    in.ambientTemp = ambientTemp;
+    in.pipeDiameter = pipeDiameter;
+    in.layers[0] = layer;
+    in.layerCount = 1;
+    in.surface = surface;
+    return in;
 }
 
 MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
@@ -160,38 +178,12 @@ MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
     if (layers.bare()) {
         q = layers.surfaceFlow(in.mediumTemp);
     } else if (in.mediumTemp != in.ambientTemp) {
-        // Regula falsi between 0 and the bound (the Illinois kind, which halves the value kept at a
-        // side that stays put), down to the last bits of the flow.
+        // Between 0 and the bound, down to the last bits of the flow.
         const double bound = layers.flowBound();
-        double lo = std::min(0.0, bound);
-        double hi = std::max(0.0, bound);
-        double fLo = layers.excess(lo);
-        double fHi = layers.excess(hi);
-        int side = 0;
-        for (int pass = 0; pass < 200 && hi - lo > 1e-14 * std::max(std::abs(lo), std::abs(hi)); ++pass) {
-            double x = hi - fHi * (hi - lo) / (fHi - fLo);
-            if (!(x > lo && x < hi))
-                x = lo + (hi - lo) * 0.5;
-            const double f = layers.excess(x);
-            if (f == 0.0) {
-                lo = hi = x;
-                break;
-            }
-            if (f > 0.0) {
-                hi = x;
-                fHi = f;
-                if (side == 1)
-                    fLo *= 0.5;
-                side = 1;
-            } else {
-                lo = x;
-                fLo = f;
-                if (side == -1)
-                    fHi *= 0.5;
-                side = -1;
-            }
-        }
-        q = lo + (hi - lo) * 0.5;
+        const double lo = std::min(0.0, bound);
+        const double hi = std::max(0.0, bound);
+        const auto excess = [&](double flow) { return layers.excess(flow); };
+        q = risingRoot(excess, lo, hi, excess(lo), excess(hi), 1e-14);
     }
 
     MultiLayerResult result;

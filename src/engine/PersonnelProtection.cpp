@@ -1,6 +1,7 @@
 #include "engine/PersonnelProtection.h"
 
 #include "engine/Ranges.h"
+#include "engine/RootFinding.h"
 #include "util/FloatMath.h"
 
 #include <cmath>
@@ -23,19 +24,14 @@ double hAtLimit(const PersonnelProtectionInputs& in, double outerDiameter)
 // The surface temperature with a layer of the given thickness.
 double surfaceTempWith(const PersonnelProtectionInputs& in, double thickness)
 {
-    MultiLayerInputs layer;
-    layer.mediumTemp = in.mediumTemp;
-    layer.ambientTemp = in.ambientTemp;
-    layer.pipeDiameter = in.pipeDiameter;
-    layer.layers[0] = {thickness, in.law};
-    layer.layerCount = 1;
-    layer.surface = in.surface;
-    return multiLayerHeatFlow(layer).outerFaceTemps[0];
+    return multiLayerHeatFlow(
+               singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {thickness, in.law}, in.surface))
+        .outerFaceTemps[0];
 }
 
 // The outer diameter at which the pipe's layer and its surface carry the same heat with the surface at
 // the limit: the root of De ln(De / Di) - 2 lambda (theta_i - theta_lim) / (h(De) (theta_lim -
-// theta_a)), which rises with De, between Di and the largest outer diameter (Illinois regula falsi).
+// theta_a)), which rises with De, between Di and the largest outer diameter.
 // Nothing when it lies beyond that.
 std::optional<double> outerDiameterAtLimit(const PersonnelProtectionInputs& in, double lambda)
 {
@@ -46,33 +42,12 @@ std::optional<double> outerDiameterAtLimit(const PersonnelProtectionInputs& in, 
         return fp::checked(outer * fp::ln(outer / inner) -
                            fp::div(2 * lambda * drop, hAtLimit(in, outer) * rise));
     };
-    double lo = inner;
-    double hi = inner + 2 * in.maxThickness;
-    double fLo = balance(lo);
-    double fHi = balance(hi);
+    const double lo = inner;
+    const double hi = inner + 2 * in.maxThickness;
+    const double fHi = balance(hi);
     if (fHi < 0.0)
         return std::nullopt;
-    int side = 0;
-    for (int pass = 0; pass < 200 && hi - lo > 1e-14 * hi; ++pass) {
-        const double x = fp::checked(hi - fHi * (hi - lo) / (fHi - fLo));
-        const double f = balance(x);
-        if (f == 0.0)
-            return x;
-        if (f > 0.0) {
-            hi = x;
-            fHi = f;
-            if (side == 1)
-                fLo *= 0.5;
-            side = 1;
-        } else {
-            lo = x;
-            fLo = f;
-            if (side == -1)
-                fHi *= 0.5;
-            side = -1;
-        }
-    }
-    return lo + (hi - lo) * 0.5;
+    return risingRoot(balance, lo, hi, balance(lo), fHi, 1e-14);
 }
 
 } // namespace
@@ -86,11 +61,7 @@ bool acceptsPersonnelProtection(const PersonnelProtectionInputs& in)
         return false;
     if (!(conductivityAt(in.law, in.mediumTemp) > 0.0) || !(conductivityAt(in.law, in.ambientTemp) > 0.0))
         return false;
-    const OuterSurface& surface = in.surface;
-    if (surface.h != 0.0 && !within(surface.h, 1, 100))
-        return false;
-    return within(surface.emissivity, 0.0, 1.0) && within(surface.windSpeed, 0.0, 10.0) &&
-           surface.wallHeight > 0.0;
+    return acceptsOuterSurface(in.surface);
 }
 
 PersonnelProtectionResult personnelProtectionThickness(const PersonnelProtectionInputs& in)

@@ -37,14 +37,9 @@ PersonnelProtectionInputs wall(double emissivity)
 
 double surfaceTempWith(const PersonnelProtectionInputs& in, double thickness)
 {
-    MultiLayerInputs layer;
-    layer.mediumTemp = in.mediumTemp;
-    layer.ambientTemp = in.ambientTemp;
-    layer.pipeDiameter = in.pipeDiameter;
-    layer.layers[0] = {thickness, in.law};
-    layer.layerCount = 1;
-    layer.surface = in.surface;
-    return multiLayerHeatFlow(layer).outerFaceTemps[0];
+    return multiLayerHeatFlow(
+               singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {thickness, in.law}, in.surface))
+        .outerFaceTemps[0];
 }
 
 struct Example
