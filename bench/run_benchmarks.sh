@@ -67,11 +67,16 @@ best_and_median() {
     }' "$1"
 }
 
-"$bin/bench_engine" --benchmark_repetitions=10 --benchmark_out="$work/engine.csv" --benchmark_out_format=csv \
-    >/dev/null 2>"$work/engine.err" || {
-    cat "$work/engine.err" >&2
-    exit 2
+# run_google_benchmark PROGRAM: 10 repetitions into $work/PROGRAM.csv; its errors end the script.
+run_google_benchmark() {
+    "$bin/$1" --benchmark_repetitions=10 --benchmark_out="$work/$1.csv" --benchmark_out_format=csv \
+        >/dev/null 2>"$work/$1.err" || {
+        cat "$work/$1.err" >&2
+        exit 2
+    }
 }
+
+run_google_benchmark bench_engine
 printf '   %-28s %12s %12s\n' calculation "best (us)" "median (us)"
 while IFS=, read -r name best median _; do
     # The new calculations' engine functions are measured without a target of their own here.
@@ -80,25 +85,18 @@ while IFS=, read -r name best median _; do
         barePipeSurfaceCoefficient*) target=0.5 ;;
         *) target= ;;
     esac
-    # Times in ns, except the economic scan's (us).
-    scale=1000
-    [ "$name" = economicThicknessScan ] && scale=1
-    printf '   %-28s %12.3f %12.3f  %s\n' "$name" "$(awk -v v="$best" -v s="$scale" 'BEGIN { print v / s }')" \
-        "$(awk -v v="$median" -v s="$scale" 'BEGIN { print v / s }')" \
+    printf '   %-28s %12.3f %12.3f  %s\n' "$name" "$(awk -v v="$best" 'BEGIN { print v / 1000 }')" \
+        "$(awk -v v="$median" 'BEGIN { print v / 1000 }')" \
         "$([ -n "$target" ] && verdict "v < $target * 1000" "$best" || echo "(no target)")"
-done < <(best_and_median "$work/engine.csv")
+done < <(best_and_median "$work/bench_engine.csv")
 
 echo
 echo "1. One calculation, input texts to result texts and report row (target <= 2 us each)"
-"$bin/bench_calc" --benchmark_repetitions=10 --benchmark_out="$work/calc.csv" --benchmark_out_format=csv \
-    >/dev/null 2>"$work/calc.err" || {
-    cat "$work/calc.err" >&2
-    exit 2
-}
+run_google_benchmark bench_calc
 printf '   %-20s %12s %12s\n' kind "best (us)" "median (us)"
 while IFS=, read -r _ best median label; do
     printf '   %-20s %12.2f %12.2f  %s\n' "$label" "$best" "$median" "$(verdict 'v <= 2' "$best")"
-done < <(best_and_median "$work/calc.csv")
+done < <(best_and_median "$work/bench_calc.csv")
 
 echo
 echo "2. tervo calc, start to exit, against an empty QCoreApplication program (target <= 1.30x)"

@@ -95,7 +95,7 @@ void economicThicknessScan(benchmark::State& state)
         benchmark::DoNotOptimize(economicThickness(in, 0.010, 0.300));
     }
 }
-BENCHMARK(economicThicknessScan)->Unit(benchmark::kMicrosecond);
+BENCHMARK(economicThicknessScan);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/HeatTransfer.h"
 
+#include "engine/Ranges.h"
 #include "util/Errors.h"
 #include "util/FloatMath.h"
 
@@ -10,8 +11,6 @@ namespace tervo {
 
 namespace {
 
-constexpr double Pi = 3.14159;
-constexpr double TwoPi = 6.28318;
 constexpr double KelvinOffset = 273.15;
 constexpr double StefanBoltzmann = 5.67e-8;
 

@@ -132,6 +132,15 @@ bool lawPositive(const ConductivityLaw& law, double theta1, double theta2)
     return conductivityAt(law, theta1) > 0.0 && conductivityAt(law, theta2) > 0.0;
 }
 
+// A given h of 1 to 100 W/m2K, an emissivity of 0 to 1, wind up to 10 m/s, a wall of some height.
+bool acceptsOuterSurface(const OuterSurface& surface)
+{
+    if (surface.h != 0.0 && !within(surface.h, 1, 100))
+        return false;
+    return within(surface.emissivity, 0.0, 1.0) && within(surface.windSpeed, 0.0, 10.0) &&
+           surface.wallHeight > 0.0;
+}
+
 } // namespace
 
 bool acceptsMultiLayer(const MultiLayerInputs& in)
@@ -148,14 +157,6 @@ bool acceptsMultiLayer(const MultiLayerInputs& in)
             return false;
     }
     return acceptsOuterSurface(in.surface);
-}
-
-bool acceptsOuterSurface(const OuterSurface& surface)
-{
-    if (surface.h != 0.0 && !within(surface.h, 1, 100))
-        return false;
-    return within(surface.emissivity, 0.0, 1.0) && within(surface.windSpeed, 0.0, 10.0) &&
-           surface.wallHeight > 0.0;
 }
 
 MultiLayerInputs singleLayer(double mediumTemp, double ambientTemp, double pipeDiameter,

@@ -57,10 +57,6 @@ struct MultiLayerResult
 // the whole range from the ambient to the medium temperature (a law that reaches 0 there describes no
 // material); a pipe of at least 1 mm; a given h of 1 to 100 W/m2K.
 bool acceptsMultiLayer(const MultiLayerInputs& in);
-// The outer surface alone: a given h of 1 to 100 W/m2K, an emissivity of 0 to 1, wind up to 10 m/s, a
-// wall of some height.
-bool acceptsOuterSurface(const OuterSurface& surface);
-
 // The installation of the one-layer calculations.
 MultiLayerInputs singleLayer(double mediumTemp, double ambientTemp, double pipeDiameter,
                              const InsulationLayer& layer, const OuterSurface& surface);

@@ -54,14 +54,9 @@ std::optional<double> outerDiameterAtLimit(const PersonnelProtectionInputs& in, 
 
 bool acceptsPersonnelProtection(const PersonnelProtectionInputs& in)
 {
-    if (!(in.surfaceTempLimit > in.ambientTemp) || !within(in.mediumTemp, -200, 1000) ||
-        !within(in.ambientTemp, -200, 1000) || !within(in.maxThickness, 0.001, 1.0))
-        return false;
-    if (in.pipeDiameter != 0.0 && !(in.pipeDiameter >= 0.001))
-        return false;
-    if (!(conductivityAt(in.law, in.mediumTemp) > 0.0) || !(conductivityAt(in.law, in.ambientTemp) > 0.0))
-        return false;
-    return acceptsOuterSurface(in.surface);
+    return in.surfaceTempLimit > in.ambientTemp && within(in.maxThickness, 0.001, 1.0) &&
+           acceptsMultiLayer(
+               singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {0.0, in.law}, in.surface));
 }
 
 PersonnelProtectionResult personnelProtectionThickness(const PersonnelProtectionInputs& in)
