@@ -93,6 +93,7 @@ void CalculationWindow::show()
     inputLines.clear();
     resultLines.clear();
     reportLines.clear();
+    plot = {};
     MediumLineIndex = -1;
     try {
         m_caption = tx(m_layout->title);
@@ -280,6 +281,7 @@ void CalculationWindow::takeStateOf(const CalculationWindow& other)
     takeLines(inputLines, other.inputLines, this);
     takeLines(resultLines, other.resultLines, this);
     reportLines = other.reportLines;
+    plot = other.plot;
     MediumLineIndex = other.MediumLineIndex;
     ReportHeaderPending = other.ReportHeaderPending;
     m_caption = other.m_caption;

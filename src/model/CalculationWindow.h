@@ -5,6 +5,7 @@
 #include "model/CalcType.h"
 #include "model/KindLayouts.h"
 #include "model/ParameterLine.h"
+#include "model/Plot.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,8 @@ public:
     QStringList reportLines;
     int MediumLineIndex = -1;
     bool ReportHeaderPending = false;
+    // The diagram of the last successful calculation, for the kinds that draw one; empty otherwise.
+    Plot plot;
 
     void MarkResultsStale() override;
     void MarkResultsCurrent();
