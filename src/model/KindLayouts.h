@@ -51,6 +51,7 @@ struct KindLayout
     std::vector<ResultLineSpec> results;
     std::vector<HeadingCell> heading;
     bool headingTrailingTab = false; // heat-loss headings end every cell with a tab
+    bool plotted = false;            // a successful calculation leaves a diagram in the window's plot
 
     QString headingRow() const;
 
