@@ -12,14 +12,27 @@ namespace tervo {
 namespace {
 
 constexpr std::array<const char*, CalcTypeCount> KindNames = {
-    "condensation-pipe", "surface-temp-pipe",  "heat-loss-pipe",  "temp-drop-pipe",
-    "freeze-pipe",       "condensation-sheet", "heat-loss-sheet", "surface-temp-sheet",
+    "condensation-pipe",
+    "surface-temp-pipe",
+    "heat-loss-pipe",
+    "temp-drop-pipe",
+    "freeze-pipe",
+    "condensation-sheet",
+    "heat-loss-sheet",
+    "surface-temp-sheet",
+    "personnel-protection-pipe",
+    "personnel-protection-sheet",
+    "economic-thickness-pipe",
+    "economic-thickness-sheet",
+    "multilayer-pipe",
+    "multilayer-sheet",
 };
 
 struct ColumnSpec
 {
     const char* name;
     double CurrentValues::*field;
+    QString CurrentValues::*text = nullptr;
 };
 
 using CV = CurrentValues;
@@ -48,13 +61,31 @@ constexpr std::array<ColumnSpec, InputColumnCount> Columns = {{
     {"HeatingDays", nullptr},
     {"OperatingHours", nullptr},
     {"OilPrice", nullptr},
-    {"Efficiency", nullptr},
+    {"Efficiency", &CV::HeatingEfficiency},
     {"HLocation", nullptr},
     {"Orientation", nullptr},
     {"WindSpeed", nullptr},
     {"Cladding", nullptr},
     {"Emissivity", nullptr},
     {"SheetWidth", nullptr},
+    {"SurfaceTempLimit", &CV::SurfaceTempLimit},
+    {"MaxThickness", &CV::MaxThickness},
+    {"Material2", nullptr},
+    {"Thickness2", &CV::InsulationThickness2},
+    {"Material3", nullptr},
+    {"Thickness3", &CV::InsulationThickness3},
+    {"OperatingHoursYear", &CV::OperatingHoursYear},
+    {"EnergyPrice", &CV::EnergyPrice},
+    {"InterestRate", &CV::InterestRate},
+    {"ServiceLife", &CV::ServiceLife},
+    {"PriceEscalation", &CV::PriceEscalation},
+    {"Maintenance", &CV::Maintenance},
+    {"CostFixed", &CV::CostFixed},
+    {"CostPerVolume", &CV::CostPerVolume},
+    {"CostJacket", &CV::CostJacket},
+    {"ThicknessFrom", &CV::ThicknessFrom},
+    {"ThicknessTo", &CV::ThicknessTo},
+    {"Thicknesses", nullptr, &CV::Thicknesses},
 }};
 
 bool hasCo2Result(const KindLayout& layout)
@@ -118,12 +149,25 @@ double CurrentValues::*inputColumnField(InputColumn column)
     return Columns.at(static_cast<std::size_t>(column)).field;
 }
 
+QString CurrentValues::*inputColumnText(InputColumn column)
+{
+    return Columns.at(static_cast<std::size_t>(column)).text;
+}
+
 bool inputColumnUsedBy(InputColumn column, CalcType kind)
 {
     const KindLayout& layout = kindLayout(kind);
+    if (column == InputColumn::Efficiency && hasCo2Result(layout))
+        return true;
     if (double CurrentValues::*field = inputColumnField(column))
         return layout.lineOfField(field) >= 0;
+    if (QString CurrentValues::*text = inputColumnText(column))
+        return layout.lineOfText(text) >= 0;
     switch (column) {
+    case InputColumn::Material2:
+        return layout.materialLines().size() >= 2;
+    case InputColumn::Material3:
+        return layout.materialLines().size() >= 3;
     case InputColumn::FlowUnit:
         return layout.flowRateLine() >= 0;
     case InputColumn::Medium:
@@ -131,7 +175,6 @@ bool inputColumnUsedBy(InputColumn column, CalcType kind)
     case InputColumn::HeatingDays:
     case InputColumn::OperatingHours:
     case InputColumn::OilPrice:
-    case InputColumn::Efficiency:
         return hasCo2Result(layout);
     case InputColumn::Orientation:
         // The sheet kinds hide the orientation in the surface coefficient dialog.

@@ -282,6 +282,8 @@ CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables,
         slot.used = inputColumnUsedBy(column, kind);
         if (double CurrentValues::*field = inputColumnField(column))
             slot.line = layout.lineOfField(field);
+        else if (QString CurrentValues::*text = inputColumnText(column))
+            slot.line = layout.lineOfText(text);
         m_slots.push_back(slot);
     }
 }
@@ -368,7 +370,12 @@ private:
         choose(InputColumn::Cladding, m_runner.m_config.CladdingNames, "cladding", "claddings");
         m_medium = choose(InputColumn::Medium, m_runner.m_config.MediumNames, "medium", "media");
         m_flowUnit = choose(InputColumn::FlowUnit, flowUnits(), "flow unit", "units");
-        m_material = choose(InputColumn::Material, m_runner.m_config.MaterialNames, "material", "materials");
+        m_materials[0] =
+            choose(InputColumn::Material, m_runner.m_config.MaterialNames, "material", "materials");
+        m_materials[1] =
+            choose(InputColumn::Material2, m_runner.m_config.MaterialNames, "material", "materials");
+        m_materials[2] =
+            choose(InputColumn::Material3, m_runner.m_config.MaterialNames, "material", "materials");
     }
 
     void checkOneOf(InputColumn column, const char* first, const char* second)
@@ -427,8 +434,11 @@ private:
         if (!m_ui.problems.isEmpty())
             return CalcStatus::Error;
         qsizetype first = m_ui.messages.size();
-        if (m_material >= 0) {
-            m_form.inputLines[m_layout.materialLine()].chooseMaterial(m_material);
+        const std::vector<int> materialLines = m_layout.materialLines();
+        for (std::size_t layer = 0; layer < m_materials.size() && layer < materialLines.size(); ++layer) {
+            if (m_materials[layer] < 0)
+                continue;
+            m_form.inputLines[materialLines[layer]].chooseMaterial(m_materials[layer]);
             if (m_ui.refused)
                 return refusedSince(first);
         }
@@ -491,7 +501,7 @@ private:
     std::array<QString, ColumnCount> m_texts;
     int m_medium = -1;
     int m_flowUnit = -1;
-    int m_material = -1;
+    std::array<int, 3> m_materials = {-1, -1, -1}; // the material of each layer
     bool m_calculated = false;
 };
 

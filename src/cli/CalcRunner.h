@@ -57,7 +57,7 @@ struct CalcOutcome
 //  1. the medium is chosen from its list, so that its presets fill the lines below it;
 //  2. the value columns are typed into their lines, in the order of the lines, through the key filter
 //     of the field (a text with a key the field discards cannot be entered and fails the run);
-//  3. the flow unit is chosen, then the material (the user-defined entry opens the thermal
+//  3. the flow unit is chosen, then the material of each layer (the user-defined entry opens the thermal
 //     conductivity dialog, which gets UserConductivity typed and confirmed, or is closed without it);
 //  4. the CO2 assumptions are typed into the fields of the CO2 dialog, which the report row reads;
 //  5. with HLocation, the h button: location, orientation, wind speed, cladding, emissivity (typed,

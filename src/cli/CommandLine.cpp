@@ -61,7 +61,7 @@ QString CommandLine::usage()
                "\n"
                "  KIND: ") +
            calcKindNames().join(QLatin1StringView(", ")) +
-           QStringLiteral(", or the number 0 to 7\n"
+           QStringLiteral(", or the number 0 to 13\n"
                           "  Key and CSV columns: ") +
            inputColumnNames().join(QLatin1StringView(", ")) +
            QStringLiteral(

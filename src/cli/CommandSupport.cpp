@@ -66,7 +66,7 @@ void ProgramData::load(const DataLocation& location, QTextStream& err)
 
 QString kindProblem(const QString& name)
 {
-    return QStringLiteral("unknown calculation kind '%1'; the kinds are: %2, or the number 0 to 7")
+    return QStringLiteral("unknown calculation kind '%1'; the kinds are: %2, or the number 0 to 13")
         .arg(name, calcKindNames().join(QLatin1StringView(", ")));
 }
 

@@ -105,6 +105,18 @@ const QString& errorProductText()
     return text;
 }
 
+template <typename Matches> const ProductRow* find(const ProductTable* table, Matches matches)
+{
+    if (!table)
+        return nullptr;
+    for (int i = 0; i < table->count(); ++i) {
+        const ProductRow& row = table->at(i);
+        if (matches(row))
+            return &row;
+    }
+    return nullptr;
+}
+
 template <typename Matches>
 QString lookup(const ProductTable* table, const QString& notOpenMessage, MessageSink& ui, Matches matches)
 {
@@ -112,17 +124,21 @@ QString lookup(const ProductTable* table, const QString& notOpenMessage, Message
         ui.error(tx(txtErrFindTolerance) + notOpenMessage);
         return errorProductText();
     }
-    for (int i = 0; i < table->count(); ++i) {
-        const ProductRow& row = table->at(i);
-        if (matches(row))
-            return row.ProductText.isEmpty() ? tx(txtSeeHelp) : row.ProductText;
-    }
-    return tx(txtSeeHelp);
+    const ProductRow* row = find(table, matches);
+    return !row || row->ProductText.isEmpty() ? tx(txtSeeHelp) : row->ProductText;
 }
 
 bool thicknessInBand(const ProductRow& row, double thicknessMm)
 {
     return row.ThicknessFrom < thicknessMm && thicknessMm <= row.ThicknessTo;
+}
+
+auto pipeRowFor(double diameterMm, double thicknessMm)
+{
+    return [=](const ProductRow& row) {
+        return row.DiameterFrom < diameterMm && diameterMm <= row.DiameterTo &&
+               thicknessInBand(row, thicknessMm);
+    };
 }
 
 } // namespace
@@ -141,10 +157,18 @@ QString ProductTables::LookupPipeProduct(double pipeDiameterM, double thicknessM
 {
     const double diameterMm = pipeDiameterM * 1000.0;
     return lookup(PipeProductTable.get(), QStringLiteral("Pipes Tolerance table not open!"), ui,
-                  [&](const ProductRow& row) {
-                      return row.DiameterFrom < diameterMm && diameterMm <= row.DiameterTo &&
-                             thicknessInBand(row, thicknessMm);
-                  });
+                  pipeRowFor(diameterMm, thicknessMm));
+}
+
+const ProductRow* ProductTables::findPipeProduct(double pipeDiameterM, double thicknessMm) const
+{
+    return find(PipeProductTable.get(), pipeRowFor(pipeDiameterM * 1000.0, thicknessMm));
+}
+
+const ProductRow* ProductTables::findSheetProduct(double thicknessMm) const
+{
+    return find(SheetProductTable.get(),
+                [&](const ProductRow& row) { return thicknessInBand(row, thicknessMm); });
 }
 
 QString ProductTables::LookupSheetProduct(double thicknessMm, MessageSink& ui) const

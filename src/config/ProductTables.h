@@ -49,6 +49,10 @@ public:
     // txtSeeHelp when no row covers it, "Error!" after telling the user when the table is not loaded.
     QString LookupPipeProduct(double pipeDiameterM, double thicknessMm, MessageSink& ui) const;
     QString LookupSheetProduct(double thicknessMm, MessageSink& ui) const;
+    // The row those look-ups take, or null when the table is not loaded or no row covers the size;
+    // its ThicknessTo is the thickness of the product.
+    const ProductRow* findPipeProduct(double pipeDiameterM, double thicknessMm) const;
+    const ProductRow* findSheetProduct(double thicknessMm) const;
 };
 
 } // namespace tervo

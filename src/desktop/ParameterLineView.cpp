@@ -24,8 +24,8 @@ namespace tervo {
 
 namespace {
 
-constexpr std::array<int, CalcTypeCount> InputRows = {6, 6, 8, 10, 11, 5, 7, 5};
-constexpr std::array<int, CalcTypeCount> ResultRows = {3, 2, 6, 3, 2, 3, 6, 2};
+constexpr std::array<int, CalcTypeCount> InputRows = {6, 6, 8, 10, 11, 5, 7, 5, 7, 6, 20, 19, 12, 11};
+constexpr std::array<int, CalcTypeCount> ResultRows = {3, 2, 6, 3, 2, 3, 6, 2, 4, 4, 10, 10, 6, 6};
 
 constexpr int EditLeft = 400;
 constexpr int EditWidth = 100;
@@ -181,6 +181,15 @@ ParameterLineView::ParameterLineView(ParameterLine& line, QGroupBox* host, const
             makeBox(SmallBoxLeft, SmallBoxWidth, QStringLiteral("MediumBox"), &ParameterLine::chooseMedium);
         m_edit = makeEdit(EditLeft, EditWidth, QStringLiteral("Edit"));
         break;
+    case lkList:
+        // A list of values needs more room than one value.
+        m_edit = makeEdit(SmallBoxLeft, EditLeft + EditWidth - SmallBoxLeft, QStringLiteral("Edit"));
+        break;
+    case lkPreset:
+        m_presetBox =
+            makeBox(SmallBoxLeft, SmallBoxWidth, QStringLiteral("PresetBox"), &ParameterLine::choosePreset);
+        m_edit = makeEdit(EditLeft, EditWidth, QStringLiteral("Edit"));
+        break;
     case lkAlternatives:
         m_alternativesBox = makeBox(AlternativesLeft, AlternativesWidth, QStringLiteral("AlternativesBox"),
                                     &ParameterLine::chooseAlternative);
@@ -300,8 +309,9 @@ void ParameterLineView::editTextEdited(const QString& text)
 QList<QWidget*> ParameterLineView::focusChain() const
 {
     QList<QWidget*> chain;
-    for (QWidget* part : std::initializer_list<QWidget*>{m_flowRateBox, m_mediumBox, m_materialBox,
-                                                         m_alternativesBox, m_hButton, m_edit, m_co2Button}) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{m_flowRateBox, m_mediumBox, m_presetBox, m_materialBox,
+                                         m_alternativesBox, m_hButton, m_edit, m_co2Button}) {
         if (part)
             chain.append(part);
     }
@@ -318,6 +328,8 @@ int ParameterLineView::firstControlLeft() const
     switch (m_line.kind()) {
     case lkFlowRate:
     case lkMedium:
+    case lkPreset:
+    case lkList:
         return SmallBoxLeft;
     case lkAlternatives:
         return AlternativesLeft + m_line.MoveAlternative();
@@ -382,7 +394,7 @@ void ParameterLineView::showColour()
     // into the narrowed alternatives box.
     const QString boxSheet =
         QStringLiteral("QComboBox { background-color: %1; padding-left: 2px; }").arg(colour.name());
-    for (QComboBox* box : {m_materialBox, m_flowRateBox, m_mediumBox, m_alternativesBox}) {
+    for (QComboBox* box : {m_materialBox, m_flowRateBox, m_mediumBox, m_presetBox, m_alternativesBox}) {
         if (box && box->styleSheet() != boxSheet)
             box->setStyleSheet(boxSheet);
     }
@@ -400,6 +412,8 @@ void ParameterLineView::refresh()
         showItems(m_flowRateBox, m_line.flowRateItems(), m_line.FlowRateIndex(), m_line.FlowRateText());
     if (m_mediumBox)
         showItems(m_mediumBox, m_line.mediumItems(), m_line.MediumIndex(), m_line.MediumText());
+    if (m_presetBox)
+        showItems(m_presetBox, m_line.presetItems(), m_line.presetIndex(), m_line.PresetText());
     if (m_alternativesBox) {
         const int move = m_line.MoveAlternative();
         m_alternativesBox->setGeometry(AlternativesLeft + move, m_top, AlternativesWidth - move,

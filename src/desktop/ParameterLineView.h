@@ -44,7 +44,7 @@ int resultRowCount(CalcType kind);
 //
 // Every widget is named after the line's place, so tests and the look can find it:
 //   "<prefix><index>.Label", ".Edit", ".Unit", ".MaterialBox", ".FlowRateBox", ".MediumBox",
-//   ".AlternativesBox", ".HButton", ".CO2Button"
+//   ".AlternativesBox", ".PresetBox", ".HButton", ".CO2Button"
 // with prefix "ParaLine" for input lines and "Result" for result lines, index the line's position in
 // its list (for example "ParaLine3.Edit", "ParaLine5.MaterialBox", "Result2.Edit").
 class ParameterLineView : public QObject, public ParameterLineObserver
@@ -82,6 +82,7 @@ public:
     QComboBox* materialBox() const { return m_materialBox; }
     QComboBox* flowRateBox() const { return m_flowRateBox; }
     QComboBox* mediumBox() const { return m_mediumBox; }
+    QComboBox* presetBox() const { return m_presetBox; }
     QComboBox* alternativesBox() const { return m_alternativesBox; }
     QPushButton* hButton() const { return m_hButton; }
     QPushButton* co2Button() const { return m_co2Button; }
@@ -124,6 +125,7 @@ private:
     QComboBox* m_materialBox = nullptr;
     QComboBox* m_flowRateBox = nullptr;
     QComboBox* m_mediumBox = nullptr;
+    QComboBox* m_presetBox = nullptr;
     QComboBox* m_alternativesBox = nullptr;
     QPushButton* m_hButton = nullptr;
     QPushButton* m_co2Button = nullptr;

@@ -19,14 +19,9 @@ constexpr int ThicknessSearchRounds = 10;
 class Iteration
 {
 public:
-    Iteration(const SurfaceDescription& surface, const ConductivityLaw& law) : m_surface(surface), m_law(law)
+    Iteration(const SurfaceDescription& surface, const ConductivityLaw& law)
+        : m_surface(surface), m_law(law), m_convection(convectionCaseOf(surface))
     {
-        if (surface.location == Location::Outside)
-            m_convection = sheet() ? ccWallWind : ccPipeWind;
-        else if (sheet() || !surface.horizontal)
-            m_convection = ccVerticalFree;
-        else
-            m_convection = ccHorizontalPipeFree;
     }
 
     // The passes for a layer of thickness s, started from a surface nine tenths of the way from the
@@ -67,7 +62,7 @@ public:
 private:
     const SurfaceDescription& m_surface;
     const ConductivityLaw& m_law;
-    int m_convection = ccVerticalFree;
+    int m_convection;
 };
 
 // No condensation to fear: h of the surface at the dew point of the stored humidity, radiation
@@ -82,6 +77,16 @@ double hWithoutCondensationRisk(const SurfaceDescription& surface)
 }
 
 } // namespace
+
+int convectionCaseOf(const SurfaceDescription& surface)
+{
+    const bool sheet = surface.shape == Shape::Sheet;
+    if (surface.location == Location::Outside)
+        return sheet ? ccWallWind : ccPipeWind;
+    if (sheet || !surface.horizontal)
+        return ccVerticalFree;
+    return ccHorizontalPipeFree;
+}
 
 bool acceptsSurface(const SurfaceDescription& surface)
 {

@@ -52,6 +52,9 @@ struct SurfaceCoefficientResult
     double thickness = 0.0;   // m, the thickness h was settled for (the one found, for condensation)
 };
 
+// Which relation of surfaceCoefficientAt() the described surface follows.
+int convectionCaseOf(const SurfaceDescription& surface);
+
 // Whether the description is one surfaceCoefficient() computes at all: the checks it makes before any
 // arithmetic.
 bool acceptsSurface(const SurfaceDescription& surface);

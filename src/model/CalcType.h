@@ -2,7 +2,8 @@
 
 namespace tervo {
 
-// The eight calculation kinds. The value is also the number of the kind's help document.
+// The calculation kinds: the eight of the first two groups, then the advanced ones. The value is also
+// the kind's number on the command line.
 enum CalcType : int
 {
     ctCondensationPipe = 0,
@@ -13,14 +14,37 @@ enum CalcType : int
     ctCondensationSheet = 5,
     ctHeatLossSheet = 6,
     ctSurfaceTempSheet = 7,
+    ctPersonnelProtectionPipe = 8,
+    ctPersonnelProtectionSheet = 9,
+    ctEconomicThicknessPipe = 10,
+    ctEconomicThicknessSheet = 11,
+    ctMultiLayerPipe = 12,
+    ctMultiLayerSheet = 13,
 };
 
-inline constexpr int CalcTypeCount = 8;
+inline constexpr int CalcTypeCount = 14;
 
-// Kinds 0 to 4 concern a pipe, 5 to 7 a flat surface.
+// Kinds 0 to 4 concern a pipe, 5 to 7 a flat surface; of the advanced kinds, each pipe kind is
+// followed by its flat-surface twin.
 constexpr bool isPipeKind(CalcType kind)
 {
+    if (kind >= ctPersonnelProtectionPipe)
+        return (kind - ctPersonnelProtectionPipe) % 2 == 0;
     return kind < ctCondensationSheet;
 }
+
+constexpr bool isAdvancedKind(CalcType kind)
+{
+    return kind >= ctPersonnelProtectionPipe;
+}
+
+// The help document of a kind. The general help took number 8 before the advanced kinds came, so they
+// follow it.
+constexpr int helpDocumentOf(CalcType kind)
+{
+    return isAdvancedKind(kind) ? static_cast<int>(kind) + 1 : static_cast<int>(kind);
+}
+
+inline constexpr int GeneralHelpDocument = 8;
 
 } // namespace tervo

@@ -2,12 +2,15 @@
 
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
+#include "model/Co2Dialog.h"
 #include "model/ParameterLine.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 #include "util/FloatMath.h"
 #include "util/NumberText.h"
+
+#include <cmath>
 
 namespace tervo {
 
@@ -123,6 +126,82 @@ void appendReportCells(QString& row, std::initializer_list<QStringView> cells)
         row += cell;
         row += u'\t';
     }
+}
+
+// Appends the yearly savings columns of a heat-loss row. They only mean something when the insulation keeps
+// heat in (the CO2 button is shown); otherwise the seven cells say that there is no value. The
+// figures are the CO2 dialog's, computed from the texts just written so that the row matches what the
+// dialog shows for the same results.
+void appendCo2Cells(QString& row, const CalculationWindow& form, const ParameterLine& heatLossLine,
+                    const ParameterLine& reductionLine)
+{
+    const QString& none = tx(txtNoCo2Value);
+    if (!reductionLine.CO2Visible()) {
+        appendReportCells(row, {none, none, none, none, none, none, none});
+        return;
+    }
+
+    const double insulatedLoss = std::fabs(parseNumber(heatLossLine.ParaLineEditText()));
+    const double reduction = std::fabs(parseNumber(reductionLine.ParaLineEditText()));
+    const Co2Dialog::Co2Figures figures = form.session().co2.figuresFor(insulatedLoss, reduction);
+    if (!figures.valid) {
+        appendReportCells(
+            row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency, none, none, none});
+        return;
+    }
+    appendReportCells(row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency,
+                            formatNumber("#0.0", figures.oil), formatNumber("#0.0", figures.cost),
+                            formatNumber("#0.0", figures.co2)});
+}
+
+QString rowOfLines(const CalculationWindow& form)
+{
+    const QString conductivity = formatNumber("#0.0000", form.session().values.UserConductivity);
+    QString row;
+    for (const auto& line : form.inputLines) {
+        if (!line->ParaLineMaterialAvailable())
+            appendReportCells(row, {line->ParaLineEditText()});
+        else if (isUserDefinedMaterial(*line))
+            appendReportCells(row, {line->MaterialText() + u' ' + conductivity});
+        else
+            appendReportCells(row, {line->MaterialText() + u' '});
+    }
+    for (const auto& line : form.resultLines)
+        appendReportCells(row, {line->ParaLineEditText()});
+    return row;
+}
+
+OuterSurface outerSurface(const CalculationWindow& form, double typedH)
+{
+    const Session& session = form.session();
+    if (session.SurfaceCoeffFromDialog)
+        return session.DialogSurface;
+    OuterSurface surface;
+    surface.h = typedH;
+    return surface;
+}
+
+void showSurfaceCoefficient(CalculationWindow& form, double h)
+{
+    Session& session = form.session();
+    if (!session.SurfaceCoeffFromDialog)
+        return;
+    // Writing the line counts as an edit of it; the h is still the dialog's.
+    form.inputLines[form.layout().surfaceCoeffLine()].setParaLineEditText(formatNumber("#0.000", h));
+    session.values.SurfaceCoeff = h;
+    session.SurfaceCoeffFromDialog = true;
+}
+
+std::vector<double> parseList(const QString& text)
+{
+    std::vector<double> values;
+    for (const QString& part : text.split(u';')) {
+        const QString item = part.trimmed();
+        if (item.isEmpty())
+            continue;
+        values.push_back(parseNumber(item));
+    }
+    return values;
 }
 
 } // namespace calc

@@ -2,11 +2,14 @@
 
 #include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
+#include "engine/MultiLayer.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace tervo {
 
@@ -61,6 +64,29 @@ bool refuseInputs(CalculationWindow& form);
 QString reportRow(std::initializer_list<QStringView> cells, bool trailingTab = true);
 // Appends cells to a report row, each followed by a tab.
 void appendReportCells(QString& row, std::initializer_list<QStringView> cells);
+
+// A report row of every input line and every result line as the window shows them, each cell followed
+// by a tab; a material line gives its name and, for the user-defined entry, the conductivity typed.
+QString rowOfLines(const CalculationWindow& form);
+
+// Appends the yearly savings cells of a row whose results hold a heat loss and its reduction against
+// the bare surface. They only mean something when the insulation keeps heat in (the CO2 button is
+// shown); otherwise the seven cells say that there is no value. The figures are the CO2 dialog's,
+// computed from the texts just written so that the row matches what the dialog shows.
+void appendCo2Cells(QString& row, const CalculationWindow& form, const ParameterLine& heatLossLine,
+                    const ParameterLine& reductionLine);
+
+// The outer surface an advanced kind calculates with: the h of its h line, or, while the h comes from
+// the surface coefficient dialog, the surface the dialog described with h computed at the surface
+// temperature the calculation finds.
+OuterSurface outerSurface(const CalculationWindow& form, double typedH);
+// Shows the h a calculation computed at its surface in the h line, which still counts as the
+// dialog's. Nothing happens for a typed h.
+void showSurfaceCoefficient(CalculationWindow& form, double h);
+
+// The values of a list such as "30; 40; 50" (blank entries skipped); raises ConversionError for an
+// entry that is not a number.
+std::vector<double> parseList(const QString& text);
 
 } // namespace calc
 } // namespace tervo

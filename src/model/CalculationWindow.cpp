@@ -93,7 +93,7 @@ void CalculationWindow::show()
     inputLines.clear();
     resultLines.clear();
     reportLines.clear();
-    plot = {};
+    plotSource = nullptr;
     MediumLineIndex = -1;
     try {
         m_caption = tx(m_layout->title);
@@ -119,12 +119,24 @@ void CalculationWindow::buildInputLines()
         line.setParaLineLabelText(tx(spec.label));
         if (spec.field)
             line.setParaLineEditText(formatNumber(spec.format, values.*spec.field * spec.scale));
+        if (spec.text)
+            line.setParaLineEditText(values.*spec.text);
         line.setUnitText(spec.unit == NoText ? QString() : tx(static_cast<TextId>(spec.unit)));
         switch (spec.kind) {
         case lkMaterial:
             line.setMaterialItems(config.MaterialNames);
-            line.setMaterialIndex(values.MaterialIndex);
+            line.setMaterialIndex(values.*spec.materialIndex);
             break;
+        case lkPreset: {
+            QStringList labels;
+            QStringList texts;
+            for (std::size_t i = 0; i < spec.presetLabels.size() && i < spec.presetValues.size(); ++i) {
+                labels.append(tx(spec.presetLabels[i]));
+                texts.append(formatNumber(spec.format, spec.presetValues[i] * spec.scale));
+            }
+            line.setPresets(labels, texts);
+            break;
+        }
         case lkSurfaceCoeff:
             line.setButtonText(tx(txtCalculateH));
             line.setGet_h_enabled(true);
@@ -183,6 +195,15 @@ bool CalculationWindow::runCalculation()
         return calculateHeatLossSheet(*this);
     case ctSurfaceTempSheet:
         return calculateSurfaceTempSheet(*this);
+    case ctPersonnelProtectionPipe:
+    case ctPersonnelProtectionSheet:
+        return calculatePersonnelProtection(*this);
+    case ctEconomicThicknessPipe:
+    case ctEconomicThicknessSheet:
+        return calculateEconomicThickness(*this);
+    case ctMultiLayerPipe:
+    case ctMultiLayerSheet:
+        return calculateMultiLayer(*this);
     }
     return false;
 }
@@ -237,7 +258,7 @@ bool CalculationWindow::calculate()
 
 void CalculationWindow::showHelp()
 {
-    if (!OpenHelpDocument(m_session.config, m_session.ui, m_kind))
+    if (!OpenHelpDocument(m_session.config, m_session.ui, helpDocumentOf(m_kind)))
         m_session.ui.showHelpText(tx(m_layout->explanation));
 }
 
@@ -281,7 +302,7 @@ void CalculationWindow::takeStateOf(const CalculationWindow& other)
     takeLines(inputLines, other.inputLines, this);
     takeLines(resultLines, other.resultLines, this);
     reportLines = other.reportLines;
-    plot = other.plot;
+    plotSource = other.plotSource;
     MediumLineIndex = other.MediumLineIndex;
     ReportHeaderPending = other.ReportHeaderPending;
     m_caption = other.m_caption;
@@ -299,8 +320,15 @@ void CalculationWindow::writeBack()
             if (spec.field)
                 values.*spec.field = parseNumber(inputLines[i].ParaLineEditText()) / spec.scale;
         }
-        if (const int line = m_layout->materialLine(); line >= 0 && line < inputLines.count())
-            values.MaterialIndex = inputLines[line].MaterialIndex();
+        // The choices and the texts after the numbers, so that a text that is not a number keeps them
+        // as well.
+        for (int i = 0; i < inputLines.count() && i < static_cast<int>(m_layout->inputs.size()); ++i) {
+            const InputLineSpec& spec = m_layout->inputs[static_cast<std::size_t>(i)];
+            if (spec.materialIndex)
+                values.*spec.materialIndex = inputLines[i].MaterialIndex();
+            else if (spec.text)
+                values.*spec.text = inputLines[i].ParaLineEditText();
+        }
         if (MediumLineIndex >= 0)
             values.MediumIndex = inputLines[MediumLineIndex].MediumIndex();
         if (const int line = m_layout->flowRateLine(); line >= 0 && line < inputLines.count())

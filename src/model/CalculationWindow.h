@@ -55,7 +55,9 @@ public:
     int MediumLineIndex = -1;
     bool ReportHeaderPending = false;
     // The diagram of the last successful calculation, for the kinds that draw one; empty otherwise.
-    Plot plot;
+    // It is drawn only when someone looks at it, so a calculation leaves the recipe, not the curve.
+    Plot plot() const { return plotSource ? plotSource() : Plot{}; }
+    std::function<Plot()> plotSource;
 
     void MarkResultsStale() override;
     void MarkResultsCurrent();

@@ -131,6 +131,8 @@ void Co2Dialog::ComputeCo2Savings()
         bareLoss = std::fabs(fp::checked(values.BarePipeLinearCoeff * values.PipeLength * difference));
     else if (form.kind() == ctHeatLossSheet)
         bareLoss = std::fabs(fp::checked(values.BareSurfaceCoeff * values.SurfaceArea * difference));
+    else if (form.kind() == ctEconomicThicknessPipe || form.kind() == ctEconomicThicknessSheet)
+        bareLoss = std::fabs(values.BareHeatFlow);
     sEdit14.setFloat(bareLoss);
 
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
@@ -185,7 +187,7 @@ void Co2Dialog::calculate()
 
 void Co2Dialog::showHelp()
 {
-    const int document = m_form ? static_cast<int>(m_form->kind()) : -1;
+    const int document = m_form ? helpDocumentOf(m_form->kind()) : -1;
     if (!OpenHelpDocument(m_session.config, m_session.ui, document))
         m_session.ui.showHelpText(tx(txtInfoCo2));
 }

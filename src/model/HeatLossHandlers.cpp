@@ -23,32 +23,6 @@ const QString& noResult()
     return text;
 }
 
-// Appends the yearly savings columns of a heat-loss row. They only mean something when the insulation keeps
-// heat in (the CO2 button is shown); otherwise the seven cells say that there is no value. The
-// figures are the CO2 dialog's, computed from the texts just written so that the row matches what the
-// dialog shows for the same results.
-void appendCo2Cells(QString& row, CalculationWindow& form, const ParameterLine& heatLossLine,
-                    const ParameterLine& reductionLine)
-{
-    const QString& none = tx(txtNoCo2Value);
-    if (!reductionLine.CO2Visible()) {
-        calc::appendReportCells(row, {none, none, none, none, none, none, none});
-        return;
-    }
-
-    const double insulatedLoss = std::fabs(parseNumber(heatLossLine.ParaLineEditText()));
-    const double reduction = std::fabs(parseNumber(reductionLine.ParaLineEditText()));
-    const Co2Dialog::Co2Figures figures = form.session().co2.figuresFor(insulatedLoss, reduction);
-    if (!figures.valid) {
-        calc::appendReportCells(
-            row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency, none, none, none});
-        return;
-    }
-    calc::appendReportCells(row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency,
-                                  formatNumber("#0.0", figures.oil), formatNumber("#0.0", figures.cost),
-                                  formatNumber("#0.0", figures.co2)});
-}
-
 // Q and the saving against the bare surface; with no temperature difference there is nothing to save.
 void writeHeatFlowAndReduction(CalculationWindow& form, double q, double qBare, double thetaAmbient,
                                double thetaMedium)
@@ -146,7 +120,7 @@ bool calculateHeatLossPipe(CalculationWindow& form)
         form.resultLines[3].ParaLineEditText(),
         form.resultLines[4].ParaLineEditText(),
     }));
-    appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);
+    calc::appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);
     return true;
 }
 
@@ -227,7 +201,7 @@ bool calculateHeatLossSheet(CalculationWindow& form)
         form.resultLines[3].ParaLineEditText(),
         form.resultLines[4].ParaLineEditText(),
     }));
-    appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);
+    calc::appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);
     return true;
 }
 

@@ -30,9 +30,11 @@ InputLineSpec thickness()
 {
     return {lkValue, txtInsulationThickness, txtUnitMillimetre, &CV::InsulationThickness, 1000.0, Length};
 }
-InputLineSpec material()
+InputLineSpec material(TextId label = txtInsulationMaterial, std::int32_t CV::*index = &CV::MaterialIndex)
 {
-    return {lkMaterial, txtInsulationMaterial};
+    InputLineSpec spec{lkMaterial, label};
+    spec.materialIndex = index;
+    return spec;
 }
 InputLineSpec surfaceCoeff()
 {
@@ -78,6 +80,145 @@ std::vector<HeadingCell> operator+(std::vector<HeadingCell> a, const std::vector
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+InputLineSpec value(TextId label, TextId unit, double CV::*field, const char* format = Temp,
+                    double scale = 1.0)
+{
+    return {lkValue, label, unit, field, scale, format};
+}
+InputLineSpec millimetres(TextId label, double CV::*field)
+{
+    return {lkValue, label, txtUnitMillimetre, field, 1000.0, "#########0.0"};
+}
+InputLineSpec surfaceTempLimit()
+{
+    InputLineSpec spec{lkPreset, txtSurfaceTempLimit, txtUnitCelsius, &CV::SurfaceTempLimit,
+                       1.0,      "#########0.0"};
+    spec.presetLabels = {txtPresetIndustrial, txtPresetPublic, txtPresetJacket};
+    spec.presetValues = {60.0, 52.0, 45.0};
+    return spec;
+}
+
+// The heading of a kind: one cell per input line and per result line, labelled as the lines are.
+std::vector<HeadingCell> headingOf(const std::vector<InputLineSpec>& inputs,
+                                   const std::vector<ResultLineSpec>& results)
+{
+    std::vector<HeadingCell> heading;
+    for (const InputLineSpec& spec : inputs)
+        heading.push_back({spec.label});
+    for (const ResultLineSpec& spec : results)
+        heading.push_back({spec.label});
+    return heading;
+}
+
+KindLayout personnelProtection(CalcType kind)
+{
+    const bool pipe = isPipeKind(kind);
+    std::vector<InputLineSpec> inputs = {ambient(), medium()};
+    if (pipe)
+        inputs.push_back(diameter());
+    inputs.insert(inputs.end(), {material(), surfaceCoeff(), surfaceTempLimit(),
+                                 millimetres(txtMaxThickness, &CV::MaxThickness)});
+    std::vector<ResultLineSpec> results = {
+        {lkResult, txtMinThickness, NoText, txtUnitMillimetre},
+        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText},
+        {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
+        {lkResult, txtHeatLossQ, NoText, pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre},
+    };
+    KindLayout layout{kind,
+                      pipe ? txtTitlePersonnelPipe : txtTitlePersonnelSheet,
+                      txtInfoPersonnel,
+                      inputs,
+                      results,
+                      headingOf(inputs, results),
+                      false};
+    layout.plotted = true;
+    return layout;
+}
+
+KindLayout economicThickness(CalcType kind)
+{
+    const bool pipe = isPipeKind(kind);
+    std::vector<InputLineSpec> inputs = {ambient(), medium()};
+    if (pipe)
+        inputs.push_back(diameter());
+    InputLineSpec list{lkList, txtThicknesses, txtUnitMillimetre};
+    list.text = &CV::Thicknesses;
+    inputs.insert(inputs.end(),
+                  {material(), surfaceCoeff(),
+                   value(txtHeatingEfficiency, txtUnitPercent, &CV::HeatingEfficiency, "#########0.0"),
+                   value(txtOperatingHoursYear, txtUnitHoursPerYear, &CV::OperatingHoursYear, "#########0"),
+                   value(txtEnergyPrice, txtUnitCurrency, &CV::EnergyPrice, "#0.000"),
+                   value(txtInterestRate, txtUnitPercentPerYear, &CV::InterestRate, "#########0.0#"),
+                   value(txtServiceLife, txtUnitYears, &CV::ServiceLife, "#########0"),
+                   value(txtPriceEscalation, txtUnitPercentPerYear, &CV::PriceEscalation, "#########0.0#"),
+                   value(txtMaintenance, txtUnitPercentPerYear, &CV::Maintenance, "#########0.0#"),
+                   value(txtCostFixed, pipe ? txtUnitCurrencyPerMetre : txtUnitCurrencyPerSquareMetre,
+                         &CV::CostFixed, "#########0.00"),
+                   value(txtCostPerVolume, txtUnitCurrencyPerCubicMetre, &CV::CostPerVolume, "#########0.00"),
+                   value(txtCostJacket, txtUnitCurrencyPerSquareMetre, &CV::CostJacket, "#########0.00"),
+                   millimetres(txtThicknessFrom, &CV::ThicknessFrom),
+                   millimetres(txtThicknessTo, &CV::ThicknessTo), list, surfaceTempLimit(), humidity()});
+    std::vector<ResultLineSpec> results = {
+        {lkResult, txtEconomicThickness, NoText, txtUnitMillimetre},
+        {lkResult, txtAnnualCost, NoText,
+         pipe ? txtUnitCurrencyPerMetreYear : txtUnitCurrencyPerSquareMetreYear},
+        {lkResult, txtHeatLossQ, NoText, pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre},
+        {lkResultCo2, txtHeatLossReduction, NoText, txtUnitPercent},
+        {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
+        {lkResult, txtPayback, NoText, txtUnitYears},
+        {lkResult, txtPaybackDiscounted, NoText, txtUnitYears},
+        {lkResult, txtRecommendedThickness, NoText, txtUnitMillimetre},
+        {lkResult, txtGoverning, NoText, NoText},
+        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText},
+    };
+    KindLayout layout{kind,
+                      pipe ? txtTitleEconomicPipe : txtTitleEconomicSheet,
+                      txtInfoEconomic,
+                      inputs,
+                      results,
+                      headingOf(inputs, results) + co2Heading(),
+                      false};
+    layout.plotted = true;
+    return layout;
+}
+
+KindLayout multiLayer(CalcType kind)
+{
+    const bool pipe = isPipeKind(kind);
+    std::vector<InputLineSpec> inputs = {ambient(), medium()};
+    if (pipe)
+        inputs.push_back(diameter());
+    inputs.insert(
+        inputs.end(),
+        {material(txtLayerMaterial1, &CV::MaterialIndex),
+         millimetres(txtLayerThickness1, &CV::InsulationThickness),
+         material(txtLayerMaterial2, &CV::Material2Index),
+         millimetres(txtLayerThickness2, &CV::InsulationThickness2),
+         material(txtLayerMaterial3, &CV::Material3Index),
+         millimetres(txtLayerThickness3, &CV::InsulationThickness3),
+         surfaceCoeff(),
+         pipe ? InputLineSpec{lkValue, txtPipeLength, txtUnitMetre, &CV::PipeLength, 1.0, Length}
+              : InputLineSpec{lkValue, txtSurfaceArea, txtUnitSquareMetre, &CV::SurfaceArea, 1.0, Length},
+         {lkValue, txtCostPerKw, txtUnitCurrency, &CV::CostPerKw, 1.0, "#0.000"}});
+    std::vector<ResultLineSpec> results = {
+        {lkResult, txtHeatLossQ, NoText, txtUnitWatt},
+        {lkResult, txtCostPerHour, NoText, txtUnitCurrency},
+        {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
+        {lkResult, txtInterfaceTemp1, NoText, txtUnitCelsius},
+        {lkResult, txtInterfaceTemp2, NoText, txtUnitCelsius},
+        {lkResult, txtLayerCheck, NoText, NoText},
+    };
+    KindLayout layout{kind,
+                      pipe ? txtTitleMultiLayerPipe : txtTitleMultiLayerSheet,
+                      txtInfoMultiLayer,
+                      inputs,
+                      results,
+                      headingOf(inputs, results),
+                      false};
+    layout.plotted = true;
+    return layout;
 }
 
 std::array<KindLayout, CalcTypeCount> buildLayouts()
@@ -265,6 +406,13 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
                                     {txtSurfaceTemp}},
                                    false};
 
+    for (const CalcType kind : {ctPersonnelProtectionPipe, ctPersonnelProtectionSheet})
+        layouts[kind] = personnelProtection(kind);
+    for (const CalcType kind : {ctEconomicThicknessPipe, ctEconomicThicknessSheet})
+        layouts[kind] = economicThickness(kind);
+    for (const CalcType kind : {ctMultiLayerPipe, ctMultiLayerSheet})
+        layouts[kind] = multiLayer(kind);
+
     return layouts;
 }
 
@@ -326,6 +474,25 @@ int KindLayout::lineOfKind(ParameterLineKind lineKind) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+int KindLayout::lineOfText(QString CurrentValues::*text) const
+{
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].text == text)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<int> KindLayout::materialLines() const
+{
+    std::vector<int> lines;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        if (inputs[i].kind == lkMaterial)
+            lines.push_back(static_cast<int>(i));
+    }
+    return lines;
 }
 
 int KindLayout::lineOfField(double CurrentValues::*field) const

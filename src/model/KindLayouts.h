@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 namespace tervo {
@@ -24,6 +25,13 @@ struct InputLineSpec
     double CurrentValues::*field = nullptr; // none for the material line
     double scale = 1.0;                     // 1000 for lengths stored in metres and shown in millimetres
     const char* format = nullptr;
+    // A material line: the CurrentValues field of its choice.
+    std::int32_t CurrentValues::*materialIndex = nullptr;
+    // A list line: the CurrentValues field of its text, taken as it stands.
+    QString CurrentValues::*text = nullptr;
+    // A preset line: what its box offers and the value each entry puts into the edit.
+    std::vector<TextId> presetLabels = {};
+    std::vector<double> presetValues = {};
 };
 
 struct ResultLineSpec
@@ -63,6 +71,10 @@ struct KindLayout
     int mediumLine() const { return lineOfKind(lkMedium); }
     int flowRateLine() const { return lineOfKind(lkFlowRate); }
     int thicknessLine() const { return lineOfField(&CurrentValues::InsulationThickness); }
+    int lineOfText(QString CurrentValues::*text) const;
+    // The material lines in display order: one for the single-layer kinds, one per layer for
+    // multi-layer insulation.
+    std::vector<int> materialLines() const;
     int diameterLine() const { return lineOfField(&CurrentValues::PipeDiameter); }
     int humidityLine() const { return lineOfField(&CurrentValues::RelHumidity); }
 };

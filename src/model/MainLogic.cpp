@@ -13,7 +13,6 @@ namespace tervo {
 namespace {
 
 // The number of the general help document.
-constexpr int GeneralHelpDocument = 8;
 
 } // namespace
 
@@ -41,6 +40,18 @@ const std::array<MainKindEntry, CalcTypeCount>& MainKindEntries()
         {ctCondensationSheet, "button_thickness_sheets", "Menu_Sheets_ThicknessofInsulation",
          txtButtonCondensation},
         {ctSurfaceTempSheet, "button_surface_sheets", "Menu_Sheets_SurfaceTemperature", txtButtonSurfaceTemp},
+        {ctPersonnelProtectionPipe, "button_personnel_pipes", "Menu_Advanced_PersonnelProtectionPipes",
+         txtButtonPersonnelPipe},
+        {ctPersonnelProtectionSheet, "button_personnel_sheets", "Menu_Advanced_PersonnelProtectionSheets",
+         txtButtonPersonnelSheet},
+        {ctEconomicThicknessPipe, "button_economic_pipes", "Menu_Advanced_EconomicThicknessPipes",
+         txtButtonEconomicPipe},
+        {ctEconomicThicknessSheet, "button_economic_sheets", "Menu_Advanced_EconomicThicknessSheets",
+         txtButtonEconomicSheet},
+        {ctMultiLayerPipe, "button_multilayer_pipes", "Menu_Advanced_MultiLayerPipes",
+         txtButtonMultiLayerPipe},
+        {ctMultiLayerSheet, "button_multilayer_sheets", "Menu_Advanced_MultiLayerSheets",
+         txtButtonMultiLayerSheet},
     }};
     return entries;
 }

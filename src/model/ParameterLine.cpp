@@ -47,6 +47,8 @@ void ParameterLine::State::takeFrom(const State& other)
     flowRate.takeFrom(other.flowRate);
     medium.takeFrom(other.medium);
     alternatives.takeFrom(other.alternatives);
+    presets.takeFrom(other.presets);
+    assignUnlessShared(presetValues, other.presetValues);
     moveAlternative = other.moveAlternative;
     editColor = other.editColor;
     co2Enabled = other.co2Enabled;
@@ -74,6 +76,8 @@ void ParameterLine::setParaLineEditText(const QString& text)
         return;
     switch (m_kind) {
     case lkValue:
+    case lkList:
+    case lkPreset:
         m_host->MarkResultsStale();
         break;
     case lkSurfaceCoeff:
@@ -254,6 +258,13 @@ QChar ParameterLine::keyFilter(QChar key) const
     case lkSurfaceCoeff:
     case lkFlowRate:
         return numericKey(key);
+    case lkPreset:
+        return numericKey(key);
+    case lkList:
+        // Several values: separated by ';', with blanks for legibility.
+        if (key == u';' || key == u' ')
+            return key;
+        return numericKey(key);
     case lkMedium:
         return key;
     default:
@@ -287,6 +298,22 @@ void ParameterLine::chooseMedium(int index)
     select(m_state.medium, index);
     if (m_host)
         m_host->MediumChanged(*this);
+}
+
+void ParameterLine::setPresets(const QStringList& items, const QStringList& values)
+{
+    m_state.presets.items = items;
+    m_state.presetValues = values;
+    select(m_state.presets, -1);
+}
+
+void ParameterLine::choosePreset(int index)
+{
+    if (m_kind != lkPreset || index < 0 || index >= m_state.presets.items.size() ||
+        index >= m_state.presetValues.size())
+        return;
+    select(m_state.presets, index);
+    setParaLineEditText(m_state.presetValues.at(index));
 }
 
 void ParameterLine::chooseAlternative(int index)

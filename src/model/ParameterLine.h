@@ -21,6 +21,8 @@ enum ParameterLineKind : int
     lkAlternatives = 5, // label, alternatives box, unit
     lkMedium = 6,       // label, medium box, value edit, unit
     lkResultCo2 = 7,    // label, read-only value edit, unit, CO2 button (hidden at first)
+    lkList = 8,         // label, edit for several values separated by ';', unit
+    lkPreset = 9,       // label, box of preset values, value edit, unit
 };
 
 // The window that hosts the lines: the rules that tie one line to the others live there.
@@ -78,6 +80,11 @@ public:
     const QStringList& materialItems() const { return m_state.material.items; }
     const QStringList& flowRateItems() const { return m_state.flowRate.items; }
     const QStringList& mediumItems() const { return m_state.medium.items; }
+    // The presets of a preset line: what the box shows and the value text each one puts into the edit.
+    void setPresets(const QStringList& items, const QStringList& values);
+    const QStringList& presetItems() const { return m_state.presets.items; }
+    const QString& PresetText() const { return m_state.presets.text; }
+    int presetIndex() const { return m_state.presets.index; }
 
     const QString& CO2Text() const { return m_state.co2Text; }
     void setCO2Text(const QString& text);
@@ -130,6 +137,7 @@ public:
     bool ParaLineFlowRateAvailable() const { return m_kind == lkFlowRate; }
     bool ParaLinehButtonAvailable() const { return m_kind == lkSurfaceCoeff; }
     bool ParaLineMediumAvailable() const { return m_kind == lkMedium; }
+    bool presetsAvailable() const { return m_kind == lkPreset; }
     bool ParaLineUnitAvailable() const { return m_kind != lkMaterial; }
     bool AlternativesAvailable() const { return m_kind == lkAlternatives; }
     bool co2ButtonAvailable() const { return m_kind == lkResultCo2; }
@@ -142,6 +150,8 @@ public:
     void chooseMaterial(int index);
     void chooseFlowRate(int index);
     void chooseMedium(int index);
+    // Puts the preset's value into the edit, as if typed.
+    void choosePreset(int index);
     void chooseAlternative(int index);
     void clickHButton();
     void clickCo2Button();
@@ -180,6 +190,8 @@ private:
         Box flowRate;
         Box medium;
         Box alternatives;
+        Box presets;
+        QStringList presetValues;
         int moveAlternative = 0;
         int editColor = 0;
         bool co2Enabled = true;

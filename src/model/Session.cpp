@@ -14,6 +14,7 @@ void Session::takeStateOf(const Session& other)
     values = other.values;
     SurfaceCoeffFromDialog = other.SurfaceCoeffFromDialog;
     CladdingChoice = other.CladdingChoice;
+    DialogSurface = other.DialogSurface;
     CurrentMedium = other.CurrentMedium;
     co2.takeFieldsOf(other.co2);
     thermalConductivity.takeFieldsOf(other.thermalConductivity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Configuration.h"
+#include "engine/MultiLayer.h"
 #include "model/Co2Dialog.h"
 #include "model/ConductivityDialog.h"
 #include "model/CurrentValues.h"
@@ -40,6 +41,9 @@ public:
     bool SurfaceCoeffFromDialog = false;
     // The cladding chosen in the surface coefficient dialog for the outside case, -1 for none.
     int CladdingChoice = -1;
+    // The outer surface the surface coefficient dialog described last (h 0: computed). The advanced
+    // kinds compute h with it at the surface temperature they find, while SurfaceCoeffFromDialog holds.
+    OuterSurface DialogSurface;
     // The medium record chosen last.
     std::optional<MediumRecord> CurrentMedium;
 

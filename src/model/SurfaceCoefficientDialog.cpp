@@ -3,6 +3,7 @@
 #include "config/TextTable.h"
 #include "engine/HeatTransfer.h"
 #include "engine/SurfaceCoefficient.h"
+#include "model/CalculationHandlers.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
@@ -74,6 +75,7 @@ private:
     bool sheet() const { return !isPipeKind(m_form.kind()); }
     bool refuse() const;
     double readEmissivity() const;
+    bool runAdvanced(SurfaceDescription& surface, double diameter);
 
     CalculationWindow& m_form;
     Session& m_session;
@@ -116,6 +118,8 @@ bool SurfaceCoeffRun::run()
     if (surface.condensation && surface.ambientTemp < surface.mediumTemp)
         return refuse();
     const double diameter = sheet() ? 0.0 : calc::value(lineAt(m_form, layout.diameterLine()));
+    if (isAdvancedKind(m_form.kind()))
+        return runAdvanced(surface, diameter);
     // The condensation kinds seek the thickness; the stored one only seeds the search.
     const double thickness = surface.condensation ? values.InsulationThickness
                                                   : calc::value(lineAt(m_form, layout.thicknessLine()));
@@ -145,6 +149,51 @@ bool SurfaceCoeffRun::run()
         m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
                            formatNumber("#0.0", result.surfaceTemp) + tx(txtUnitCelsius));
     }
+    return true;
+}
+
+// h at the surface the advanced calculation of form arrives at.
+std::optional<double> advancedSurfaceCoefficient(CalculationWindow& form, const OuterSurface& surface)
+{
+    switch (form.kind()) {
+    case ctPersonnelProtectionPipe:
+    case ctPersonnelProtectionSheet:
+        return personnelProtectionSurfaceCoefficient(form, surface);
+    case ctEconomicThicknessPipe:
+    case ctEconomicThicknessSheet:
+        return economicSurfaceCoefficient(form, surface);
+    case ctMultiLayerPipe:
+    case ctMultiLayerSheet:
+        return multiLayerSurfaceCoefficient(form, surface);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The advanced kinds seek a thickness or have several layers: their own calculation finds the surface,
+// and h is computed at its temperature. The surface described is kept for their calculations.
+bool SurfaceCoeffRun::runAdvanced(SurfaceDescription& surface, double diameter)
+{
+    CurrentValues& values = m_session.values;
+    surface.emissivity = readEmissivity();
+    if (surface.location == SurfaceDescription::Location::Outside)
+        surface.windSpeed = parseNumber(m_choice.windSpeed);
+    surface.pipeDiameter = diameter * 0.001;
+    if (!acceptsSurface(surface))
+        return refuse();
+    OuterSurface outer;
+    outer.emissivity = surface.emissivity;
+    outer.convectionCase = convectionCaseOf(surface);
+    outer.windSpeed = surface.windSpeed;
+    if (sheet()) {
+        values.SheetWidth = parseNumber(m_choice.sheetWidth);
+        outer.wallHeight = values.SheetWidth;
+    }
+    const std::optional<double> h = advancedSurfaceCoefficient(m_form, outer);
+    if (!h)
+        return refuse();
+    m_session.DialogSurface = outer;
+    values.SurfaceCoeff = *h;
     return true;
 }
 

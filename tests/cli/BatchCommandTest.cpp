@@ -81,11 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral(
                 "tervo: unknown calculation kind 'heat-loss-tank'; the kinds are: condensation-pipe, "
                 "surface-temp-pipe, heat-loss-pipe, temp-drop-pipe, freeze-pipe, condensation-sheet, "
-                "heat-loss-sheet, surface-temp-sheet, or the number 0 to 7\n")},
+                "heat-loss-sheet, surface-temp-sheet, personnel-protection-pipe, personnel-protection-sheet, "
+                "economic-thickness-pipe, economic-thickness-sheet, multilayer-pipe, multilayer-sheet, or "
+                "the "
+                "number 0 to 13\n")},
         UnusableCase{"KindNumberOutOfRange",
-                     {QStringLiteral("batch"), QStringLiteral("8"), QStringLiteral("IN")},
+                     {QStringLiteral("batch"), QStringLiteral("14"), QStringLiteral("IN")},
                      "Material\n0\n",
-                     QStringLiteral("unknown calculation kind '8'")},
+                     QStringLiteral("unknown calculation kind '14'")},
         UnusableCase{"NoInputFile",
                      {QStringLiteral("batch"), QStringLiteral("2")},
                      nullptr,

@@ -59,6 +59,24 @@ const std::vector<ColumnTexts>& columnTexts()
         {C::Cladding, {"", "0", "1", "2"}, {"bad"}},
         {C::Emissivity, {"", "", "0.9", "0,3"}, {"x"}},
         {C::SheetWidth, {"", "1", "2.5"}, {}},
+        {C::SurfaceTempLimit, {"", "60", "52", "45"}, {"x"}},
+        {C::MaxThickness, {"", "500", "200"}, {"0"}},
+        {C::Material2, {"2", "3", "6", "7"}, {"99"}},
+        {C::Thickness2, {"20", "50", ""}, {"-3"}},
+        {C::Material3, {"", "7", "0"}, {"bad"}},
+        {C::Thickness3, {"", "0", "0", "30"}, {"-1"}},
+        {C::OperatingHoursYear, {"", "8000"}, {"9000"}},
+        {C::EnergyPrice, {"", "0.06"}, {"-1"}},
+        {C::InterestRate, {"", "6", "0"}, {"40"}},
+        {C::ServiceLife, {"", "15"}, {"0"}},
+        {C::PriceEscalation, {"", "2"}, {}},
+        {C::Maintenance, {"", "1"}, {}},
+        {C::CostFixed, {"", "25"}, {}},
+        {C::CostPerVolume, {"", "1200"}, {}},
+        {C::CostJacket, {"", "30"}, {}},
+        {C::ThicknessFrom, {"", "10", "20"}, {}},
+        {C::ThicknessTo, {"", "300", "150"}, {"5"}},
+        {C::Thicknesses, {"", "", "30; 40; 50"}, {"30;x"}},
     };
     return all;
 }
@@ -126,7 +144,6 @@ TEST_P(CalcWorkerTest, EveryRowComesOutAsInAFreshProgram)
         const QString fresh = described(runner.run(cells, i + 2, describe));
         const CalcOutcome outcome = worker.run(cells, i + 2, describe);
         ok += outcome.status == CalcStatus::Ok ? 1 : 0;
-        fprintf(stderr, "%s\n", described(outcome).left(300).replace(u'\n', u'#').toLocal8Bit().constData());
         if (described(outcome) != fresh && ++differing <= 3)
             ADD_FAILURE() << "row " << i << ": " << cells.join(u',').toStdString() << "\nworker:\n"
                           << described(outcome).toStdString() << "\nfresh:\n"

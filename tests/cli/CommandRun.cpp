@@ -58,6 +58,23 @@ double CurrentValues::*fieldOf(const QString& column)
         {"MaxIce", &CV::MaxIce},
         {"RelHumidity", &CV::RelHumidity},
         {"SurfaceArea", &CV::SurfaceArea},
+        {"SurfaceTempLimit", &CV::SurfaceTempLimit},
+        {"MaxThickness", &CV::MaxThickness},
+        {"Thickness2", &CV::InsulationThickness2},
+        {"Thickness3", &CV::InsulationThickness3},
+        {"OperatingHoursYear", &CV::OperatingHoursYear},
+        {"EnergyPrice", &CV::EnergyPrice},
+        {"InterestRate", &CV::InterestRate},
+        {"ServiceLife", &CV::ServiceLife},
+        {"PriceEscalation", &CV::PriceEscalation},
+        {"Maintenance", &CV::Maintenance},
+        {"CostFixed", &CV::CostFixed},
+        {"CostPerVolume", &CV::CostPerVolume},
+        {"CostJacket", &CV::CostJacket},
+        {"ThicknessFrom", &CV::ThicknessFrom},
+        {"ThicknessTo", &CV::ThicknessTo},
+        // The economic thickness has a line of its own for it; it goes into the CO2 dialog as well.
+        {"Efficiency", &CV::HeatingEfficiency},
     };
     for (const auto& [name, field] : fields) {
         if (column == QLatin1StringView(name))
@@ -143,6 +160,8 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     for (const auto& [column, text] : cells) {
         if (double CurrentValues::*field = fieldOf(QString::fromUtf8(column))) {
             const int line = layout.lineOfField(field);
+            if (line < 0)
+                continue;
             QString typed = QString::fromUtf8(text);
             // The numeric fields turn a typed comma into a full stop.
             if (form.inputLines[line].kind() != lkMedium)
@@ -150,6 +169,8 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
             type(form, line, typed);
         }
     }
+    if (given.contains(QStringLiteral("Thicknesses")))
+        type(form, layout.lineOfText(&CV::Thicknesses), given[QStringLiteral("Thicknesses")]);
     if (given.contains(QStringLiteral("FlowUnit")))
         form.inputLines[layout.flowRateLine()].chooseFlowRate(
             static_cast<int>(flowUnits().indexOf(given[QStringLiteral("FlowUnit")])));
@@ -159,9 +180,14 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
             dialog.confirm();
         }
     };
-    if (given.contains(QStringLiteral("Material")))
-        form.inputLines[layout.materialLine()].chooseMaterial(
-            indexIn(data.config.MaterialNames, given[QStringLiteral("Material")]));
+    const std::vector<int> materialLines = layout.materialLines();
+    const char* const materialColumns[] = {"Material", "Material2", "Material3"};
+    for (std::size_t layer = 0; layer < materialLines.size(); ++layer) {
+        const QString column = QLatin1StringView(materialColumns[layer]);
+        if (given.contains(column))
+            form.inputLines[materialLines[layer]].chooseMaterial(
+                indexIn(data.config.MaterialNames, given[column]));
+    }
     const std::vector<std::pair<const char*, NumericEdit*>> co2 = {{"HeatingDays", &session.co2.sEdit9},
                                                                    {"OperatingHours", &session.co2.sEdit15},
                                                                    {"OilPrice", &session.co2.sNumericEdit1},

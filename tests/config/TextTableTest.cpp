@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 213);
+    EXPECT_EQ(TextCount, 299);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));
@@ -175,7 +175,8 @@ TEST(TextTable, IsRussianExceptTheLatinEntries)
                           txtMsgOperatingHoursRange,
                           txtMsgEfficiencyRange,
                           txtInfoCo2,
-                          txtNoCo2Value};
+                          txtNoCo2Value,
+                          txtUnitKelvin};
     for (int i = 0; i < TextCount; ++i) {
         const QString& text = tx(TextId(i));
         if (text.isEmpty())

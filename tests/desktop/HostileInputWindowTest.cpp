@@ -32,9 +32,20 @@ namespace {
 
 const char* kindName(CalcType kind)
 {
-    static const char* const names[CalcTypeCount] = {
-        "CondensationPipe", "SurfaceTempPipe",   "HeatLossPipe",  "TempDropPipe",
-        "FreezePipe",       "CondensationSheet", "HeatLossSheet", "SurfaceTempSheet"};
+    static const char* const names[CalcTypeCount] = {"CondensationPipe",
+                                                     "SurfaceTempPipe",
+                                                     "HeatLossPipe",
+                                                     "TempDropPipe",
+                                                     "FreezePipe",
+                                                     "CondensationSheet",
+                                                     "HeatLossSheet",
+                                                     "SurfaceTempSheet",
+                                                     "PersonnelProtectionPipe",
+                                                     "PersonnelProtectionSheet",
+                                                     "EconomicThicknessPipe",
+                                                     "EconomicThicknessSheet",
+                                                     "MultiLayerPipe",
+                                                     "MultiLayerSheet"};
     return names[kind];
 }
 
@@ -159,6 +170,11 @@ TEST_P(HostileInputWindowTest, NoInfinityOnScreenAndRefusedResultsStayGrey)
     materials.view()->setCurrentIndex(materials.model()->index(CalcFixture::Foam, 0));
     QTest::keyClick(materials.view(), Qt::Key_Return);
     ASSERT_EQ(form->inputLines[materialLine].MaterialIndex(), CalcFixture::Foam);
+    // The further layers of multi-layer insulation.
+    for (const int line : form->layout().materialLines()) {
+        if (line != materialLine)
+            form->inputLines[line].chooseMaterial(CalcFixture::Foam);
+    }
     auto& calculate = get<QPushButton>(QStringLiteral("Button1"));
     QTest::mouseClick(&calculate, Qt::LeftButton);
     ASSERT_TRUE(get<QPushButton>(QStringLiteral("Button3")).isEnabled())
@@ -187,7 +203,7 @@ TEST_P(HostileInputWindowTest, NoInfinityOnScreenAndRefusedResultsStayGrey)
     // Editing the h value or the flow value leaves the results as they were (white): only those edits
     // do not grey them, and a refused run does not change that.
     const ParameterLineKind lineKind = form->layout().inputs[static_cast<std::size_t>(row.line)].kind;
-    const bool editGreys = lineKind == lkValue || lineKind == lkMedium;
+    const bool editGreys = lineKind == lkValue || lineKind == lkMedium || lineKind == lkPreset;
     const QColor expected =
         calculated || !editGreys ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button);
     for (int i = 0; i < form->resultLines.count(); ++i) {

@@ -111,9 +111,20 @@ const HostileText& hostile(int index)
 
 const char* kindName(CalcType kind)
 {
-    static const char* const names[CalcTypeCount] = {
-        "CondensationPipe", "SurfaceTempPipe",   "HeatLossPipe",  "TempDropPipe",
-        "FreezePipe",       "CondensationSheet", "HeatLossSheet", "SurfaceTempSheet"};
+    static const char* const names[CalcTypeCount] = {"CondensationPipe",
+                                                     "SurfaceTempPipe",
+                                                     "HeatLossPipe",
+                                                     "TempDropPipe",
+                                                     "FreezePipe",
+                                                     "CondensationSheet",
+                                                     "HeatLossSheet",
+                                                     "SurfaceTempSheet",
+                                                     "PersonnelProtectionPipe",
+                                                     "PersonnelProtectionSheet",
+                                                     "EconomicThicknessPipe",
+                                                     "EconomicThicknessSheet",
+                                                     "MultiLayerPipe",
+                                                     "MultiLayerSheet"};
     return names[kind];
 }
 
@@ -172,9 +183,23 @@ void expectReadableResult(const QString& text, const std::string& where)
                                       QStringLiteral("P22-13"),
                                       QStringLiteral("P22-19"),
                                       QStringLiteral("S13"),
-                                      QStringLiteral("S19")};
+                                      QStringLiteral("S19"),
+                                      tx(txtNoInsulationNeeded),
+                                      tx(txtNeverPaysBack),
+                                      tx(txtGovEconomic),
+                                      tx(txtGovPersonnel),
+                                      tx(txtGovCondensation)};
     if (words.contains(text))
         return;
+    // The layer check: "layer 1: 26.4 K; layer 2: 33.5 K", a margin per layer.
+    const QString layerPrefix = tx(txtLayerMarginFmt).section(u'%', 0, 0);
+    if (text.startsWith(layerPrefix)) {
+        for (const QString& part : text.split(QStringLiteral("; "))) {
+            const QString margin = part.section(QStringLiteral(": "), 1).section(u' ', 0, 0);
+            expectReadableResult(margin, where + " (layer margin)");
+        }
+        return;
+    }
     try {
         const double value = parseNumber(text);
         EXPECT_TRUE(std::isfinite(value)) << where;
@@ -274,7 +299,8 @@ void expectSameState(const FormState& before, const FormState& after)
 std::unique_ptr<CalculationWindow> calculatedWindow(CalcFixture& fx, CalcType kind)
 {
     auto form = fx.open(kind);
-    form->inputLines[form->layout().materialLine()].chooseMaterial(CalcFixture::Foam);
+    for (const int line : form->layout().materialLines())
+        form->inputLines[line].chooseMaterial(CalcFixture::Foam);
     EXPECT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     fx.ui.clear();
     return form;
@@ -282,15 +308,25 @@ std::unique_ptr<CalculationWindow> calculatedWindow(CalcFixture& fx, CalcType ki
 
 // The messages a calculation may show on its own for a text that parses: the material checks, the
 // slab recommendation and the refusal of values out of range.
-bool isCalculationMessage(const QString& text)
+// The refusals of the advanced kinds that name what was refused: the start of their texts.
+bool isNamedRefusal(const QString& text)
 {
-    return text == tx(txtMsgEnterSensibleValues) || text == tx(txtErrTempTooHigh) ||
-           text == tx(txtErrTempTooLow) || text == tx(txtInfoPolyethylene) || text == tx(txtRecommendSlabs);
+    for (const TextId id : {txtMsgLimitNotReachableFmt, txtErrLayerTooHot, txtErrLayerTooCold}) {
+        if (text.startsWith(tx(id).section(u'%', 0, 0)))
+            return true;
+    }
+    return text == tx(txtMsgLimitAtOrBelowAmbient) || text == tx(txtMsgThicknessList);
 }
 
 bool isRefusal(const QString& text)
 {
-    return text == tx(txtMsgEnterSensibleValues) || text == tx(txtErrTempTooHigh);
+    return text == tx(txtMsgEnterSensibleValues) || text == tx(txtErrTempTooHigh) || isNamedRefusal(text);
+}
+
+bool isCalculationMessage(const QString& text)
+{
+    return isRefusal(text) || text == tx(txtErrTempTooLow) || text == tx(txtInfoPolyethylene) ||
+           text == tx(txtRecommendSlabs) || text == tx(txtMsgExtendRange);
 }
 
 bool isFloatingPointFailure(const QString& text)
@@ -424,7 +460,14 @@ TEST_P(HostileLineTest, CalculateRefusesWithItsMessageOrShowsReadableResults)
     const QString text =
         row.typed ? typedThrough([&](QChar key) { return line.keyFilter(key); }, h.text) : h.text;
     line.setParaLineEditText(text);
-    expectCalculateOutcome(fx, *form, row.typed ? h.typed : h.pasted, text);
+    Parsed parsed = row.typed ? h.typed : h.pasted;
+    // The economic thickness takes a blank surface temperature limit or humidity as "not given".
+    const double CurrentValues::*field = form->layout().inputs[static_cast<std::size_t>(row.line)].field;
+    const bool optional = (row.kind == ctEconomicThicknessPipe || row.kind == ctEconomicThicknessSheet) &&
+                          (field == &CurrentValues::SurfaceTempLimit || field == &CurrentValues::RelHumidity);
+    if (optional && text.trimmed().isEmpty())
+        parsed = Parsed::Number;
+    expectCalculateOutcome(fx, *form, parsed, text);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileLineTest, testing::ValuesIn(lineRows()),
@@ -627,7 +670,8 @@ TEST_P(HostileConductivityTest, RefusedOrUsableByEveryKind)
         SCOPED_TRACE(kindName(kind));
         fx.ui.clear();
         auto window = fx.open(kind);
-        window->inputLines[window->layout().materialLine()].chooseMaterial(CalcFixture::UserDefined);
+        for (const int line : window->layout().materialLines())
+            window->inputLines[line].chooseMaterial(CalcFixture::UserDefined);
         expectCalculateOutcome(fx, *window, Parsed::Number, QString());
     }
 }
