@@ -4,6 +4,7 @@
 #include "desktop/ParameterLineView.h"
 #include "desktop/PocketCalculatorWindow.h"
 #include "model/CalculationWindow.h"
+#include "model/KindLayouts.h"
 #include "model/Session.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace tervo {
 
@@ -44,7 +47,7 @@ CalculationWindowView::CalculationWindowView(CalculationWindow& form, QWidget* p
       m_form(form)
 {
     setObjectName(QStringLiteral("PipeForm"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(geometryFor(form.layout()).client);
     QFont windowFont(form.session().config.FontName);
     windowFont.setPointSize(FontSize);
     setFont(windowFont);
@@ -72,9 +75,33 @@ CalculationWindowView::~CalculationWindowView()
     m_form.onChange = nullptr;
 }
 
+CalculationWindowView::Geometry CalculationWindowView::geometryFor(const KindLayout& layout)
+{
+    Geometry geometry;
+    if (!layout.plotted) {
+        const int resultsHeight = ClientHeight - ParametersHeight - ButtonsHeight;
+        geometry.client = QSize(ClientWidth, ClientHeight);
+        geometry.parameters = QRect(0, 0, ClientWidth, ParametersHeight);
+        geometry.results = QRect(0, ParametersHeight, ClientWidth, resultsHeight);
+        geometry.buttons = QRect(0, ParametersHeight + resultsHeight, ClientWidth, ButtonsHeight);
+        return geometry;
+    }
+    // Room below the group box caption, then one row each.
+    const auto boxHeight = [](int rows) { return FontSize + 12 + rows * PlottedRowHeight; };
+    const int resultsHeight = boxHeight(resultRowCount(layout.kind));
+    const int columnHeight =
+        std::max(boxHeight(inputRowCount(layout.kind)), resultsHeight + PlottedMinimumPlotHeight);
+    geometry.client = QSize(2 * ClientWidth, columnHeight + ButtonsHeight);
+    geometry.parameters = QRect(0, 0, ClientWidth, columnHeight);
+    geometry.results = QRect(ClientWidth, 0, ClientWidth, resultsHeight);
+    geometry.plot = QRect(ClientWidth, resultsHeight, ClientWidth, columnHeight - resultsHeight);
+    geometry.buttons = QRect(0, columnHeight, 2 * ClientWidth, ButtonsHeight);
+    return geometry;
+}
+
 void CalculationWindowView::build()
 {
-    const int resultsHeight = ClientHeight - ParametersHeight - ButtonsHeight;
+    const Geometry geometry = geometryFor(m_form.layout());
     // The rows start just below the caption (their offset is the caption's font size), which needs
     // the frame to run through the middle of the caption as on the classic desktop; styles that put
     // the caption above the frame, or skins with a deep caption margin, would let the first row cut
@@ -91,19 +118,19 @@ void CalculationWindowView::build()
                   "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
                   " left: 8px; padding: 0px 3px; }")
                   .arg(captionMiddle);
-    auto groupBox = [&](const char* name, TextId caption, int top, int height) {
+    auto groupBox = [&](const char* name, TextId caption, const QRect& place) {
         auto* box = new QGroupBox(tx(caption), this);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(0, top, ClientWidth, height);
+        box->setGeometry(place);
         box->setStyleSheet(groupBoxSheet);
         return box;
     };
-    m_parameters = groupBox("GroupBox1", txtParameters, 0, ParametersHeight);
-    m_results = groupBox("GroupBox2", txtResults, ParametersHeight, resultsHeight);
-    m_buttons = groupBox("GroupBox3", txtCheck, ParametersHeight + resultsHeight, ButtonsHeight);
+    m_parameters = groupBox("GroupBox1", txtParameters, geometry.parameters);
+    m_results = groupBox("GroupBox2", txtResults, geometry.results);
+    m_buttons = groupBox("GroupBox3", txtCheck, geometry.buttons);
 
     // Five buttons spread evenly over the bottom panel, left to right in this order.
-    const int spacing = (ClientWidth - 5 * ButtonWidth) / 6;
+    const int spacing = (geometry.buttons.width() - 5 * ButtonWidth) / 6;
     int column = 0;
     auto button = [&](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, m_buttons);

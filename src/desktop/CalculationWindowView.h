@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@ namespace tervo {
 class PocketCalculatorWindow;
 class ParameterLineView;
 class CalculationWindow;
+struct KindLayout;
 
 // Shows the calculation window for form (already constructed for its kind, not yet shown) modally and
 // returns once it has closed; the window runs the model's show and close steps.
@@ -32,6 +35,10 @@ public:
     static constexpr int ClientHeight = 606;
     static constexpr int ParametersHeight = 360; // GroupBox1
     static constexpr int ButtonsHeight = 54;     // GroupBox3
+    // The kinds that draw a diagram put their results and the diagram in a second column, beside
+    // their (longer) list of inputs.
+    static constexpr int PlottedRowHeight = 29;
+    static constexpr int PlottedMinimumPlotHeight = 270;
     // The font size of the window and its group boxes; the rows are spread below the group box
     // captions with it.
     static constexpr int FontSize = 10;
@@ -53,6 +60,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the group boxes and the diagram go for the window's kind.
+    struct Geometry
+    {
+        QSize client;
+        QRect parameters;
+        QRect results;
+        QRect buttons;
+        QRect plot; // empty for a kind without a diagram
+    };
+    static Geometry geometryFor(const KindLayout& layout);
+
     void build();
     void buildLines();
     void refresh();

@@ -107,10 +107,11 @@ bool showsInfinityOrNan(const QString& text)
            text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
 }
 
-// The colour the user sees behind the text of a field (its right end stays free of text).
+// The colour the user sees behind the text of a field: near its top right corner, which a text that
+// fills the whole field (a word rather than a number) leaves free as well.
 QColor background(QWidget& widget)
 {
-    return widget.grab().toImage().pixelColor(widget.width() - 5, widget.height() / 2);
+    return widget.grab().toImage().pixelColor(widget.width() - 5, 3);
 }
 
 class HostileInputWindowTest : public testing::TestWithParam<WindowRow>
