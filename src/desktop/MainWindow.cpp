@@ -24,7 +24,11 @@ namespace tervo {
 
 namespace {
 
-constexpr int ClientWidth = 492;
+// The first two groups and the product name take the classic width; the advanced calculations
+// stand in a column of their own to the right of it.
+constexpr int ClassicWidth = 492;
+constexpr int AdvancedWidth = 262;
+constexpr int ClientWidth = ClassicWidth + AdvancedWidth;
 constexpr int ClientHeight = 547;
 constexpr int HeaderHeight = 55;
 
@@ -127,19 +131,23 @@ void MainWindow::buildBody(QWidget* client)
     QGroupBox* pipes = groupIn(panel(body, "Panel1", QRect(8, 111, 250, 178)), "GroupBox1");
     QGroupBox* sheets = groupIn(panel(body, "Panel2", QRect(8, 293, 250, 116)), "GroupBox2");
     QGroupBox* control = groupIn(panel(body, "Panel3", QRect(8, 413, 250, 73)), "GroupBox3");
+    QGroupBox* advanced =
+        groupIn(panel(body, "Panel4", QRect(ClassicWidth, 111, AdvancedWidth - 8, 486 - 111)), "GroupBox4");
 
     auto* pipeButtons = new QVBoxLayout(pipes);
     auto* sheetButtons = new QVBoxLayout(sheets);
-    for (QVBoxLayout* layout : {pipeButtons, sheetButtons}) {
+    auto* advancedButtons = new QVBoxLayout(advanced);
+    for (QVBoxLayout* layout : {pipeButtons, sheetButtons, advancedButtons}) {
         layout->setContentsMargins(8, 6, 8, 8);
         layout->setSpacing(4);
     }
     for (const MainKindEntry& entry : MainKindEntries()) {
-        auto* button = new QPushButton(isPipeKind(entry.kind) ? pipes : sheets);
+        QGroupBox* group = isAdvancedKind(entry.kind) ? advanced : isPipeKind(entry.kind) ? pipes : sheets;
+        auto* button = new QPushButton(group);
         button->setObjectName(QLatin1String(entry.button));
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         button->setCursor(Qt::PointingHandCursor);
-        (isPipeKind(entry.kind) ? pipeButtons : sheetButtons)->addWidget(button);
+        static_cast<QVBoxLayout*>(group->layout())->addWidget(button);
         const CalcType kind = entry.kind;
         connect(button, &QPushButton::clicked, this, [this, kind] { m_logic.ShowCalculation(kind); });
     }
@@ -167,7 +175,7 @@ void MainWindow::buildBody(QWidget* client)
     product->setAlignment(Qt::AlignCenter);
     product->setProperty("tervoRole", QStringLiteral("product"));
     // Beside the groups, in the middle of their height.
-    product->setGeometry(258, 111, ClientWidth - 258, 486 - 111);
+    product->setGeometry(258, 111, ClassicWidth - 258, 486 - 111);
 }
 
 void MainWindow::buildMenu()
@@ -179,10 +187,12 @@ void MainWindow::buildMenu()
     pipes->setObjectName(QStringLiteral("Menu_Pipes"));
     QMenu* sheets = bar->addMenu(QString());
     sheets->setObjectName(QStringLiteral("Menu_Sheets"));
+    QMenu* advanced = bar->addMenu(QString());
+    advanced->setObjectName(QStringLiteral("Menu_Advanced"));
     for (const MainKindEntry& entry : MainKindEntries()) {
         auto* item = new QAction(this);
         item->setObjectName(QLatin1String(entry.menuItem));
-        (isPipeKind(entry.kind) ? pipes : sheets)->addAction(item);
+        (isAdvancedKind(entry.kind) ? advanced : isPipeKind(entry.kind) ? pipes : sheets)->addAction(item);
         const CalcType kind = entry.kind;
         connect(item, &QAction::triggered, this, [this, kind] { m_logic.ShowCalculation(kind); });
     }
@@ -245,11 +255,13 @@ void MainWindow::setUp()
     };
     caption("GroupBox1", txtPipes);
     caption("GroupBox2", txtSheets);
+    caption("GroupBox4", txtAdvancedCalculations);
     caption("GroupBox3", txtCheck);
     caption("button_main_info", txtInformation);
     caption("button_main_end", txtClose);
     caption("Menu_Pipes", txtPipes);
     caption("Menu_Sheets", txtSheets);
+    caption("Menu_Advanced", txtAdvancedCalculations);
     caption("Menu_Info", txtInformation);
     caption("Menu_End", txtClose);
     caption("Help1", txtHelp);

@@ -118,7 +118,7 @@ TEST_F(MainWindowTest, StartsWithoutSplashAndShowsTheMainWindow)
     start();
     EXPECT_TRUE(started);
     EXPECT_TRUE(window().isVisible());
-    EXPECT_EQ(window().centralWidget()->size(), QSize(492, 547));
+    EXPECT_EQ(window().centralWidget()->size(), QSize(754, 547));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tervo 2.0"));
     EXPECT_EQ(visibleTopLevel(QStringLiteral("Splash")), nullptr);
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
@@ -233,9 +233,10 @@ TEST_F(MainWindowTest, FixedCaptionsHeaderAndMenuOrder)
     QStringList order;
     for (QAction* item : window().menuBar()->actions())
         order.append(item->menu() ? item->menu()->objectName() : item->objectName());
-    EXPECT_EQ(order, (QStringList{QStringLiteral("Menu_Pipes"), QStringLiteral("Menu_Sheets"),
-                                  QStringLiteral("Menu_Info"), QStringLiteral("Help1"),
-                                  QStringLiteral("Skin1"), QStringLiteral("Menu_End")}));
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("Menu_Pipes"), QStringLiteral("Menu_Sheets"),
+                           QStringLiteral("Menu_Advanced"), QStringLiteral("Menu_Info"),
+                           QStringLiteral("Help1"), QStringLiteral("Skin1"), QStringLiteral("Menu_End")}));
     QStringList skins;
     for (QAction* item : find<QMenu>("Skin1")->actions())
         skins.append(item->text());
@@ -534,8 +535,8 @@ TEST_P(SkinFitTest, MenuBarShowsEveryTitleAndTheClientKeepsItsSize)
     start();
     program->logic().ApplySkin(SkinNames()[GetParam()]);
     EXPECT_EQ(appliedSkin(), GetParam());
-    EXPECT_LE(window().menuBar()->sizeHint().width(), 492);
-    EXPECT_EQ(window().centralWidget()->size(), QSize(492, 547));
+    EXPECT_LE(window().menuBar()->sizeHint().width(), 754);
+    EXPECT_EQ(window().centralWidget()->size(), QSize(754, 547));
     auto* product = find<QLabel>("Label1");
     EXPECT_LE(product->fontMetrics().horizontalAdvance(product->text()), product->width());
 }
