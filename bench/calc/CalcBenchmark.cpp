@@ -80,6 +80,22 @@ std::vector<std::pair<InputColumn, const char*>> row(CalcType kind)
                 {C::MediumTemp, "60"},
                 {C::InsulationThickness, "30"},
                 {C::Material, "3"}};
+    case ctPersonnelProtectionPipe:
+        return {{C::AmbientTemp, "25"}, {C::MediumTemp, "180"}, {C::PipeDiameter, "60"}, {C::Material, "2"}};
+    case ctPersonnelProtectionSheet:
+        return {{C::AmbientTemp, "25"}, {C::MediumTemp, "250"}, {C::Material, "3"}};
+    case ctEconomicThicknessPipe:
+        return {
+            {C::AmbientTemp, "10"}, {C::MediumTemp, "150"}, {C::PipeDiameter, "114.3"}, {C::Material, "2"}};
+    case ctEconomicThicknessSheet:
+        return {{C::AmbientTemp, "10"}, {C::MediumTemp, "150"}, {C::Material, "3"}};
+    case ctMultiLayerPipe:
+        return {{C::AmbientTemp, "20"}, {C::MediumTemp, "400"},         {C::PipeDiameter, "168.3"},
+                {C::Material, "3"},     {C::InsulationThickness, "80"}, {C::Material2, "2"},
+                {C::Thickness2, "60"}};
+    case ctMultiLayerSheet:
+        return {{C::AmbientTemp, "20"},         {C::MediumTemp, "300"}, {C::Material, "3"},
+                {C::InsulationThickness, "60"}, {C::Material2, "2"},    {C::Thickness2, "60"}};
     }
     return {};
 }
