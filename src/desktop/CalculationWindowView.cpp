@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/ParameterLineView.h"
+#include "desktop/PlotView.h"
 #include "desktop/PocketCalculatorWindow.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
@@ -23,6 +24,7 @@ const QColor Cream(0xFF, 0xFB, 0xF0);
 constexpr int ButtonWidth = 105;
 constexpr int ButtonHeight = 26;
 constexpr int ButtonTop = 20;
+constexpr int PlotMargin = 8;
 
 // A skin is a style sheet over the whole application, with a palette of its own.
 bool skinActive()
@@ -44,7 +46,7 @@ CalculationWindowView::CalculationWindowView(CalculationWindow& form, QWidget* p
       m_form(form)
 {
     setObjectName(QStringLiteral("PipeForm"));
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(showsPlot() ? ClientWidth + PlotColumnWidth : ClientWidth, ClientHeight);
     QFont windowFont(form.session().config.FontName);
     windowFont.setPointSize(FontSize);
     setFont(windowFont);
@@ -120,6 +122,13 @@ void CalculationWindowView::build()
     m_calculate->setDefault(true);
     m_print->setEnabled(false);
 
+    // Beside both group boxes, from the top of their frames to the bottom of the window.
+    m_plotView = new PlotView(this);
+    const int frameTop = QFontMetrics(font()).height() / 2;
+    m_plotView->setGeometry(ClientWidth + PlotMargin / 2, frameTop, PlotColumnWidth - PlotMargin * 3 / 2,
+                            ClientHeight - frameTop - PlotMargin);
+    m_plotView->hide();
+
     connect(m_calculate, &QPushButton::clicked, this, [this] { m_form.calculate(); });
     connect(m_help, &QPushButton::clicked, this, [this] { m_form.showHelp(); });
     connect(m_calculatorButton, &QPushButton::clicked, this, &CalculationWindowView::openCalculator);
@@ -171,10 +180,21 @@ void CalculationWindowView::buildLines()
     chain.constFirst()->setFocus();
 }
 
+bool CalculationWindowView::showsPlot() const
+{
+    return m_form.layout().plotted || !m_form.plot.isEmpty();
+}
+
 void CalculationWindowView::refresh()
 {
     setWindowTitle(m_form.caption());
     m_print->setEnabled(m_form.Button3Enabled());
+    // Every change of the window passes here, a new calculation's diagram or the empty one of a
+    // reopened window included.
+    const bool plotted = showsPlot();
+    setFixedSize(plotted ? ClientWidth + PlotColumnWidth : ClientWidth, ClientHeight);
+    m_plotView->setPlot(m_form.plot, m_form.session().config.FontName);
+    m_plotView->setVisible(plotted);
 }
 
 PocketCalculatorWindow* CalculationWindowView::calculator() const

@@ -13,6 +13,7 @@ namespace tervo {
 
 class PocketCalculatorWindow;
 class ParameterLineView;
+class PlotView;
 class CalculationWindow;
 
 // Shows the calculation window for form (already constructed for its kind, not yet shown) modally and
@@ -20,9 +21,10 @@ class CalculationWindow;
 void execCalculationWindow(CalculationWindow& form, QWidget* parent);
 
 // The calculation window of every kind, bound to its CalculationWindow: the input lines in GroupBox1, the
-// result lines in GroupBox2 and the buttons in GroupBox3. Showing it the first time runs the model's
-// show() and builds the lines' widgets; closing it (Button4, the close box) runs close(), which
-// writes the inputs back. execCalculationWindow shows it modally; tests may show it like any widget.
+// result lines in GroupBox2, the buttons in GroupBox3 and, right of them, the diagram in PlotView for
+// the kinds that draw one. Showing it the first time runs the model's show() and builds the lines'
+// widgets; closing it (Button4, the close box) runs close(), which writes the inputs back.
+// execCalculationWindow shows it modally; tests may show it like any widget.
 class CalculationWindowView : public QDialog
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ public:
     static constexpr int ClientHeight = 606;
     static constexpr int ParametersHeight = 360; // GroupBox1
     static constexpr int ButtonsHeight = 54;     // GroupBox3
+    // A window with a diagram is this much wider: the diagram stands right of the lines.
+    static constexpr int PlotColumnWidth = 440;
     // The font size of the window and its group boxes; the rows are spread below the group box
     // captions with it.
     static constexpr int FontSize = 10;
@@ -56,6 +60,7 @@ private:
     void build();
     void buildLines();
     void refresh();
+    bool showsPlot() const;
     void openCalculator();
     void finish();
 
@@ -68,6 +73,7 @@ private:
     QPushButton* m_calculatorButton;
     QPushButton* m_print;
     QPushButton* m_close;
+    PlotView* m_plotView;
     QPointer<PocketCalculatorWindow> m_calculator;
     std::vector<std::unique_ptr<ParameterLineView>> m_lines;
     bool m_shown = false;
