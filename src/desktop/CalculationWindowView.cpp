@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/ParameterLineView.h"
+#include "desktop/PlotView.h"
 #include "desktop/PocketCalculatorWindow.h"
 #include "model/CalculationWindow.h"
 #include "model/KindLayouts.h"
@@ -26,6 +27,7 @@ const QColor Cream(0xFF, 0xFB, 0xF0);
 constexpr int ButtonWidth = 105;
 constexpr int ButtonHeight = 26;
 constexpr int ButtonTop = 20;
+constexpr int PlotMargin = 8;
 
 // A skin is a style sheet over the whole application, with a palette of its own.
 bool skinActive()
@@ -147,6 +149,12 @@ void CalculationWindowView::build()
     m_calculate->setDefault(true);
     m_print->setEnabled(false);
 
+    // Below the results, beside the inputs.
+    m_plotView = new PlotView(this);
+    m_plotView->setGeometry(
+        geometry.plot.adjusted(PlotMargin / 2, PlotMargin / 2, -PlotMargin, -PlotMargin / 2));
+    m_plotView->hide();
+
     connect(m_calculate, &QPushButton::clicked, this, [this] { m_form.calculate(); });
     connect(m_help, &QPushButton::clicked, this, [this] { m_form.showHelp(); });
     connect(m_calculatorButton, &QPushButton::clicked, this, &CalculationWindowView::openCalculator);
@@ -198,10 +206,21 @@ void CalculationWindowView::buildLines()
     chain.constFirst()->setFocus();
 }
 
+bool CalculationWindowView::showsPlot() const
+{
+    return m_form.layout().plotted;
+}
+
 void CalculationWindowView::refresh()
 {
     setWindowTitle(m_form.caption());
     m_print->setEnabled(m_form.Button3Enabled());
+    // Every change of the window passes here, a new calculation's diagram or the empty one of a
+    // reopened window included.
+    const bool plotted = showsPlot();
+    if (plotted)
+        m_plotView->setPlot(m_form.plot(), m_form.session().config.FontName);
+    m_plotView->setVisible(plotted);
 }
 
 PocketCalculatorWindow* CalculationWindowView::calculator() const

@@ -15,6 +15,7 @@ namespace tervo {
 
 class PocketCalculatorWindow;
 class ParameterLineView;
+class PlotView;
 class CalculationWindow;
 struct KindLayout;
 
@@ -23,9 +24,10 @@ struct KindLayout;
 void execCalculationWindow(CalculationWindow& form, QWidget* parent);
 
 // The calculation window of every kind, bound to its CalculationWindow: the input lines in GroupBox1, the
-// result lines in GroupBox2 and the buttons in GroupBox3. Showing it the first time runs the model's
-// show() and builds the lines' widgets; closing it (Button4, the close box) runs close(), which
-// writes the inputs back. execCalculationWindow shows it modally; tests may show it like any widget.
+// result lines in GroupBox2, the buttons in GroupBox3 and, right of them, the diagram in PlotView for
+// the kinds that draw one. Showing it the first time runs the model's show() and builds the lines'
+// widgets; closing it (Button4, the close box) runs close(), which writes the inputs back.
+// execCalculationWindow shows it modally; tests may show it like any widget.
 class CalculationWindowView : public QDialog
 {
     Q_OBJECT
@@ -74,6 +76,7 @@ private:
     void build();
     void buildLines();
     void refresh();
+    bool showsPlot() const;
     void openCalculator();
     void finish();
 
@@ -86,6 +89,7 @@ private:
     QPushButton* m_calculatorButton;
     QPushButton* m_print;
     QPushButton* m_close;
+    PlotView* m_plotView;
     QPointer<PocketCalculatorWindow> m_calculator;
     std::vector<std::unique_ptr<ParameterLineView>> m_lines;
     bool m_shown = false;

@@ -5,6 +5,7 @@
 #include "model/CalculationWindow.h"
 #include "model/Co2Dialog.h"
 #include "model/Session.h"
+#include "report/PlotDrawing.h"
 #include "util/Errors.h"
 #include "util/NumberText.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 
 namespace tervo {
@@ -43,6 +45,18 @@ constexpr double MediumDrop = 2;
 constexpr double RowFontSize = 14;
 constexpr double MediumFontSize = 12;
 
+// The kinds that draw a diagram list up to 21 inputs and 9 results, more than those rows hold, and
+// share the page with the diagram. Their rows are fitted into the same areas, closer and smaller
+// where they must be, and the results keep to the left, so that the diagram has the right side
+// beside them and beside the remarks. The other kinds keep the page they have always printed.
+constexpr double FittedInputRowsBottom = 695;
+constexpr double FittedResultRowsBottom = 885;
+constexpr double FittedResultRowHeight = 18;
+constexpr double FittedValueRightX = 336;
+constexpr double FittedUnitX = 344;
+const QRectF PlotBox(QPointF(440, 699), QPointF(752, 963));
+constexpr double PlotGap = 10;
+
 // Texts below the rows, shared by both reports.
 const QPointF SalesContactAt(54, 969);
 const QPointF SalesAddressAt(58, 991);
@@ -72,18 +86,52 @@ void text(ReportCanvas& canvas, const QPointF& at, const QString& value, const R
         canvas.drawText(at, value, font, align);
 }
 
-void row(ReportCanvas& canvas, double y, const QString& description, const QString& value,
-         const QString& unit, const ReportFont& font)
+// Where the rows of one list go.
+struct RowLayout
 {
-    text(canvas, QPointF(DescriptionX, y), description, font);
-    text(canvas, QPointF(ValueRightX, y), value, font, ReportAlign::Right);
-    text(canvas, QPointF(UnitX, y), unit, font);
+    double top = 0;
+    double height = RowHeight;
+    double fontSize = RowFontSize;
+    double mediumFontSize = MediumFontSize;
+    double valueRightX = ValueRightX;
+    double unitX = UnitX;
+
+    double y(int row) const { return top + height * row; }
+};
+
+RowLayout classicRows(double top)
+{
+    return {top};
 }
 
-// A block of text from at to the right edge of the text area, no lower than bottom.
-QRectF block(const QPointF& at, double bottom)
+// count rows between top and bottom, each at most tallest high; the fonts shrink with the rows.
+RowLayout fittedRows(double top, double bottom, int count, double tallest, double valueRightX, double unitX)
 {
-    return QRectF(at, QPointF(TextRight, bottom));
+    const double height = count > 0 ? std::min(tallest, (bottom - top) / count) : tallest;
+    const double scale = height / RowHeight;
+    return {top, height, RowFontSize * scale, MediumFontSize * scale, valueRightX, unitX};
+}
+
+// One row of the report's tables; empty cells stay blank.
+struct ReportRow
+{
+    QString description;
+    QString value;
+    QString unit;
+};
+
+void row(ReportCanvas& canvas, const RowLayout& rows, double y, const ReportRow& cells,
+         const ReportFont& font)
+{
+    text(canvas, QPointF(DescriptionX, y), cells.description, font);
+    text(canvas, QPointF(rows.valueRightX, y), cells.value, font, ReportAlign::Right);
+    text(canvas, QPointF(rows.unitX, y), cells.unit, font);
+}
+
+// A block of text from at to right, no lower than bottom.
+QRectF block(const QPointF& at, double bottom, double right = TextRight)
+{
+    return QRectF(at, QPointF(right, bottom));
 }
 
 // The title block is the same in both reports: the calculation window's caption while it exists, then
@@ -138,6 +186,11 @@ QString ReportComposer::footerText()
     return QString(QChar(0x00A9)) + u' ' + tx(txtProductName);
 }
 
+QRectF ReportComposer::plotBox()
+{
+    return PlotBox;
+}
+
 QString ReportComposer::logoFileFor(const Configuration& config)
 {
     if (config.ConfigFile.isEmpty())
@@ -180,14 +233,15 @@ void ReportComposer::drawSalesContact(ReportCanvas& canvas, const ReportFont& fo
         canvas.drawTextBlock(block(second, bottom), secondLine, font);
 }
 
-void ReportComposer::drawClosingTexts(ReportCanvas& canvas, double remarksTop, const QString& face) const
+void ReportComposer::drawClosingTexts(ReportCanvas& canvas, double remarksTop, double remarksRight,
+                                      const QString& face) const
 {
     const ReportFont bold11 = ReportFont::points(face, 11, true);
     const ReportFont regular11 = ReportFont::points(face, 11);
     text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
     if (!m_texts.remarks.isEmpty())
-        canvas.drawTextBlock(block(QPointF(58, remarksTop), SalesContactAt.y() - 1), m_texts.remarks,
-                             regular11);
+        canvas.drawTextBlock(block(QPointF(58, remarksTop), SalesContactAt.y() - 1, remarksRight),
+                             m_texts.remarks, regular11);
     text(canvas, SalesContactAt, tx(txtSalesContact), bold11);
     drawSalesContact(canvas, regular11);
     const QString& disclaimer = m_session.config.Disclaimer;
@@ -211,90 +265,108 @@ void ReportComposer::composeCalculationReport(ReportCanvas& canvas, const Calcul
     drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(54, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(54, 699), tx(txtResults), bold11);
-    drawClosingTexts(canvas, 935, face);
+    const Plot plot = form ? form->plot() : Plot{};
+    const bool withDiagram = form && (form->layout().plotted || !plot.isEmpty());
+    drawClosingTexts(canvas, 935, withDiagram ? PlotBox.left() - PlotGap : TextRight, face);
 
     if (form) {
-        drawInputRows(canvas, *form, face);
-        drawResultRows(canvas, *form, face);
+        // The diagram goes first, so that the canvas's fitting of right-aligned values to their
+        // neighbours on the line sees only the rows' own texts.
+        if (!plot.isEmpty())
+            drawPlot(canvas, PlotBox, plot, face);
+        drawInputRows(canvas, *form, face, withDiagram);
+        drawResultRows(canvas, *form, face, withDiagram);
     }
     canvas.endDocument();
 }
 
-void ReportComposer::drawInputRows(ReportCanvas& canvas, const CalculationWindow& form,
-                                   const QString& face) const
+void ReportComposer::drawInputRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
+                                   bool fitted) const
 {
-    const ReportFont font = ReportFont::points(face, RowFontSize);
-    const ReportFont mediumFont = ReportFont::points(face, MediumFontSize);
+    // The cladding chosen in the surface coefficient dialog is part of what the h above stands for.
+    const int cladding = m_session.CladdingChoice;
+    const bool claddingRow = m_session.SurfaceCoeffFromDialog && cladding >= 0;
+    const int count = form.inputLines.count() + (claddingRow ? 1 : 0);
+    const RowLayout rows =
+        fitted ? fittedRows(InputRowsTop, FittedInputRowsBottom, count, RowHeight, ValueRightX, UnitX)
+               : classicRows(InputRowsTop);
+    const ReportFont font = ReportFont::points(face, rows.fontSize);
+    const ReportFont mediumFont = ReportFont::points(face, rows.mediumFontSize);
     int r = 0;
     for (const auto& entry : form.inputLines) {
         const ParameterLine& line = *entry;
-        const double y = InputRowsTop + RowHeight * r;
+        const double y = rows.y(r);
         if (line.ParaLineEditAvailable()) {
-            row(canvas, y, line.ParaLineLabelText(), line.ParaLineEditText(),
-                line.ParaLineUnitAvailable() ? line.UnitText() : QString(), font);
+            row(canvas, rows, y,
+                {line.ParaLineLabelText(), line.ParaLineEditText(),
+                 line.ParaLineUnitAvailable() ? line.UnitText() : QString()},
+                font);
             // The medium's name has the room up to the frame; a long one is wrapped or made smaller.
             if (line.ParaLineMediumAvailable())
                 canvas.drawTextBlock(
-                    QRectF(QPointF(MediumX, y + MediumDrop), QPointF(FrameRight, y + RowHeight)),
+                    QRectF(QPointF(MediumX, y + MediumDrop), QPointF(FrameRight, y + rows.height)),
                     u'(' + line.MediumText() + u')', mediumFont);
             if (line.ParaLineFlowRateAvailable())
-                text(canvas, QPointF(UnitX, y), line.FlowRateText(), font);
+                text(canvas, QPointF(rows.unitX, y), line.FlowRateText(), font);
         } else if (line.ParaLineMaterialAvailable()) {
             if (line.MaterialText() != tx(txtConductivity)) {
-                row(canvas, y, line.ParaLineLabelText(), line.MaterialText(), QString(), font);
+                row(canvas, rows, y, {line.ParaLineLabelText(), line.MaterialText(), QString()}, font);
             } else {
                 const QString value =
                     line.MaterialText() + u' ' + formatNumber("#0.00", m_session.values.UserConductivity);
-                row(canvas, y, line.ParaLineLabelText(), value, tx(txtUnitConductivity), font);
+                row(canvas, rows, y, {line.ParaLineLabelText(), value, tx(txtUnitConductivity)}, font);
             }
         }
         ++r;
     }
 
-    // The cladding chosen in the surface coefficient dialog is part of what the h above stands for.
-    const int cladding = m_session.CladdingChoice;
-    if (m_session.SurfaceCoeffFromDialog && cladding >= 0) {
+    if (claddingRow) {
         const QStringList& names = m_session.config.CladdingNames;
         if (cladding >= names.size())
             throw listIndexOutOfBounds(cladding);
-        row(canvas, InputRowsTop + RowHeight * r, tx(txtCladdingType), names.at(cladding), QString(), font);
+        row(canvas, rows, rows.y(r), {tx(txtCladdingType), names.at(cladding), QString()}, font);
     }
 }
 
-void ReportComposer::drawResultRows(ReportCanvas& canvas, const CalculationWindow& form,
-                                    const QString& face) const
+void ReportComposer::drawResultRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
+                                    bool fitted) const
 {
-    const ReportFont font = ReportFont::points(face, RowFontSize);
     const CalcType kind = form.kind();
-    int r = 0;
+    std::vector<ReportRow> cells;
     for (const auto& entry : form.resultLines) {
         const ParameterLine& line = *entry;
-        const double y = ResultRowsTop + RowHeight * r;
         const bool alternatives = line.AlternativesAvailable();
         // The heat-loss kinds offer their alternative thicknesses only on screen.
         if (alternatives && (kind == ctHeatLossPipe || kind == ctHeatLossSheet)) {
-            ++r;
+            cells.emplace_back();
             continue;
         }
-        text(canvas, QPointF(DescriptionX, y), line.ParaLineLabelText(), font);
         if (alternatives && kind == ctFreezePipe) {
             const QStringList items = line.Alternatives();
-            for (const QString& item : items) {
-                const double itemY = ResultRowsTop + RowHeight * r;
-                text(canvas, QPointF(ValueRightX, itemY), item, font, ReportAlign::Right);
-                text(canvas, QPointF(UnitX, itemY), line.UnitText(), font);
-                ++r;
+            cells.push_back({line.ParaLineLabelText(), QString(), QString()});
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                if (i > 0)
+                    cells.emplace_back();
+                cells.back().value = items.at(i);
+                cells.back().unit = line.UnitText();
             }
             // One empty row sets the table apart from whatever follows.
-            ++r;
+            if (!items.isEmpty())
+                cells.emplace_back();
             continue;
         }
-        if (line.ParaLineEditAvailable())
-            text(canvas, QPointF(ValueRightX, y), line.ParaLineEditText(), font, ReportAlign::Right);
-        if (line.ParaLineUnitAvailable() && !alternatives)
-            text(canvas, QPointF(UnitX, y), line.UnitText(), font);
-        ++r;
+        cells.push_back({line.ParaLineLabelText(),
+                         line.ParaLineEditAvailable() ? line.ParaLineEditText() : QString(),
+                         line.ParaLineUnitAvailable() && !alternatives ? line.UnitText() : QString()});
     }
+
+    const RowLayout rows =
+        fitted ? fittedRows(ResultRowsTop, FittedResultRowsBottom, static_cast<int>(cells.size()),
+                            FittedResultRowHeight, FittedValueRightX, FittedUnitX)
+               : classicRows(ResultRowsTop);
+    const ReportFont font = ReportFont::points(face, rows.fontSize);
+    for (std::size_t r = 0; r < cells.size(); ++r)
+        row(canvas, rows, rows.y(static_cast<int>(r)), cells[r], font);
 }
 
 void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const
@@ -312,7 +384,7 @@ void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWin
     drawTitleBlock(canvas, form, m_texts, bold12);
     text(canvas, QPointF(68, 353), tx(txtParameters), bold11);
     text(canvas, QPointF(68, 547), tx(txtResults), bold11);
-    drawClosingTexts(canvas, 919, Co2Face);
+    drawClosingTexts(canvas, 919, TextRight, Co2Face);
 
     struct Co2Row
     {

@@ -2,6 +2,7 @@
 
 #include "report/ReportCanvas.h"
 
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -57,16 +58,23 @@ public:
     void composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const;
 
     static QString footerText();
+    // Where the diagram of a window that holds one goes on the calculation report.
+    static QRectF plotBox();
     static QString logoFileFor(const Configuration& config);
 
 private:
     void drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const;
     void drawSalesContact(ReportCanvas& canvas, const ReportFont& font) const;
     // Remarks, the sales contact and the disclaimer at the foot of both reports; the remarks start at
-    // remarksTop.
-    void drawClosingTexts(ReportCanvas& canvas, double remarksTop, const QString& face) const;
-    void drawInputRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face) const;
-    void drawResultRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face) const;
+    // remarksTop and keep left of remarksRight.
+    void drawClosingTexts(ReportCanvas& canvas, double remarksTop, double remarksRight,
+                          const QString& face) const;
+    // Fitted rows share the page with a diagram: closer and smaller where there are many of them, the
+    // results left of the diagram.
+    void drawInputRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
+                       bool fitted) const;
+    void drawResultRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
+                        bool fitted) const;
 
     const Session& m_session;
     ReportTexts m_texts;

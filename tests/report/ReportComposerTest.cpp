@@ -3,7 +3,9 @@
 #include "config/TextTable.h"
 #include "model/Co2Dialog.h"
 #include "model/Session.h"
+#include "report/PlotDrawing.h"
 #include "report/ReportTestSupport.h"
+#include "support/SamplePlots.h"
 #include "util/Errors.h"
 
 #include <QtEndian>
@@ -11,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
+#include <set>
 
 namespace tervo {
 namespace {
@@ -429,6 +433,143 @@ TEST_F(ReportTest, CladdingOutsideTheListIsADrawingFailure)
     }
     EXPECT_FALSE(page.isComplete());
 }
+
+// The items of drawing in the same order somewhere in page, one after the other.
+bool containsRun(const RecordingCanvas& page, const RecordingCanvas& drawing)
+{
+    const auto& all = page.items();
+    const auto& run = drawing.items();
+    auto same = [](const RecordingCanvas::Item& a, const RecordingCanvas::Item& b) {
+        return a.kind == b.kind && a.at == b.at && a.to == b.to && a.rect == b.rect && a.text == b.text &&
+               a.font == b.font && a.penWidth == b.penWidth;
+    };
+    return !run.empty() && std::search(all.begin(), all.end(), run.begin(), run.end(), same) != all.end();
+}
+
+TEST_F(ReportTest, DrawsTheDiagramOnlyWhenTheWindowHoldsOne)
+{
+    auto form = calculated(ctHeatLossPipe);
+    const RecordingCanvas without = calculationReport(form.get());
+    EXPECT_EQ(itemsOfKind(without, Kind::Rect).size(), 1u);
+    EXPECT_EQ(itemsOfKind(without, Kind::Line).size(), 2u);
+
+    form->plotSource = [plot = test::yearlyCostPlot()] { return plot; };
+    const RecordingCanvas with = calculationReport(form.get());
+    RecordingCanvas plot;
+    drawPlot(plot, ReportComposer::plotBox(), form->plot(), config.FontName);
+    EXPECT_TRUE(containsRun(with, plot));
+    // It lies in the frame's body, below the parameters and above the sales contact.
+    const QRectF box = ReportComposer::plotBox();
+    EXPECT_GE(box.left(), 38);
+    EXPECT_LE(box.right(), 756);
+    EXPECT_GE(box.top(), 699);
+    EXPECT_LE(box.bottom(), 969);
+    EXPECT_GE(box.width(), 300);
+    EXPECT_GE(box.height(), 250);
+    // Everything else stays as it was, but for the rows, which make room for it.
+    for (const DrawnText& t : drawnTexts(without)) {
+        if (t.y < 389 || t.y >= 889) {
+            EXPECT_TRUE(textAt(with, t.x, t.y)) << t.text.toStdString();
+        }
+    }
+}
+
+struct LongListCase
+{
+    const char* name;
+    CalcType kind;
+    int cladding; // -1: none chosen
+};
+
+void PrintTo(const LongListCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReportLongLists : public ReportTest, public ::testing::WithParamInterface<LongListCase>
+{
+};
+
+// The kinds that draw a diagram have up to 21 inputs and 9 results: each list fits its own area, in
+// equal rows no smaller than 7 points, the results keep left of the diagram and the remarks beside it.
+TEST_P(ReportLongLists, FitTheirAreasBesideTheDiagram)
+{
+    auto form = calculated(GetParam().kind);
+    test::lengthenLikeAPlottedKind(*form);
+    form->plotSource = [plot = test::temperatureProfilePlot()] { return plot; };
+    session.SurfaceCoeffFromDialog = GetParam().cladding >= 0;
+    session.CladdingChoice = GetParam().cladding;
+    const RecordingCanvas page = calculationReport(form.get());
+    const QRectF box = ReportComposer::plotBox();
+
+    // The rows by their descriptions, which start each row at the left.
+    auto rowsBetween = [&](double top, double bottom) {
+        std::map<double, double> sizes; // y -> page size of the font
+        for (const RecordingCanvas::Item& item : page.items()) {
+            if (item.kind == Kind::Text && item.at.x() == 43 && item.at.y() >= top && item.at.y() < bottom)
+                sizes[item.at.y()] = item.font.pageSize();
+        }
+        return sizes;
+    };
+    struct Area
+    {
+        const char* name;
+        std::map<double, double> rows;
+        std::size_t count;
+        double top;
+        double bottom; // the next element's top
+    };
+    const Area areas[] = {
+        {"inputs", rowsBetween(389, 699), 21u + (GetParam().cladding >= 0 ? 1 : 0), 389, 699},
+        {"results", rowsBetween(735, 889), 9u, 735, 889},
+    };
+    for (const Area& area : areas) {
+        SCOPED_TRACE(area.name);
+        ASSERT_EQ(area.rows.size(), area.count);
+        const double first = area.rows.begin()->first;
+        const double last = area.rows.rbegin()->first;
+        const double height = (last - first) / static_cast<double>(area.count - 1);
+        EXPECT_EQ(first, area.top);
+        EXPECT_LE(last + height, area.bottom + 1e-9);
+        double y = first;
+        for (const auto& [rowY, size] : area.rows) {
+            EXPECT_NEAR(rowY, y, 1e-9);
+            y += height;
+            EXPECT_GE(size, 7 * 96.0 / 72);
+            EXPECT_LE(size * 1.1, height) << "the font is too large for its row";
+        }
+    }
+
+    // Nothing of the rows, the headings or the closing texts starts inside the diagram's box, and
+    // the results' values and units keep a unit's width left of it.
+    RecordingCanvas plot;
+    drawPlot(plot, box, form->plot(), config.FontName);
+    ASSERT_TRUE(containsRun(page, plot));
+    std::set<QString> plotTexts;
+    for (const RecordingCanvas::Item& item : plot.items())
+        plotTexts.insert(item.text);
+    for (const RecordingCanvas::Item& item : page.items()) {
+        if (item.kind != Kind::Text && item.kind != Kind::TextBlock)
+            continue;
+        if (plotTexts.count(item.text) && box.contains(item.at))
+            continue;
+        if (item.kind == Kind::TextBlock)
+            EXPECT_FALSE(item.rect.intersects(box)) << item.text.toStdString();
+        else
+            EXPECT_FALSE(box.contains(item.at)) << item.text.toStdString();
+        if (item.kind == Kind::Text && item.at.y() >= 735 && item.at.y() < 889 && item.align == Left) {
+            EXPECT_LE(item.at.x(), box.left() - 90) << item.text.toStdString();
+        }
+    }
+    // The inputs end above the diagram.
+    const auto& inputs = areas[0].rows;
+    EXPECT_LE(inputs.rbegin()->first + inputs.rbegin()->second, box.top());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReportLongLists,
+                         ::testing::Values(LongListCase{"WithAMediumLine", ctTempDropPipe, -1},
+                                           LongListCase{"WithTheCladdingRow", ctSurfaceTempSheet, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AddressCase
 {
