@@ -5,7 +5,11 @@
 #include "support/SampleDataFolder.h"
 #include "util/Errors.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +35,7 @@ public:
     QList<Opened> opened;
     QString ambientToType;
     bool failInWindow = false;
+    bool helpInWindow = false;
 
     void runCalculationWindow(CalculationWindow& form) override
     {
@@ -38,6 +43,8 @@ public:
         if (failInWindow)
             throw Error(QStringLiteral("window failed"));
         form.show();
+        if (helpInWindow)
+            form.showHelp();
         if (!ambientToType.isEmpty())
             form.inputLines[0].setParaLineEditText(ambientToType);
         form.close();
@@ -250,6 +257,48 @@ TEST_F(MainLogicTest, HelpOpensTheGeneralHelpDocument)
     logic->showGeneralHelp();
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(ui.openedDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
+}
+
+// The Help button of every calculation window opens that kind's own page of the shipped help.
+TEST_F(MainLogicTest, EveryKindsHelpOpensItsOwnShippedPage)
+{
+    ui.helpInWindow = true;
+    const auto logic = create();
+    for (int k = 0; k < CalcTypeCount; ++k) {
+        const auto kind = static_cast<CalcType>(k);
+        ui.openedDocuments.clear();
+        logic->ShowCalculation(kind);
+        const QString page = data.path() + QStringLiteral("/HELP/help%1.html").arg(helpDocumentOf(kind));
+        EXPECT_EQ(ui.openedDocuments, QStringList{page}) << "kind " << k;
+        EXPECT_TRUE(QFileInfo::exists(page)) << page.toStdString();
+    }
+    EXPECT_TRUE(ui.helpTexts.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+// The shipped configuration lists a page for every kind and the general help, and each page links to
+// every other page and to nothing else.
+TEST_F(MainLogicTest, ShippedHelpPagesLinkToEachOther)
+{
+    const auto logic = create();
+    const QStringList& pages = logic->config.HelpFilePaths;
+    ASSERT_EQ(pages.size(), helpDocumentOf(static_cast<CalcType>(CalcTypeCount - 1)) + 1);
+    QSet<QString> names;
+    for (const QString& page : pages)
+        names.insert(QFileInfo(page).fileName());
+    ASSERT_EQ(names.size(), pages.size());
+    const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QString& page : pages) {
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        QSet<QString> targets;
+        for (const QRegularExpressionMatch& match : link.globalMatch(text))
+            targets.insert(match.captured(1));
+        QSet<QString> others = names;
+        others.remove(QFileInfo(page).fileName());
+        EXPECT_EQ(targets, others) << page.toStdString();
+    }
 }
 
 struct MissingHelpRow
