@@ -206,18 +206,13 @@ void CalculationWindowView::buildLines()
     chain.constFirst()->setFocus();
 }
 
-bool CalculationWindowView::showsPlot() const
-{
-    return m_form.layout().plotted;
-}
-
 void CalculationWindowView::refresh()
 {
     setWindowTitle(m_form.caption());
     m_print->setEnabled(m_form.Button3Enabled());
     // Every change of the window passes here, a new calculation's diagram or the empty one of a
     // reopened window included.
-    const bool plotted = showsPlot();
+    const bool plotted = m_form.layout().plotted;
     if (plotted)
         m_plotView->setPlot(m_form.plot(), m_form.session().config.FontName);
     m_plotView->setVisible(plotted);

@@ -24,10 +24,10 @@ struct KindLayout;
 void execCalculationWindow(CalculationWindow& form, QWidget* parent);
 
 // The calculation window of every kind, bound to its CalculationWindow: the input lines in GroupBox1, the
-// result lines in GroupBox2, the buttons in GroupBox3 and, right of them, the diagram in PlotView for
-// the kinds that draw one. Showing it the first time runs the model's show() and builds the lines'
-// widgets; closing it (Button4, the close box) runs close(), which writes the inputs back.
-// execCalculationWindow shows it modally; tests may show it like any widget.
+// result lines in GroupBox2, the buttons in GroupBox3 and, for the kinds that draw one, the diagram in
+// PlotView below the results, which then stand right of the inputs. Showing it the first time runs the
+// model's show() and builds the lines' widgets; closing it (Button4, the close box) runs close(), which
+// writes the inputs back. execCalculationWindow shows it modally; tests may show it like any widget.
 class CalculationWindowView : public QDialog
 {
     Q_OBJECT
@@ -76,7 +76,6 @@ private:
     void build();
     void buildLines();
     void refresh();
-    bool showsPlot() const;
     void openCalculator();
     void finish();
 

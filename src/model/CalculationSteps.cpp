@@ -171,6 +171,16 @@ QString rowOfLines(const CalculationWindow& form)
     return row;
 }
 
+Installation readInstallation(const CalculationWindow& form)
+{
+    Installation installation;
+    installation.ambientTemp = value(form.inputLines[0]);
+    installation.mediumTemp = value(form.inputLines[1]);
+    if (const int line = form.layout().diameterLine(); line >= 0)
+        installation.pipeDiameter = value(form.inputLines[line]) / 1000;
+    return installation;
+}
+
 OuterSurface outerSurface(const CalculationWindow& form, double typedH)
 {
     const Session& session = form.session();

@@ -76,6 +76,16 @@ QString rowOfLines(const CalculationWindow& form);
 void appendCo2Cells(QString& row, const CalculationWindow& form, const ParameterLine& heatLossLine,
                     const ParameterLine& reductionLine);
 
+// The first lines of every advanced kind: the air and medium temperatures (degC) and, for a pipe,
+// its outside diameter (m; 0 for a flat surface). Throws ConversionError for a text that is not a number.
+struct Installation
+{
+    double ambientTemp = 0.0;
+    double mediumTemp = 0.0;
+    double pipeDiameter = 0.0;
+};
+Installation readInstallation(const CalculationWindow& form);
+
 // The outer surface an advanced kind calculates with: the h of its h line, or, while the h comes from
 // the surface coefficient dialog, the surface the dialog described with h computed at the surface
 // temperature the calculation finds.

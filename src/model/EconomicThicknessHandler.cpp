@@ -63,10 +63,10 @@ std::optional<EconomicRun> readInputs(CalculationWindow& form,
 
     EconomicRun run;
     EconomicInputs& in = run.in;
-    in.ambientTemp = calc::value(form.inputLines[0]);
-    in.mediumTemp = calc::value(form.inputLines[1]);
-    if (const int line = layout.diameterLine(); line >= 0)
-        in.pipeDiameter = calc::value(form.inputLines[line]) / 1000;
+    const calc::Installation installation = calc::readInstallation(form);
+    in.ambientTemp = installation.ambientTemp;
+    in.mediumTemp = installation.mediumTemp;
+    in.pipeDiameter = installation.pipeDiameter;
     run.typedH = calc::value(form.inputLines[layout.surfaceCoeffLine()]);
     in.efficiency = lineValue(form, &CV::HeatingEfficiency) / 100;
     in.operatingHours = lineValue(form, &CV::OperatingHoursYear);
@@ -167,8 +167,6 @@ bool calculateEconomicThickness(CalculationWindow& form)
 
     // The thicknesses that other needs call for, when their inputs are given: the recommendation is
     // the largest.
-    double recommended = 0.0;
-    TextId governing = txtGovEconomic;
     std::optional<double> personnel;
     if (run.surfaceTempLimit && in.mediumTemp > *run.surfaceTempLimit) {
         PersonnelProtectionInputs protection;
@@ -213,7 +211,8 @@ bool calculateEconomicThickness(CalculationWindow& form)
     const YearlyCost bare = yearlyCost(in, 0.0);
     const std::optional<Payback> paidBack = payback(in, bare, best);
 
-    recommended = best.thickness;
+    double recommended = best.thickness;
+    TextId governing = txtGovEconomic;
     if (personnel && *personnel > recommended) {
         recommended = *personnel;
         governing = txtGovPersonnel;

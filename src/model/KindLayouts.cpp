@@ -112,12 +112,31 @@ std::vector<HeadingCell> headingOf(const std::vector<InputLineSpec>& inputs,
     return heading;
 }
 
-KindLayout personnelProtection(CalcType kind)
+// The first lines of every advanced kind: the air, the medium and, around a pipe, its diameter.
+std::vector<InputLineSpec> installation(bool pipe)
 {
-    const bool pipe = isPipeKind(kind);
     std::vector<InputLineSpec> inputs = {ambient(), medium()};
     if (pipe)
         inputs.push_back(diameter());
+    return inputs;
+}
+
+// An advanced kind: its heading names every line, and a calculation leaves a diagram.
+KindLayout plottedLayout(CalcType kind, TextId title, TextId explanation, std::vector<InputLineSpec> inputs,
+                         std::vector<ResultLineSpec> results,
+                         const std::vector<HeadingCell>& extraHeading = {})
+{
+    std::vector<HeadingCell> heading = headingOf(inputs, results) + extraHeading;
+    KindLayout layout{kind, title, explanation, std::move(inputs), std::move(results), std::move(heading),
+                      false};
+    layout.plotted = true;
+    return layout;
+}
+
+KindLayout personnelProtection(CalcType kind)
+{
+    const bool pipe = isPipeKind(kind);
+    std::vector<InputLineSpec> inputs = installation(pipe);
     inputs.insert(inputs.end(), {material(), surfaceCoeff(), surfaceTempLimit(),
                                  millimetres(txtMaxThickness, &CV::MaxThickness)});
     std::vector<ResultLineSpec> results = {
@@ -126,23 +145,14 @@ KindLayout personnelProtection(CalcType kind)
         {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
         {lkResult, txtHeatLossQ, NoText, pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre},
     };
-    KindLayout layout{kind,
-                      pipe ? txtTitlePersonnelPipe : txtTitlePersonnelSheet,
-                      txtInfoPersonnel,
-                      inputs,
-                      results,
-                      headingOf(inputs, results),
-                      false};
-    layout.plotted = true;
-    return layout;
+    return plottedLayout(kind, pipe ? txtTitlePersonnelPipe : txtTitlePersonnelSheet, txtInfoPersonnel,
+                         std::move(inputs), std::move(results));
 }
 
 KindLayout economicThickness(CalcType kind)
 {
     const bool pipe = isPipeKind(kind);
-    std::vector<InputLineSpec> inputs = {ambient(), medium()};
-    if (pipe)
-        inputs.push_back(diameter());
+    std::vector<InputLineSpec> inputs = installation(pipe);
     InputLineSpec list{lkList, txtThicknesses, txtUnitMillimetre};
     list.text = &CV::Thicknesses;
     inputs.insert(inputs.end(),
@@ -173,23 +183,14 @@ KindLayout economicThickness(CalcType kind)
         {lkResult, txtGoverning, NoText, NoText},
         {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText},
     };
-    KindLayout layout{kind,
-                      pipe ? txtTitleEconomicPipe : txtTitleEconomicSheet,
-                      txtInfoEconomic,
-                      inputs,
-                      results,
-                      headingOf(inputs, results) + co2Heading(),
-                      false};
-    layout.plotted = true;
-    return layout;
+    return plottedLayout(kind, pipe ? txtTitleEconomicPipe : txtTitleEconomicSheet, txtInfoEconomic,
+                         std::move(inputs), std::move(results), co2Heading());
 }
 
 KindLayout multiLayer(CalcType kind)
 {
     const bool pipe = isPipeKind(kind);
-    std::vector<InputLineSpec> inputs = {ambient(), medium()};
-    if (pipe)
-        inputs.push_back(diameter());
+    std::vector<InputLineSpec> inputs = installation(pipe);
     inputs.insert(
         inputs.end(),
         {material(txtLayerMaterial1, &CV::MaterialIndex),
@@ -210,15 +211,8 @@ KindLayout multiLayer(CalcType kind)
         {lkResult, txtInterfaceTemp2, NoText, txtUnitCelsius},
         {lkResult, txtLayerCheck, NoText, NoText},
     };
-    KindLayout layout{kind,
-                      pipe ? txtTitleMultiLayerPipe : txtTitleMultiLayerSheet,
-                      txtInfoMultiLayer,
-                      inputs,
-                      results,
-                      headingOf(inputs, results),
-                      false};
-    layout.plotted = true;
-    return layout;
+    return plottedLayout(kind, pipe ? txtTitleMultiLayerPipe : txtTitleMultiLayerSheet, txtInfoMultiLayer,
+                         std::move(inputs), std::move(results));
 }
 
 std::array<KindLayout, CalcTypeCount> buildLayouts()

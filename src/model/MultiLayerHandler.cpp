@@ -43,10 +43,10 @@ std::optional<MultiLayerRun> readInputs(CalculationWindow& form,
 
     MultiLayerRun run;
     MultiLayerInputs& in = run.in;
-    in.ambientTemp = calc::value(form.inputLines[0]);
-    in.mediumTemp = calc::value(form.inputLines[1]);
-    if (const int line = layout.diameterLine(); line >= 0)
-        in.pipeDiameter = calc::value(form.inputLines[line]) / 1000;
+    const calc::Installation installation = calc::readInstallation(form);
+    in.ambientTemp = installation.ambientTemp;
+    in.mediumTemp = installation.mediumTemp;
+    in.pipeDiameter = installation.pipeDiameter;
     in.layerCount = 0;
     for (int layer = 0; layer < MaxLayers; ++layer) {
         const double thickness =

@@ -38,10 +38,10 @@ std::optional<PersonnelProtectionInputs> readInputs(CalculationWindow& form,
         return std::nullopt;
 
     PersonnelProtectionInputs in;
-    in.ambientTemp = calc::value(form.inputLines[0]);
-    in.mediumTemp = calc::value(form.inputLines[1]);
-    if (const int line = layout.diameterLine(); line >= 0)
-        in.pipeDiameter = calc::value(form.inputLines[line]) / 1000;
+    const calc::Installation installation = calc::readInstallation(form);
+    in.ambientTemp = installation.ambientTemp;
+    in.mediumTemp = installation.mediumTemp;
+    in.pipeDiameter = installation.pipeDiameter;
     const double h = calc::value(form.inputLines[layout.surfaceCoeffLine()]);
     in.surfaceTempLimit = calc::value(form.inputLines[layout.lineOfField(&CurrentValues::SurfaceTempLimit)]);
     in.maxThickness = calc::value(form.inputLines[layout.lineOfField(&CurrentValues::MaxThickness)]) / 1000;

@@ -62,7 +62,7 @@ struct Plot
     };
 
     QString title;
-    QString xLabel; // with the unit, "Dämmdicke [mm]"
+    QString xLabel; // with the unit, "Толщина изоляции, мм"
     QString yLabel;
     std::vector<Series> series;
     std::vector<Guide> guides;

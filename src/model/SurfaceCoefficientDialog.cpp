@@ -75,7 +75,7 @@ private:
     bool sheet() const { return !isPipeKind(m_form.kind()); }
     bool refuse() const;
     double readEmissivity() const;
-    bool runAdvanced(SurfaceDescription& surface, double diameter);
+    bool runAdvanced(const SurfaceDescription& surface);
 
     CalculationWindow& m_form;
     Session& m_session;
@@ -118,11 +118,12 @@ bool SurfaceCoeffRun::run()
     if (surface.condensation && surface.ambientTemp < surface.mediumTemp)
         return refuse();
     const double diameter = sheet() ? 0.0 : calc::value(lineAt(m_form, layout.diameterLine()));
-    if (isAdvancedKind(m_form.kind()))
-        return runAdvanced(surface, diameter);
-    // The condensation kinds seek the thickness; the stored one only seeds the search.
-    const double thickness = surface.condensation ? values.InsulationThickness
-                                                  : calc::value(lineAt(m_form, layout.thicknessLine()));
+    // The condensation kinds seek the thickness; the stored one only seeds the search. The advanced
+    // kinds seek it, or have several layers, in their own calculation.
+    const bool advanced = isAdvancedKind(m_form.kind());
+    const double thickness = advanced               ? 0.0
+                             : surface.condensation ? values.InsulationThickness
+                                                    : calc::value(lineAt(m_form, layout.thicknessLine()));
     const int material = lineAt(m_form, layout.materialLine()).MaterialIndex();
     if (surface.condensation)
         surface.relativeHumidity = calc::value(lineAt(m_form, layout.humidityLine()));
@@ -138,6 +139,8 @@ bool SurfaceCoeffRun::run()
         values.SheetWidth = parseNumber(m_choice.sheetWidth);
         surface.sheetHeight = values.SheetWidth;
     }
+    if (advanced)
+        return runAdvanced(surface);
     surface.storedHumidity = values.RelHumidity;
 
     const SurfaceCoefficientResult result = surfaceCoefficient(surface, m_form.conductivityLaw(material));
@@ -170,30 +173,21 @@ std::optional<double> advancedSurfaceCoefficient(CalculationWindow& form, const 
     }
 }
 
-// The advanced kinds seek a thickness or have several layers: their own calculation finds the surface,
-// and h is computed at its temperature. The surface described is kept for their calculations.
-bool SurfaceCoeffRun::runAdvanced(SurfaceDescription& surface, double diameter)
+// The advanced kinds' own calculation finds the surface, and h is computed at its temperature. The
+// surface described is kept for their calculations.
+bool SurfaceCoeffRun::runAdvanced(const SurfaceDescription& surface)
 {
-    CurrentValues& values = m_session.values;
-    surface.emissivity = readEmissivity();
-    if (surface.location == SurfaceDescription::Location::Outside)
-        surface.windSpeed = parseNumber(m_choice.windSpeed);
-    surface.pipeDiameter = diameter * 0.001;
-    if (!acceptsSurface(surface))
-        return refuse();
     OuterSurface outer;
     outer.emissivity = surface.emissivity;
     outer.convectionCase = convectionCaseOf(surface);
     outer.windSpeed = surface.windSpeed;
-    if (sheet()) {
-        values.SheetWidth = parseNumber(m_choice.sheetWidth);
-        outer.wallHeight = values.SheetWidth;
-    }
+    if (sheet())
+        outer.wallHeight = surface.sheetHeight;
     const std::optional<double> h = advancedSurfaceCoefficient(m_form, outer);
     if (!h)
         return refuse();
     m_session.DialogSurface = outer;
-    values.SurfaceCoeff = *h;
+    m_session.values.SurfaceCoeff = *h;
     return true;
 }
 

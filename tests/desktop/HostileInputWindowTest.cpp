@@ -30,25 +30,6 @@ using namespace tervo::test;
 
 namespace {
 
-const char* kindName(CalcType kind)
-{
-    static const char* const names[CalcTypeCount] = {"CondensationPipe",
-                                                     "SurfaceTempPipe",
-                                                     "HeatLossPipe",
-                                                     "TempDropPipe",
-                                                     "FreezePipe",
-                                                     "CondensationSheet",
-                                                     "HeatLossSheet",
-                                                     "SurfaceTempSheet",
-                                                     "PersonnelProtectionPipe",
-                                                     "PersonnelProtectionSheet",
-                                                     "EconomicThicknessPipe",
-                                                     "EconomicThicknessSheet",
-                                                     "MultiLayerPipe",
-                                                     "MultiLayerSheet"};
-    return names[kind];
-}
-
 struct Entry
 {
     const char* name;
@@ -92,7 +73,7 @@ std::vector<WindowRow> windowRows()
             if (!layout.inputs[static_cast<std::size_t>(i)].field)
                 continue;
             for (int e = 0; e < static_cast<int>(entries().size()); ++e) {
-                rows.push_back({std::string(kindName(kind)) + "_Line" + std::to_string(i) + "_" +
+                rows.push_back({std::string(kindTestName(kind)) + "_Line" + std::to_string(i) + "_" +
                                     entries()[static_cast<std::size_t>(e)].name,
                                 kind, i, e});
             }

@@ -109,25 +109,6 @@ const HostileText& hostile(int index)
     return hostileTexts().at(static_cast<std::size_t>(index));
 }
 
-const char* kindName(CalcType kind)
-{
-    static const char* const names[CalcTypeCount] = {"CondensationPipe",
-                                                     "SurfaceTempPipe",
-                                                     "HeatLossPipe",
-                                                     "TempDropPipe",
-                                                     "FreezePipe",
-                                                     "CondensationSheet",
-                                                     "HeatLossSheet",
-                                                     "SurfaceTempSheet",
-                                                     "PersonnelProtectionPipe",
-                                                     "PersonnelProtectionSheet",
-                                                     "EconomicThicknessPipe",
-                                                     "EconomicThicknessSheet",
-                                                     "MultiLayerPipe",
-                                                     "MultiLayerSheet"};
-    return names[kind];
-}
-
 QString notANumber(const QString& text)
 {
     return QStringLiteral("'") + text + QStringLiteral("' is not a valid floating point value");
@@ -433,7 +414,7 @@ std::vector<LineRow> lineRows()
             const ParameterLine probe(nullptr, spec.kind);
             for (const int t : allTexts()) {
                 const std::string name =
-                    std::string(kindName(kind)) + "_Line" + std::to_string(i) + "_" + hostile(t).name;
+                    std::string(kindTestName(kind)) + "_Line" + std::to_string(i) + "_" + hostile(t).name;
                 rows.push_back({name + "_Pasted", kind, i, t, false});
                 // Typing only adds a case where the key filter leaves a different text.
                 const QString typed =
@@ -557,9 +538,9 @@ std::vector<BoxRow> boxRows()
     std::vector<BoxRow> rows;
     for (const auto& [kind, box] : boxes) {
         for (const int t : allTexts()) {
-            rows.push_back(
-                {std::string(kindName(kind)) + "_" + boxNames[static_cast<int>(box)] + "_" + hostile(t).name,
-                 kind, box, t});
+            rows.push_back({std::string(kindTestName(kind)) + "_" + boxNames[static_cast<int>(box)] + "_" +
+                                hostile(t).name,
+                            kind, box, t});
         }
     }
     return rows;
@@ -667,7 +648,7 @@ TEST_P(HostileConductivityTest, RefusedOrUsableByEveryKind)
     EXPECT_EQ(fx.session.values.UserConductivity, h.value);
     for (int k = 0; k < CalcTypeCount; ++k) {
         const auto kind = static_cast<CalcType>(k);
-        SCOPED_TRACE(kindName(kind));
+        SCOPED_TRACE(kindTestName(kind));
         fx.ui.clear();
         auto window = fx.open(kind);
         for (const int line : window->layout().materialLines())
@@ -717,7 +698,7 @@ std::vector<SurfaceRow> surfaceRows()
                     (edit == DialogEdit::SheetWidth && isPipeKind(kind)))
                     continue;
                 for (const int t : allTexts()) {
-                    const std::string name = std::string(kindName(kind)) +
+                    const std::string name = std::string(kindTestName(kind)) +
                                              (outside ? "_Outside_" : "_Inside_") +
                                              editNames[static_cast<int>(edit)] + "_" + hostile(t).name;
                     rows.push_back({name + "_Pasted", kind, outside, edit, t, false});

@@ -90,4 +90,23 @@ std::string show(const QStringList& texts)
     return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
+const char* kindTestName(CalcType kind)
+{
+    static const char* const names[CalcTypeCount] = {"CondensationPipe",
+                                                     "SurfaceTempPipe",
+                                                     "HeatLossPipe",
+                                                     "TempDropPipe",
+                                                     "FreezePipe",
+                                                     "CondensationSheet",
+                                                     "HeatLossSheet",
+                                                     "SurfaceTempSheet",
+                                                     "PersonnelProtectionPipe",
+                                                     "PersonnelProtectionSheet",
+                                                     "EconomicThicknessPipe",
+                                                     "EconomicThicknessSheet",
+                                                     "MultiLayerPipe",
+                                                     "MultiLayerSheet"};
+    return names[kind];
+}
+
 } // namespace tervo::test

@@ -45,6 +45,9 @@ public:
     std::unique_ptr<CalculationWindow> open(CalcType kind);
 };
 
+// The kind's name in the names of generated test cases ("HeatLossPipe").
+const char* kindTestName(CalcType kind);
+
 // Types text into input line index, as a user editing the field does.
 void type(CalculationWindow& form, int index, const QString& text);
 inline void type(CalculationWindow& form, int index, const char* text)
