@@ -215,13 +215,13 @@ TEST_P(PlotDrawingOf, TicksAreRoundAndSpanEveryValue)
     std::vector<double> ys = yTickValues(canvas);
     expectRoundTicks(xs, "x");
     expectRoundTicks(ys, "y");
-    const auto [xLow, xHigh] = std::minmax_element(xs.begin(), xs.end());
-    const auto [yLow, yHigh] = std::minmax_element(ys.begin(), ys.end());
+    const auto xRange = std::minmax_element(xs.begin(), xs.end());
+    const auto yRange = std::minmax_element(ys.begin(), ys.end());
     auto inside = [&](double x, double y) {
-        EXPECT_LE(*xLow, x);
-        EXPECT_GE(*xHigh, x);
-        EXPECT_LE(*yLow, y);
-        EXPECT_GE(*yHigh, y);
+        EXPECT_LE(*xRange.first, x);
+        EXPECT_GE(*xRange.second, x);
+        EXPECT_LE(*yRange.first, y);
+        EXPECT_GE(*yRange.second, y);
     };
     for (const Plot::Series& s : plot.series) {
         for (const Plot::Point& p : s.points)
@@ -235,9 +235,9 @@ TEST_P(PlotDrawingOf, TicksAreRoundAndSpanEveryValue)
         inside(m.at.x, m.at.y);
     for (const Plot::Guide& g : plot.guides) {
         if (g.direction == Plot::Guide::Direction::Horizontal)
-            inside(*xLow, g.at);
+            inside(*xRange.first, g.at);
         else
-            inside(g.at, *yLow);
+            inside(g.at, *yRange.first);
     }
 }
 
