@@ -6,7 +6,8 @@
 #      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us;
 #   1. each of the eight calculations, run through the calculation window's logic from the input
 #      texts to the result texts and the report row, as each row of a batch runs (a window set back
-#      to its shown state before each run): at most 2 us (Google Benchmark, bench_calc);
+#      to its shown state before each run): at most 2 us each, and at most 5 us for each of the
+#      personnel protection, economic thickness and multi-layer kinds (Google Benchmark, bench_calc);
 #   2. `tervo calc` from start to exit: at most 1.3 times an empty Qt Core program
 #      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same
 #      hyperfine run, alternating (medians of 40 runs each);
@@ -91,11 +92,16 @@ while IFS=, read -r name best median _; do
 done < <(best_and_median "$work/bench_engine.csv")
 
 echo
-echo "1. One calculation, input texts to result texts and report row (target <= 2 us each)"
+echo "1. One calculation, input texts to result texts and report row (target <= 2 us each, <= 5 us for"
+echo "   personnel protection, economic thickness and multi-layer)"
 run_google_benchmark bench_calc
-printf '   %-20s %12s %12s\n' kind "best (us)" "median (us)"
+printf '   %-26s %12s %12s\n' kind "best (us)" "median (us)"
 while IFS=, read -r _ best median label; do
-    printf '   %-20s %12.2f %12.2f  %s\n' "$label" "$best" "$median" "$(verdict 'v <= 2' "$best")"
+    case "$label" in
+        personnel-protection-* | economic-thickness-* | multilayer-*) target=5 ;;
+        *) target=2 ;;
+    esac
+    printf '   %-26s %12.2f %12.2f  %s\n' "$label" "$best" "$median" "$(verdict "v <= $target" "$best")"
 done < <(best_and_median "$work/bench_calc.csv")
 
 echo

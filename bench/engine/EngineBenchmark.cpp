@@ -78,8 +78,8 @@ void personnelProtection(benchmark::State& state)
 }
 BENCHMARK(personnelProtection);
 
-// The economic thickness of a DN100 pipe over 10 to 300 mm: 291 steps and the golden section.
-void economicThicknessScan(benchmark::State& state)
+// The economic thickness of a DN100 pipe over 10 to 300 mm, h computed at the surface.
+void economicThicknessSearch(benchmark::State& state)
 {
     EconomicInputs in;
     in.mediumTemp = 150;
@@ -95,7 +95,7 @@ void economicThicknessScan(benchmark::State& state)
         benchmark::DoNotOptimize(economicThickness(in, 0.010, 0.300));
     }
 }
-BENCHMARK(economicThicknessScan);
+BENCHMARK(economicThicknessSearch);
 
 } // namespace
 

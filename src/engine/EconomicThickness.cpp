@@ -1,5 +1,6 @@
 #include "engine/EconomicThickness.h"
 
+#include "engine/Minimum.h"
 #include "engine/Ranges.h"
 #include "util/FloatMath.h"
 
@@ -10,8 +11,8 @@ namespace tervo {
 
 namespace {
 
-constexpr double ScanStep = 0.001;
-constexpr double GoldenTolerance = 0.00001;
+// The cheapest thickness is sought to a hundredth of a millimetre.
+constexpr double Tolerance = 0.00001;
 
 // The energy price over the life, levelised to a yearly figure: the escalating yearly prices
 // discounted at the interest and spread again with the annuity.
@@ -22,6 +23,12 @@ double levelisedPrice(const EconomicInputs& in)
     if (r == 1.0)
         return fp::checked(in.energyPrice * a * in.serviceLife);
     return fp::checked(in.energyPrice * a * r * fp::div(1 - fp::pow(r, in.serviceLife), 1 - r));
+}
+
+// How many layers a thickness is laid in, when one layer may be at most layerMax thick.
+double layersOf(const InsulationCosts& costs, double thickness)
+{
+    return std::ceil(thickness / costs.layerMax - 1e-9);
 }
 
 double investment(const EconomicInputs& in, double thickness)
@@ -36,15 +43,52 @@ double investment(const EconomicInputs& in, double thickness)
         volume = Pi * (outer * outer - in.pipeDiameter * in.pipeDiameter) / 4;
         jacket = Pi * outer;
     }
-    const double layers = std::ceil(thickness / c.layerMax - 1e-9);
     return fp::checked(c.fixed + c.perVolume * volume + c.perJacketArea * jacket +
-                       c.perExtraLayer * std::max(layers - 1, 0.0));
+                       c.perExtraLayer * std::max(layersOf(c, thickness) - 1, 0.0));
 }
 
 bool better(const YearlyCost& a, const YearlyCost& b)
 {
     return a.total < b.total || (a.total == b.total && a.thickness < b.thickness);
 }
+
+// The yearly costs of one installation at any thickness: the factors that do not depend on the
+// thickness are worked out once, and each heat flow is sought from the surface temperature of the
+// thickness before, which in a search is close by.
+class CostCurve
+{
+public:
+    explicit CostCurve(const EconomicInputs& in)
+        : m_in(in), m_capital(annuityFactor(in.interestRate, in.serviceLife) + in.maintenance),
+          m_energyPerWatt(fp::checked(in.operatingHours * levelisedPrice(in) / (1000 * in.efficiency)))
+    {
+    }
+
+    YearlyCost at(double thickness)
+    {
+        const MultiLayerResult flow =
+            multiLayerHeatFlow(singleLayer(m_in.mediumTemp, m_in.ambientTemp, m_in.pipeDiameter,
+                                           {thickness, m_in.law}, m_in.surface),
+                               m_lastSurface);
+        YearlyCost cost;
+        cost.thickness = thickness;
+        cost.heatFlow = flow.heatFlow;
+        cost.surfaceTemp = flow.outerFaceTemps[0];
+        if (thickness > 0.0)
+            m_lastSurface = cost.surfaceTemp;
+        // Heat that flows in costs cooling as heat that flows out costs heating.
+        cost.energy = fp::checked(std::abs(flow.heatFlow) * m_energyPerWatt);
+        cost.investment = investment(m_in, thickness);
+        cost.total = fp::checked(cost.energy + m_capital * cost.investment);
+        return cost;
+    }
+
+private:
+    const EconomicInputs& m_in;
+    double m_capital;       // per year and unit of investment
+    double m_energyPerWatt; // per year and W of heat flow
+    std::optional<double> m_lastSurface;
+};
 
 } // namespace
 
@@ -69,73 +113,49 @@ double annuityFactor(double interestRate, double serviceLife)
 
 YearlyCost yearlyCost(const EconomicInputs& in, double thickness)
 {
-    const MultiLayerResult flow = multiLayerHeatFlow(
-        singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {thickness, in.law}, in.surface));
-
-    YearlyCost cost;
-    cost.thickness = thickness;
-    cost.heatFlow = flow.heatFlow;
-    cost.surfaceTemp = flow.outerFaceTemps[0];
-    // Heat that flows in costs cooling as heat that flows out costs heating.
-    cost.energy = fp::checked(std::abs(flow.heatFlow) * in.operatingHours * levelisedPrice(in) /
-                              (1000 * in.efficiency));
-    cost.investment = investment(in, thickness);
-    cost.total = fp::checked(cost.energy + (annuityFactor(in.interestRate, in.serviceLife) + in.maintenance) *
-                                               cost.investment);
-    return cost;
+    return CostCurve(in).at(thickness);
 }
 
 EconomicOptimum economicThickness(const EconomicInputs& in, double from, double to)
 {
-    // The scan catches the steps in the cost where another layer is needed; the golden section then
-    // settles the smooth part around the cheapest step.
-    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / ScanStep - 1e-9)));
-    YearlyCost best = yearlyCost(in, from);
-    for (int i = 1; i <= steps; ++i) {
-        const YearlyCost cost = yearlyCost(in, std::min(to, from + i * ScanStep));
+    CostCurve curve(in);
+    YearlyCost best = curve.at(from);
+    const auto consider = [&](const YearlyCost& cost) {
         if (better(cost, best))
             best = cost;
-    }
-    constexpr double InvPhi = 0.6180339887498949;
-    double lo = std::max(from, best.thickness - ScanStep);
-    double hi = std::min(to, best.thickness + ScanStep);
-    double x1 = hi - InvPhi * (hi - lo);
-    double x2 = lo + InvPhi * (hi - lo);
-    YearlyCost c1 = yearlyCost(in, x1);
-    YearlyCost c2 = yearlyCost(in, x2);
-    while (hi - lo > GoldenTolerance) {
-        if (c1.total <= c2.total) {
-            hi = x2;
-            x2 = x1;
-            c2 = c1;
-            x1 = hi - InvPhi * (hi - lo);
-            c1 = yearlyCost(in, x1);
-        } else {
-            lo = x1;
-            x1 = x2;
-            c1 = c2;
-            x2 = lo + InvPhi * (hi - lo);
-            c2 = yearlyCost(in, x2);
-        }
-    }
-    for (const YearlyCost& candidate : {c1, c2}) {
-        if (better(candidate, best))
-            best = candidate;
+    };
+    // Between the thicknesses where another layer is needed the cost is smooth, with one minimum:
+    // the heat lost falls and the investment grows with the thickness. Each such piece is searched
+    // on its own, and its upper end, the thickest of its layer count, weighed with the rest.
+    const auto total = [&](double thickness) {
+        const YearlyCost cost = curve.at(thickness);
+        consider(cost);
+        return cost.total;
+    };
+    const InsulationCosts& c = in.costs;
+    for (double lo = from; lo < to;) {
+        double hi = to;
+        if (c.perExtraLayer > 0.0)
+            hi = std::min(to, (std::floor(lo / c.layerMax + 1e-9) + 1) * c.layerMax);
+        minimumOf(total, lo, hi, Tolerance);
+        total(hi);
+        lo = hi;
     }
     EconomicOptimum optimum;
     optimum.cost = best;
-    optimum.atRangeEnd = best.thickness - from < GoldenTolerance || to - best.thickness < GoldenTolerance;
+    optimum.atRangeEnd = best.thickness - from < Tolerance || to - best.thickness < Tolerance;
     return optimum;
 }
 
 EconomicOptimum economicThicknessOf(const EconomicInputs& in, std::span<const double> thicknesses)
 {
+    CostCurve curve(in);
     EconomicOptimum optimum;
     bool first = true;
     double thinnest = 0.0;
     double thickest = 0.0;
     for (const double thickness : thicknesses) {
-        const YearlyCost cost = yearlyCost(in, thickness);
+        const YearlyCost cost = curve.at(thickness);
         if (first || better(cost, optimum.cost))
             optimum.cost = cost;
         thinnest = first ? thickness : std::min(thinnest, thickness);

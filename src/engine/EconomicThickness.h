@@ -59,9 +59,8 @@ struct YearlyCost
 };
 YearlyCost yearlyCost(const EconomicInputs& in, double thickness);
 
-// The cheapest thickness between from and to: a scan in millimetre steps, then golden-section search
-// around the best step down to a hundredth of a millimetre. atRangeEnd tells that the cheapest lies at
-// an end of the range, so that a wider range might give a cheaper one.
+// The cheapest thickness between from and to, to a hundredth of a millimetre. atRangeEnd tells that
+// the cheapest lies at an end of the range, so that a wider range might give a cheaper one.
 struct EconomicOptimum
 {
     YearlyCost cost;

@@ -119,28 +119,20 @@ double surfaceCoefficientAt(double theta1, double theta2, double emissivity, dou
     try {
         const double t1 = theta1 + KelvinOffset;
         const double t2 = theta2 + KelvinOffset;
-        if (t1 == t2) {
-            radiation = fp::checked(4 * fp::pow((t1 + t2) * 0.5, 3.0) * emissivity * StefanBoltzmann);
-        } else {
-            radiation = fp::div(
-                fp::checked(emissivity * StefanBoltzmann * fp::checked(fp::pow(t1, 4.0) - fp::pow(t2, 4.0))),
-                t1 - t2);
-        }
+        // (t1^4 - t2^4) / (t1 - t2), factored: no cancellation when the two are close, and the same
+        // 4 t^3 where they are equal.
+        radiation = fp::checked(emissivity * StefanBoltzmann * (t1 * t1 + t2 * t2) * (t1 + t2));
 
+        // Powers of 1/3 and 1/4 as roots, which are several times faster than pow and as exact.
         const double dT = std::abs(t1 - t2);
+        const bool turbulent = fp::checked(length * length * length * dT) > 10;
         double convection = 0.0;
         switch (convectionCase) {
         case ccVerticalFree:
-            if (fp::checked(fp::pow(length, 3.0) * dT) > 10)
-                convection = 1.74 * fp::pow(dT, 1.0 / 3.0);
-            else
-                convection = 1.32 * fp::pow(fp::div(dT, length), 0.25);
+            convection = turbulent ? 1.74 * std::cbrt(dT) : 1.32 * std::sqrt(std::sqrt(fp::div(dT, length)));
             break;
         case ccHorizontalPipeFree:
-            if (fp::checked(fp::pow(length, 3.0) * dT) > 10)
-                convection = 1.21 * fp::pow(dT, 1.0 / 3.0);
-            else
-                convection = 1.25 * fp::pow(fp::div(dT, length), 0.25);
+            convection = turbulent ? 1.21 * std::cbrt(dT) : 1.25 * std::sqrt(std::sqrt(fp::div(dT, length)));
             break;
         case ccPipeWind:
             if (fp::checked(speed * length) > 0.000855)

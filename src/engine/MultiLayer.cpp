@@ -38,6 +38,13 @@ std::optional<double> outerFace(const ConductivityLaw& law, double inner, double
     return fp::checked(inner - fp::div(qg, conductivityAt(law, LowestConductivityTemp)));
 }
 
+// A surface temperature and the h at it.
+struct SurfaceState
+{
+    double temperature = 0.0;
+    double h = 0.0;
+};
+
 class Layers
 {
 public:
@@ -89,11 +96,13 @@ public:
                                     surface.windSpeed, surface.convectionCase);
     }
 
+    // The outer surface per metre of pipe or square metre.
+    double area() const { return isPipe(m_in) ? Pi * m_outerDiameter : 1.0; }
+
     // What the surface gives to the air at its temperature, per metre of pipe or square metre.
     double surfaceFlow(double surfaceTemp) const
     {
-        const double area = isPipe(m_in) ? Pi * m_outerDiameter : 1.0;
-        return fp::checked(surfaceCoefficient(surfaceTemp) * area * (surfaceTemp - m_in.ambientTemp));
+        return fp::checked(surfaceCoefficient(surfaceTemp) * area() * (surfaceTemp - m_in.ambientTemp));
     }
 
     // The heat flow that would drop the whole difference with every layer at its best conductivity
@@ -121,7 +130,82 @@ public:
         return q - surfaceFlow((*faces)[static_cast<std::size_t>(m_in.layerCount - 1)]);
     }
 
+    // The surface temperature of a single layer, h taken at that temperature: the fixed point of
+    // theta -> oneLayerSurfaceWith(h(theta)). Its gap, the image less theta, is positive at the colder
+    // of the two temperatures and negative at the warmer, so secant steps on the gap from start are
+    // kept between the two, halving the bracket where a step would leave it. Nothing when that does
+    // not settle, for the general march to take over.
+    std::optional<SurfaceState> oneLayerSurface(double start) const
+    {
+        try {
+            return settleOneLayerSurface(start);
+        } catch (const FloatingPointError&) {
+            return std::nullopt;
+        }
+    }
+
 private:
+    // With h held, the temperature at the outer face of a single layer: the flow the surface gives off,
+    // h A (theta - theta_a), is the flow the layer carries, lambda(mean) (theta_i - theta) / shape, which
+    // for lambda = a + s theta is s/2 theta^2 + (a + G) theta - F = 0 with G = shape h A and
+    // F = a theta_i + s theta_i^2 / 2 + G theta_a; its root near theta_i as in outerFace.
+    double oneLayerSurfaceWith(double h) const
+    {
+        const ConductivityLaw& law = m_in.layers[0].law;
+        const double a = law.atZero;
+        const double s = law.fixed ? 0.0 : law.slope;
+        const double inner = m_in.mediumTemp;
+        const double g = fp::checked(m_shapes[0] * h * area());
+        const double f = fp::checked(a * inner + s * inner * inner * 0.5 + g * m_in.ambientTemp);
+        const double b = a + g;
+        const double surface = fp::div(2 * f, b + fp::sqrt(fp::checked(b * b + 2 * s * f)));
+        if (s == 0.0 || (inner + surface) * 0.5 >= LowestConductivityTemp)
+            return surface;
+        // Below the lowest temperature of the law its conductivity there holds.
+        const double lambda = conductivityAt(law, LowestConductivityTemp);
+        return fp::div(lambda * inner + g * m_in.ambientTemp, lambda + g);
+    }
+
+    std::optional<SurfaceState> settleOneLayerSurface(double start) const
+    {
+        double lo = std::min(m_in.mediumTemp, m_in.ambientTemp);
+        double hi = std::max(m_in.mediumTemp, m_in.ambientTemp);
+        const double tolerance = 1e-13 * (hi - lo);
+        // The last image, and the h it was found with.
+        double image = 0.0;
+        double h = 0.0;
+        const auto gap = [&](double theta) {
+            h = surfaceCoefficient(theta);
+            image = oneLayerSurfaceWith(h);
+            const double g = image - theta;
+            (g > 0.0 ? lo : hi) = theta;
+            return g;
+        };
+        double x0 = std::isfinite(start) ? std::clamp(start, lo, hi) : (lo + hi) * 0.5;
+        double g0 = gap(x0);
+        // With h given the first image is the answer.
+        if (m_in.surface.h == 0.0 && std::abs(g0) > tolerance) {
+            // The first step is the plain fixed-point step, which stays between the two temperatures.
+            double x1 = image;
+            double g1 = gap(x1);
+            for (int pass = 0; pass < 60 && std::abs(g1) > tolerance; ++pass) {
+                double x2 = g1 != g0 ? x1 - g1 * (x1 - x0) / (g1 - g0) : lo;
+                if (!(x2 > lo && x2 < hi))
+                    x2 = lo + (hi - lo) * 0.5;
+                x0 = x1;
+                g0 = g1;
+                x1 = x2;
+                g1 = gap(x1);
+            }
+            if (std::abs(g1) > tolerance)
+                return std::nullopt;
+        }
+        if (!within(image, std::min(m_in.mediumTemp, m_in.ambientTemp),
+                    std::max(m_in.mediumTemp, m_in.ambientTemp)))
+            return std::nullopt;
+        return SurfaceState{image, h};
+    }
+
     const MultiLayerInputs& m_in;
     std::array<double, MaxLayers> m_shapes{};
     double m_outerDiameter = 0.0;
@@ -172,26 +256,36 @@ MultiLayerInputs singleLayer(double mediumTemp, double ambientTemp, double pipeD
     return in;
 }
 
-MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
+MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in, std::optional<double> surfaceStart)
 {
     const Layers layers(in);
-    double q = 0.0;
-    if (layers.bare()) {
-        q = layers.surfaceFlow(in.mediumTemp);
-    } else if (in.mediumTemp != in.ambientTemp) {
-        // Between 0 and the bound, down to the last bits of the flow.
-        const double bound = layers.flowBound();
-        const double lo = std::min(0.0, bound);
-        const double hi = std::max(0.0, bound);
-        const auto excess = [&](double flow) { return layers.excess(flow); };
-        q = risingRoot(excess, lo, hi, excess(lo), excess(hi), 1e-14);
-    }
-
     MultiLayerResult result;
-    result.heatFlow = q;
-    const std::optional<std::array<double, MaxLayers>> faces = layers.march(q);
-    if (faces)
-        result.outerFaceTemps = *faces;
+    std::optional<SurfaceState> oneLayer;
+    if (!layers.bare() && in.layerCount == 1 && in.mediumTemp != in.ambientTemp)
+        oneLayer = layers.oneLayerSurface(surfaceStart.value_or((in.mediumTemp + in.ambientTemp) * 0.5));
+    if (oneLayer) {
+        result.heatFlow = fp::checked(oneLayer->h * layers.area() * (oneLayer->temperature - in.ambientTemp));
+        result.outerFaceTemps[0] = oneLayer->temperature;
+        result.surfaceCoefficient = oneLayer->h;
+    } else {
+        double q = 0.0;
+        if (layers.bare()) {
+            q = layers.surfaceFlow(in.mediumTemp);
+        } else if (in.mediumTemp != in.ambientTemp) {
+            // Between 0 and the bound, down to the last bits of the flow.
+            const double bound = layers.flowBound();
+            const double lo = std::min(0.0, bound);
+            const double hi = std::max(0.0, bound);
+            const auto excess = [&](double flow) { return layers.excess(flow); };
+            q = risingRoot(excess, lo, hi, excess(lo), excess(hi), 1e-14);
+        }
+        result.heatFlow = q;
+        const std::optional<std::array<double, MaxLayers>> faces = layers.march(q);
+        if (faces)
+            result.outerFaceTemps = *faces;
+        result.surfaceCoefficient =
+            layers.surfaceCoefficient(result.outerFaceTemps[static_cast<std::size_t>(in.layerCount - 1)]);
+    }
     double inner = in.mediumTemp;
     for (int j = 0; j < in.layerCount; ++j) {
         const auto index = static_cast<std::size_t>(j);
@@ -199,7 +293,6 @@ MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in)
         result.meanConductivity[index] = conductivityAt(in.layers[index].law, (inner + outer) * 0.5);
         inner = outer;
     }
-    result.surfaceCoefficient = layers.surfaceCoefficient(inner);
     return result;
 }
 

@@ -62,8 +62,10 @@ MultiLayerInputs singleLayer(double mediumTemp, double ambientTemp, double pipeD
                              const InsulationLayer& layer, const OuterSurface& surface);
 
 // The heat flow whose temperature profile, marched outward from the medium layer by layer, meets the
-// surface's own heat transfer to the air. Faults of the arithmetic raise FloatingPointError.
-MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in);
+// surface's own heat transfer to the air. A single layer's surface temperature is sought from
+// surfaceStart when one is given (the one found for a nearby thickness saves most of the work in a
+// search over thicknesses). Faults of the arithmetic raise FloatingPointError.
+MultiLayerResult multiLayerHeatFlow(const MultiLayerInputs& in, std::optional<double> surfaceStart = {});
 
 // The temperatures a layer's material may be used at.
 struct ServiceLimits

@@ -129,6 +129,32 @@ TEST(EconomicThicknessTest, LimitingCases)
     EXPECT_TRUE(free.atRangeEnd);
 }
 
+// A charge for each layer beyond the first, one layer being at most 100 mm, adds the same yearly sum
+// a c to every thickness above 100 mm. With cheaper insulation the cheapest thickness lies above
+// 100 mm; a charge smaller than what that thickness saves against 100 mm leaves it where it was, a
+// larger one makes 100 mm itself, the thickest single layer, the cheapest.
+TEST(EconomicThicknessTest, ACostPerExtraLayerStepsTheCost)
+{
+    EconomicInputs in = dn100();
+    in.costs.perVolume = 400;
+    in.costs.layerMax = 0.1;
+    const EconomicOptimum oneLayerFree = economicThickness(in, 0.010, 0.300);
+    ASSERT_GT(oneLayerFree.cost.thickness, 0.110);
+    const double saving = yearlyCost(in, 0.100).total - oneLayerFree.cost.total;
+    const double a = annuityFactor(in.interestRate, in.serviceLife);
+
+    in.costs.perExtraLayer = 0.5 * saving / a;
+    const EconomicOptimum small = economicThickness(in, 0.010, 0.300);
+    EXPECT_NEAR(small.cost.thickness, oneLayerFree.cost.thickness, 0.00002);
+    EXPECT_NEAR(small.cost.total, oneLayerFree.cost.total + 0.5 * saving, 1e-6);
+
+    in.costs.perExtraLayer = 2 * saving / a;
+    const EconomicOptimum large = economicThickness(in, 0.010, 0.300);
+    EXPECT_DOUBLE_EQ(large.cost.thickness, 0.100);
+    EXPECT_DOUBLE_EQ(large.cost.total, yearlyCost(in, 0.100).total);
+    EXPECT_FALSE(large.atRangeEnd);
+}
+
 TEST(EconomicThicknessTest, Refusals)
 {
     const auto refused = [](auto change) {

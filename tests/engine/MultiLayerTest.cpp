@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace tervo;
 
 namespace {
@@ -93,6 +96,71 @@ TEST(MultiLayerTest, LimitingCases)
     bare.surface.h = 10;
     // pi 3.14159, as the program computes
     EXPECT_NEAR(multiLayerHeatFlow(bare).heatFlow, 10 * 3.14159 * 0.1683 * 380, 1e-9);
+}
+
+// A single layer is solved on its own, from a surface temperature to start at; a second layer of no
+// thickness sends the same installation through the march of several layers instead, which must come
+// to the same heat flow, surface temperature and h from wherever the single layer's search starts.
+TEST(MultiLayerTest, OneLayerAgreesWithTheMarchOfSeveral)
+{
+    struct Case
+    {
+        const char* name;
+        double mediumTemp, ambientTemp, pipeDiameter, thickness;
+        ConductivityLaw law;
+        OuterSurface surface;
+    };
+    OuterSurface still;
+    still.emissivity = 0.9;
+    OuterSurface wall = still;
+    wall.convectionCase = ccVerticalFree;
+    wall.wallHeight = 2;
+    OuterSurface pipeWind = still;
+    pipeWind.convectionCase = ccPipeWind;
+    pipeWind.windSpeed = 5;
+    OuterSurface wallWind = wall;
+    wallWind.convectionCase = ccWallWind;
+    wallWind.windSpeed = 8;
+    OuterSurface bright = still;
+    bright.emissivity = 0.95;
+    OuterSurface given;
+    given.h = 8;
+    const Case cases[] = {
+        {"hot pipe", 400, 20, 0.1683, 0.080, CalciumSilicate, still},
+        {"cold wall", -30, 25, 0, 0.050, GlassWool, wall},
+        // The mean of the layer's faces lies below -160 degC, where the law's value there holds.
+        {"liquid nitrogen, thin", -200, 20, 0.0603, 0.001, {0.2, 0.0005, false}, still},
+        {"pipe in wind", 250, 5, 0.0889, 0.040, GlassWool, pipeWind},
+        {"wall in wind", 80, -10, 0, 0.030, GlassWool, wallWind},
+        {"glowing, thin", 800, 20, 0.2191, 0.005, {0.05, 0.0002, false}, bright},
+        {"typed conductivity", 60, 10, 0.0337, 0.020, {0.04, 0.0, true}, still},
+        {"falling conductivity", 300, 20, 0.1143, 0.060, {0.06, -0.00005, false}, still},
+        {"h given", 150, 10, 0.1143, 0.050, CalciumSilicate, given},
+    };
+    for (const Case& c : cases) {
+        MultiLayerInputs one;
+        one.mediumTemp = c.mediumTemp;
+        one.ambientTemp = c.ambientTemp;
+        one.pipeDiameter = c.pipeDiameter;
+        one.layers[0] = {c.thickness, c.law};
+        one.layerCount = 1;
+        one.surface = c.surface;
+        ASSERT_TRUE(acceptsMultiLayer(one)) << c.name;
+        MultiLayerInputs marched = one;
+        marched.layers[1] = {0.0, c.law};
+        marched.layerCount = 2;
+        const MultiLayerResult expected = multiLayerHeatFlow(marched);
+        for (const double start : {c.mediumTemp, c.ambientTemp, (c.mediumTemp + c.ambientTemp) / 2, 1e6}) {
+            const MultiLayerResult r = multiLayerHeatFlow(one, start);
+            const std::string where = std::string(c.name) + ", from " + std::to_string(start);
+            EXPECT_NEAR(r.heatFlow, expected.heatFlow, std::abs(expected.heatFlow) * 1e-10) << where;
+            EXPECT_NEAR(r.outerFaceTemps[0], expected.outerFaceTemps[1], 1e-9) << where;
+            EXPECT_NEAR(r.surfaceCoefficient, expected.surfaceCoefficient,
+                        expected.surfaceCoefficient * 1e-10)
+                << where;
+            EXPECT_NEAR(r.meanConductivity[0], expected.meanConductivity[0], 1e-12) << where;
+        }
+    }
 }
 
 TEST(MultiLayerTest, ColdServiceRunsTheOtherWay)
