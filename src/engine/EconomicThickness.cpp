@@ -125,8 +125,9 @@ EconomicOptimum economicThickness(const EconomicInputs& in, double from, double 
             best = cost;
     };
     // Between the thicknesses where another layer is needed the cost is smooth, with one minimum:
-    // the heat lost falls and the investment grows with the thickness. Each such piece is searched
-    // on its own, and its upper end, the thickest of its layer count, weighed with the rest.
+    // the heat lost falls and the investment grows with the thickness. (Where insulation makes a thin
+    // pipe lose more heat, the cost rises from the thinnest, which is weighed as well.) Each piece is
+    // searched on its own, and its upper end, the thickest of its layer count, weighed with the rest.
     const auto total = [&](double thickness) {
         const YearlyCost cost = curve.at(thickness);
         consider(cost);
