@@ -26,6 +26,14 @@ bool ConsoleUserInterface::openDocument(const QString&)
     return false;
 }
 
+bool ConsoleUserInterface::showHelpDocument(const QString& path)
+{
+    m_helpDocuments.append(path);
+    if (m_echo)
+        *m_echo << "help document: " << path << Qt::endl;
+    return true;
+}
+
 QString ConsoleUserInterface::kindName(MessageKind kind)
 {
     switch (kind) {

@@ -425,6 +425,11 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 296 */ TERVO_TEXT(txtPlotLimit, u"предел"),
     /* 297 */ TERVO_TEXT(txtPlotOptimum, u"оптимум"),
     /* 298 */ TERVO_TEXT(txtPlotChosen, u"выбрано"),
+    /* 299 */ TERVO_TEXT(txtHelpBack, u"Назад"),
+    /* 300 */ TERVO_TEXT(txtHelpForward, u"Вперёд"),
+    /* 301 */ TERVO_TEXT(txtHelpHome, u"В начало"),
+    /* 302 */ TERVO_TEXT(txtHelpOpenInBrowser, u"Открыть в браузере"),
+    /* 303 */ TERVO_TEXT(txtMsgNoBrowser, u"Не удалось открыть страницу в браузере."),
 }};
 
 #undef TERVO_TEXT

@@ -311,9 +311,14 @@ enum TextId : int
     txtPlotLimit = 296,
     txtPlotOptimum = 297,
     txtPlotChosen = 298,
+    txtHelpBack = 299,
+    txtHelpForward = 300,
+    txtHelpHome = 301,
+    txtHelpOpenInBrowser = 302,
+    txtMsgNoBrowser = 303,
 };
 
-inline constexpr int TextCount = 299;
+inline constexpr int TextCount = 304;
 
 // The entry's current text.
 const QString& tx(TextId id);

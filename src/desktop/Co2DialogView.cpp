@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPushButton>
 
+#include <algorithm>
 #include <iterator>
 
 namespace tervo {
@@ -30,6 +31,9 @@ constexpr int FieldWidth = 110;
 constexpr int UnitLeft = 442;
 constexpr int UnitWidth = 74;
 constexpr int RowHeight = 24;
+// A long figure widens its field into the room its unit leaves free; the unit moves along.
+constexpr int UnitDistance = UnitLeft - FieldLeft - FieldWidth;
+constexpr int RowRight = UnitLeft + UnitWidth;
 
 struct ValueRow
 {
@@ -69,8 +73,10 @@ private:
     QGroupBox* groupBox(const char* name, TextId caption, QRect geometry);
     void addRows(QGroupBox* box, const ValueRow* rows, int count, bool readOnly);
     QPushButton* button(QWidget* parent, const char* name, TextId caption, QRect geometry);
+    void fitField(NumericEditWidget* field, QLabel* unit);
 
     QList<NumericEditWidget*> m_fields;
+    QList<QLabel*> m_units;
     QPushButton* m_print = nullptr;
 };
 
@@ -138,6 +144,7 @@ void Co2DialogView::addRows(QGroupBox* box, const ValueRow* rows, int count, boo
         auto* unit = new QLabel(tx(row.unitCaption), box);
         unit->setObjectName(QString::fromLatin1(row.unit));
         unit->setGeometry(UnitLeft, top, UnitWidth, RowHeight);
+        m_units.append(unit);
     }
 }
 
@@ -149,10 +156,23 @@ QPushButton* Co2DialogView::button(QWidget* parent, const char* name, TextId cap
     return result;
 }
 
+void Co2DialogView::fitField(NumericEditWidget* field, QLabel* unit)
+{
+    const int room = RowRight - unit->sizeHint().width() - UnitDistance - FieldLeft;
+    const int width = std::max(FieldWidth, std::min(field->widthFor(field->text()), room));
+    if (field->width() == width)
+        return;
+    field->resize(width, RowHeight);
+    const int unitLeft = FieldLeft + width + UnitDistance;
+    unit->setGeometry(unitLeft, unit->y(), RowRight - unitLeft, RowHeight);
+}
+
 void Co2DialogView::refresh()
 {
-    for (NumericEditWidget* field : m_fields)
-        field->refresh();
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->refresh();
+        fitField(m_fields[i], m_units[i]);
+    }
     m_print->setEnabled(model().Button3Enabled);
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/CalculationWindowView.h"
 #include "desktop/Co2DialogView.h"
 #include "desktop/ConductivityDialogView.h"
+#include "desktop/HelpDocumentWindow.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/PreviewWindow.h"
 #include "desktop/PrintDecisionView.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tervo {
 
@@ -38,6 +42,16 @@ HelpWindow& GuiUserInterface::helpWindow()
         m_help->setFontName(m_fontName);
     }
     return *m_help;
+}
+
+HelpDocumentWindow& GuiUserInterface::helpDocumentWindow()
+{
+    if (!m_helpDocument) {
+        m_helpDocument = std::make_unique<HelpDocumentWindow>(*this);
+        // Through this object, so that an opener set later applies as well.
+        m_helpDocument->setOpener([this](const QUrl& url) { return m_opener && m_opener(url); });
+    }
+    return *m_helpDocument;
 }
 
 QWidget* GuiUserInterface::owner() const
@@ -99,16 +113,38 @@ bool GuiUserInterface::openDocument(const QString& pathOrUrl)
     return m_opener(url);
 }
 
+void GuiUserInterface::execCentred(QDialog& window)
+{
+    if (m_parent) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(m_parent->frameGeometry().center());
+        // A window larger than its parent keeps its title bar on the screen.
+        if (const QScreen* screen = m_parent->screen()) {
+            const QRect available = screen->availableGeometry();
+            frame.moveLeft(
+                std::max(available.left(), std::min(frame.left(), available.right() - frame.width())));
+            frame.moveTop(
+                std::max(available.top(), std::min(frame.top(), available.bottom() - frame.height())));
+        }
+        window.move(frame.topLeft());
+    }
+    window.exec();
+}
+
 void GuiUserInterface::showHelpText(const QString& text)
 {
     HelpWindow& help = helpWindow();
     help.SetHelpText(text);
-    if (m_parent) {
-        QRect frame = help.frameGeometry();
-        frame.moveCenter(m_parent->frameGeometry().center());
-        help.move(frame.topLeft());
-    }
-    help.exec();
+    execCentred(help);
+}
+
+bool GuiUserInterface::showHelpDocument(const QString& path)
+{
+    HelpDocumentWindow& help = helpDocumentWindow();
+    if (!help.showDocument(path))
+        return false;
+    execCentred(help);
+    return true;
 }
 
 void GuiUserInterface::runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog)

@@ -3,6 +3,7 @@
 #include "model/UserInterface.h"
 #include "report/ReportUserInterface.h"
 
+#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
@@ -13,6 +14,7 @@
 
 namespace tervo {
 
+class HelpDocumentWindow;
 class HelpWindow;
 
 // The desktop program's answer to the logic's questions: message boxes, the help window, the modal
@@ -35,6 +37,8 @@ public:
 
     // The help window, created on first use and kept for the whole run.
     HelpWindow& helpWindow();
+    // The window of the help documents, likewise; its links outside the help go to the opener.
+    HelpDocumentWindow& helpDocumentWindow();
 
     // A local file becomes a file URL; anything with a scheme is taken as an address.
     static QUrl urlFor(const QString& pathOrUrl);
@@ -43,6 +47,7 @@ public:
     bool confirm(const QString& text) override;
     bool openDocument(const QString& pathOrUrl) override;
     void showHelpText(const QString& text) override;
+    bool showHelpDocument(const QString& path) override;
     void runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog) override;
     void runThermalConductivityDialog(ConductivityDialog& dialog) override;
     void runCo2Dialog(Co2Dialog& dialog) override;
@@ -54,9 +59,12 @@ public:
 private:
     // The innermost open modal window, else the parent window.
     QWidget* owner() const;
+    // Shows window modally, centred over the parent window.
+    void execCentred(QDialog& window);
 
     QPointer<QWidget> m_parent;
     std::unique_ptr<HelpWindow> m_help;
+    std::unique_ptr<HelpDocumentWindow> m_helpDocument;
     QString m_fontName = QStringLiteral("Arial");
     Opener m_opener;
 };

@@ -27,7 +27,7 @@ Qt::Alignment qtAlignment(NumericEdit::Alignment alignment)
 } // namespace
 
 NumericEditWidget::NumericEditWidget(NumericEdit& model, MessageSink& ui, QWidget* parent)
-    : QLineEdit(parent), m_model(model), m_ui(ui)
+    : ElidingLineEdit(parent), m_model(model), m_ui(ui)
 {
     // The context menu's paste would put text in the field without passing the key filter.
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "desktop/ElidingLineEdit.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -12,8 +12,9 @@ class MessageSink;
 
 // A numeric field on screen, bound to its NumericEdit. The model keeps the text and decides which
 // keys a field takes and what happens to a field left empty; this widget only forwards the user's
-// keys and focus changes to it and shows its text.
-class NumericEditWidget : public QLineEdit
+// keys and focus changes to it and shows its text (shortened, with the whole text as tooltip, while
+// it is too long for the field).
+class NumericEditWidget : public ElidingLineEdit
 {
     Q_OBJECT
 

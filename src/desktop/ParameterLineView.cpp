@@ -1,5 +1,6 @@
 #include "desktop/ParameterLineView.h"
 
+#include "desktop/ElidingLineEdit.h"
 #include "desktop/ModelDialog.h"
 
 #include <QAbstractItemView>
@@ -233,7 +234,7 @@ QLabel* ParameterLineView::makeLabel(int fontSize, const QString& part)
 
 QLineEdit* ParameterLineView::makeEdit(int left, int width, const QString& part)
 {
-    auto* edit = makePart<QLineEdit>(part, EditFontSize);
+    auto* edit = makePart<ElidingLineEdit>(part, EditFontSize);
     edit->setGeometry(left, m_top, width, edit->sizeHint().height());
     // A dropped text would bypass the key filter just as a pasted one; both are filtered on change,
     // but a drop is never what the user means in a number field.
@@ -360,12 +361,32 @@ void ParameterLineView::showLabel()
     m_label->move(LabelLeft, m_top + 2);
 }
 
+void ParameterLineView::fitResultEdit()
+{
+    if (!m_edit || !m_line.isResult())
+        return;
+    // A result too long for its field widens the field into the free room right of it, as far as
+    // the unit and the CO2 button leave; beyond that the field shortens it visibly.
+    int room = m_host->width() - FrameClearance - EditLeft;
+    if (m_unit)
+        room -= ResultUnitDistance + m_unit->width();
+    if (m_co2Button)
+        room -= Co2ButtonDistance + ButtonWidth;
+    const int wanted = static_cast<ElidingLineEdit*>(m_edit)->widthFor(m_edit->text());
+    const int width = std::max(EditWidth, std::min(wanted, room));
+    if (m_edit->width() != width)
+        m_edit->resize(width, m_edit->height());
+}
+
 void ParameterLineView::placeUnit()
 {
+    if (m_unit) {
+        m_unit->setText(m_line.UnitText());
+        m_unit->adjustSize();
+    }
+    fitResultEdit();
     if (!m_unit)
         return;
-    m_unit->setText(m_line.UnitText());
-    m_unit->adjustSize();
     const QWidget* before = m_alternativesBox ? static_cast<QWidget*>(m_alternativesBox) : m_edit;
     const int distance = m_line.isResult() ? ResultUnitDistance : InputUnitDistance;
     m_unit->move(before->x() + before->width() + distance, m_top + 4);

@@ -38,7 +38,9 @@ int inputRowCount(CalcType kind);
 int resultRowCount(CalcType kind);
 
 // The widgets of one ParameterLine on a group box of the calculation window: label, value edit, unit label
-// and the line kind's box or button, placed in the line's row. The view shows what the line holds (it
+// and the line kind's box or button, placed in the line's row. A result field grows to the right for a
+// long text as far as its row has room, and beyond that shows the text shortened with the whole text
+// as its tooltip (see ElidingLineEdit). The view shows what the line holds (it
 // observes it) and hands everything the user does to the line: typed keys pass the line's key filter,
 // box choices call the line's choose functions, buttons its click functions.
 //
@@ -109,6 +111,7 @@ private:
 
     void refresh();
     void showLabel();
+    void fitResultEdit();
     void placeUnit();
     void showColour();
     int firstControlLeft() const;

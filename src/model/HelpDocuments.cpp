@@ -14,7 +14,7 @@ bool OpenHelpDocument(const Configuration& config, UserInterface& ui, int number
     const QString& path = config.HelpFilePaths.at(number);
     if (!QFileInfo(path).isFile())
         return false;
-    return ui.openDocument(path);
+    return ui.showHelpDocument(path);
 }
 
 } // namespace tervo

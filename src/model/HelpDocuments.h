@@ -7,8 +7,9 @@ namespace tervo {
 class Configuration;
 class UserInterface;
 
-// Hands help document number (see helpDocumentOf; 8 the general help) to the desktop.
-// False when it is not configured or its file does not exist; the caller then shows an explanation.
+// Shows help document number (see helpDocumentOf; 8 the general help) in the help window. False
+// when it is not configured, its file does not exist or it cannot be shown; the caller then shows an
+// explanation.
 bool OpenHelpDocument(const Configuration& config, UserInterface& ui, int number);
 
 } // namespace tervo

@@ -9,6 +9,11 @@ namespace tervo {
 
 void UserInterface::showHelpText(const QString&) {}
 
+bool UserInterface::showHelpDocument(const QString& path)
+{
+    return openDocument(path);
+}
+
 void UserInterface::runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog)
 {
     dialog.closeWindow();

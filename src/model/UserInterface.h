@@ -24,6 +24,9 @@ public:
 
     // The help window with an explanation text, shown modally.
     virtual void showHelpText(const QString& text);
+    // The help window with the help document at path (a page of the help folder), shown modally;
+    // false when it could not be shown. The default hands the document to the desktop's handler.
+    virtual bool showHelpDocument(const QString& path);
 
     // The modal dialogs. Each call shows the dialog for its model and returns once the model has
     // closed; the model itself has already run its show and activation steps. The defaults close the

@@ -1,5 +1,6 @@
 #include "desktop/CalculationWindowView.h"
 #include "config/TextTable.h"
+#include "desktop/ElidingLineEdit.h"
 #include "desktop/ParameterLineView.h"
 #include "desktop/PocketCalculatorWindow.h"
 #include "desktop/Skins.h"
@@ -8,6 +9,7 @@
 #include "model/SurfaceCoefficientDialog.h"
 #include "support/CalcFixture.h"
 #include "support/Controls.h"
+#include "support/ShownText.h"
 #include "util/NumberText.h"
 
 #include <QAbstractItemView>
@@ -673,6 +675,96 @@ TEST_P(PipeFormSkinTest, KeepsTheLayoutAndTheResultColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, PipeFormSkinTest, testing::Range(0, 4));
+
+// The longest texts the calculations write into result fields: product designations of the shipped
+// tables, the governing condition, the checks of three layers, the texts instead of a figure, and a
+// figure beyond the fixed patterns.
+QStringList longResultTexts()
+{
+    const QString margin = tx(txtLayerMarginFmt);
+    return {QStringLiteral("TL-06 (рулон 1000 x 15000 мм)"),
+            QStringLiteral("TL-50 (лист 1000 x 2000 мм)"),
+            QStringLiteral("TT-50/114") + tx(txtProductSizeSuffix),
+            tx(txtGovCondensation),
+            tx(txtNoInsulationNeeded),
+            tx(txtSeeHelp),
+            QStringList{margin.arg(QStringLiteral("1"), QStringLiteral("-1234.5")),
+                        margin.arg(QStringLiteral("2"), QStringLiteral("-1234.5")),
+                        margin.arg(QStringLiteral("3"), QStringLiteral("-1234.5"))}
+                .join(QStringLiteral("; ")),
+            QStringLiteral("-1.23456789012346E24")};
+}
+
+class PipeFormLongResultTest : public PipeFormWindowTest, public testing::WithParamInterface<int>
+{
+};
+
+// Whatever a calculation writes into a result field is shown whole, in a field widened into the
+// free room of its row, or shortened visibly with the whole text in the tooltip; the wider fields
+// stay clear of their units, buttons and the panel's frame.
+TEST_P(PipeFormLongResultTest, ShowsLongResultsWholeOrVisiblyShortened)
+{
+    const auto kind = static_cast<CalcType>(GetParam());
+    openWindow(kind);
+    const QStringList texts = longResultTexts();
+    for (int i = 0; i < form->resultLines.count(); ++i) {
+        ParameterLine& line = form->resultLines[i];
+        if (!line.isReadOnly())
+            continue;
+        line.setCO2Visible(line.co2ButtonAvailable());
+        auto& field = get<ElidingLineEdit>(QStringLiteral("Result%1.Edit").arg(i));
+        for (const QString& text : texts) {
+            line.setParaLineEditText(text);
+            expectWholeOrVisiblyShortened(field, text);
+        }
+        // The longest in every field at once: the panel still has room for all of them.
+        line.setParaLineEditText(texts.at(6));
+    }
+    expectNoOverlap(get<QGroupBox>(QStringLiteral("GroupBox2")));
+
+    // A short result gives the room back.
+    for (int i = 0; i < form->resultLines.count(); ++i) {
+        if (!form->resultLines[i].isReadOnly())
+            continue;
+        form->resultLines[i].setParaLineEditText(QStringLiteral("1.0"));
+        EXPECT_EQ(edit(QStringLiteral("Result%1.Edit").arg(i)).width(), 100) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PipeFormLongResultTest, testing::Range(0, int(CalcTypeCount)),
+                         [](const auto& info) { return std::string(kindTestName(CalcType(info.param))); });
+
+// The sheet product names the size of the sheet; its result row has room for all of it.
+TEST_F(PipeFormWindowTest, SheetProductShowsWhole)
+{
+    openWindow(ctCondensationSheet);
+    const QString product = QStringLiteral("TL-50 (лист 1000 x 2000 мм)");
+    form->resultLines[2].setParaLineEditText(product);
+    auto& field = get<ElidingLineEdit>(QStringLiteral("Result2.Edit"));
+    EXPECT_LT(QFontMetrics(field.font()).horizontalAdvance(product), textRoom(field));
+    EXPECT_EQ(field.shownText(), product);
+    EXPECT_TRUE(field.toolTip().isEmpty());
+}
+
+// A shortened result is still whole underneath: selecting and copying it takes all of it.
+TEST_F(PipeFormWindowTest, AShortenedResultCopiesWhole)
+{
+    openWindow(ctMultiLayerPipe);
+    const QString checks = longResultTexts().at(6);
+    int line = -1;
+    for (int i = 0; i < form->resultLines.count() && line < 0; ++i) {
+        if (form->resultLines[i].isReadOnly())
+            line = i;
+    }
+    ASSERT_GE(line, 0);
+    form->resultLines[line].setParaLineEditText(checks);
+    auto& field = get<ElidingLineEdit>(QStringLiteral("Result%1.Edit").arg(line));
+    ASSERT_NE(field.shownText(), checks);
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), checks);
+}
 
 // Not a check: writes what every kind looks like before and after a calculation to the folder named
 // by TERVO_SCREENSHOTS, for a person to look at. Run with --gtest_also_run_disabled_tests.

@@ -8,6 +8,7 @@
 #include "model/SurfaceCoefficientDialog.h"
 #include "support/CalcFixture.h"
 #include "support/Controls.h"
+#include "support/ShownText.h"
 #include "util/NumberText.h"
 #include "util/NumericEdit.h"
 
@@ -550,6 +551,43 @@ TEST_F(Co2Window, FieldLeftEmptyTakesItsDefault)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, Kind::Error);
     EXPECT_EQ(ui.messages[0].text, tx(txtMsgFieldEmpty));
+}
+
+// A huge oil price and a huge bare loss give figures beyond the fixed patterns; every field shows them
+// whole, widened into the room its unit leaves, or visibly shortened with the whole figure as tooltip.
+TEST_F(Co2Window, HugeFiguresShowWholeOrVisiblyShortened)
+{
+    session.values.BarePipeLinearCoeff = 1.23456789012345e22;
+    show([&](QDialog& dialog) {
+        retype(child<QLineEdit>(dialog, "sNumericEdit1"), QStringLiteral("1234567890123456789012345"));
+        click(dialog, "Button1");
+        const char* names[] = {"sEdit9",  "sEdit15", "sNumericEdit1", "sEdit11", "sEdit6",
+                               "sEdit14", "sEdit7",  "sEdit12",       "sEdit8",  "sEdit13"};
+        for (const char* name : names) {
+            auto* edit = child<NumericEditWidget>(dialog, name);
+            test::expectWholeOrVisiblyShortened(*edit, edit->text());
+        }
+        // Too long for the usual width, the price and the money saved take the room their units
+        // leave free.
+        for (const char* name : {"sNumericEdit1", "sEdit8"}) {
+            auto* edit = child<NumericEditWidget>(dialog, name);
+            EXPECT_GE(edit->text().size(), 19) << name;
+            EXPECT_GT(edit->width(), 110) << name;
+        }
+        // Fields, units and labels of a row stay clear of each other and inside their panel.
+        for (const char* box : {"GroupBox1", "GroupBox2"}) {
+            const auto* panel = child<QGroupBox>(dialog, box);
+            const QList<QWidget*> parts = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                EXPECT_LE(parts[i]->geometry().right(), panel->width() - 8)
+                    << parts[i]->objectName().toStdString();
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                        << parts[i]->objectName().toStdString() << " / "
+                        << parts[j]->objectName().toStdString();
+            }
+        }
+    });
 }
 
 // --- Numeric edit ----------------------------------------------------------------------------------------

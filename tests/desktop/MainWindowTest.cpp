@@ -413,8 +413,8 @@ TEST_F(MainWindowTest, HelpLogoAndHeaderClicksGoThroughTheUserInterface)
     QTest::mouseClick(find<QLabel>("Image1"), Qt::LeftButton);
     // The shipped sales link is empty: a click on the header opens nothing.
     QTest::mouseClick(find<QWidget>("sPanel1"), Qt::LeftButton);
-    EXPECT_EQ(ui.openedDocuments,
-              (QStringList{data.path() + QStringLiteral("/HELP/help8.html"), MakerWebAddress()}));
+    EXPECT_EQ(ui.helpDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
+    EXPECT_EQ(ui.openedDocuments, QStringList{MakerWebAddress()});
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 

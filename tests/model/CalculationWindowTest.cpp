@@ -273,6 +273,7 @@ TEST(TPipeFormTest, HelpFallsBackToTheKindsExplanation)
     const auto form = fx.open(ctFreezePipe);
     form->showHelp();
     EXPECT_EQ(fx.ui.helpTexts, QStringList{tx(txtInfoFreezePipe)});
+    EXPECT_TRUE(fx.ui.helpDocuments.isEmpty());
     EXPECT_TRUE(fx.ui.openedDocuments.isEmpty());
 }
 

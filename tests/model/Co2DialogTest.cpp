@@ -266,14 +266,15 @@ TEST_F(Co2Test, HelpOpensKindDocumentOrShowsExplanation)
     auto form = openResults(ctHeatLossPipe);
     show(*form, [](Co2Dialog& d) { d.showHelp(); });
     EXPECT_EQ(ui.helpTexts, QStringList{tx(txtInfoCo2)});
-    EXPECT_TRUE(ui.openedDocuments.isEmpty());
+    EXPECT_TRUE(ui.helpDocuments.isEmpty());
 
     test::TempDir dir;
     for (int i = 0; i < 9; ++i)
         config.HelpFilePaths.append(dir.write(QStringLiteral("%1.pdf").arg(i), "help"));
     ui.clear();
     show(*form, [](Co2Dialog& d) { d.showHelp(); });
-    EXPECT_EQ(ui.openedDocuments, QStringList{config.HelpFilePaths[2]});
+    EXPECT_EQ(ui.helpDocuments, QStringList{config.HelpFilePaths[2]});
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
     EXPECT_TRUE(ui.helpTexts.isEmpty());
 }
 

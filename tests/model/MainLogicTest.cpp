@@ -251,12 +251,14 @@ TEST_F(MainLogicTest, AFailingCalculationWindowIsReportedAndReleased)
     EXPECT_EQ(ui.messages.value(0).kind, UserInterface::MessageKind::Error);
 }
 
-TEST_F(MainLogicTest, HelpOpensTheGeneralHelpDocument)
+// The help window shows the page itself: nothing depends on a browser being installed.
+TEST_F(MainLogicTest, HelpShowsTheGeneralHelpDocument)
 {
     const auto logic = create();
     logic->showGeneralHelp();
     EXPECT_TRUE(ui.messages.isEmpty());
-    EXPECT_EQ(ui.openedDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
+    EXPECT_EQ(ui.helpDocuments, QStringList{data.path() + QStringLiteral("/HELP/help8.html")});
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
 }
 
 // The Help button of every calculation window opens that kind's own page of the shipped help.
@@ -266,13 +268,14 @@ TEST_F(MainLogicTest, EveryKindsHelpOpensItsOwnShippedPage)
     const auto logic = create();
     for (int k = 0; k < CalcTypeCount; ++k) {
         const auto kind = static_cast<CalcType>(k);
-        ui.openedDocuments.clear();
+        ui.helpDocuments.clear();
         logic->ShowCalculation(kind);
         const QString page = data.path() + QStringLiteral("/HELP/help%1.html").arg(helpDocumentOf(kind));
-        EXPECT_EQ(ui.openedDocuments, QStringList{page}) << "kind " << k;
+        EXPECT_EQ(ui.helpDocuments, QStringList{page}) << "kind " << k;
         EXPECT_TRUE(QFileInfo::exists(page)) << page.toStdString();
     }
     EXPECT_TRUE(ui.helpTexts.isEmpty());
+    EXPECT_TRUE(ui.openedDocuments.isEmpty());
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
 
@@ -305,7 +308,7 @@ struct MissingHelpRow
 {
     const char* name;
     bool deleteDocument;
-    bool openSucceeds;
+    bool helpDocumentShown;
 };
 
 class MissingHelpTest : public MainLogicTest, public testing::WithParamInterface<MissingHelpRow>
@@ -316,20 +319,20 @@ TEST_P(MissingHelpTest, SaysNoHelpIsAvailable)
 {
     if (GetParam().deleteDocument)
         data.remove(QStringLiteral("HELP/help8.html"));
-    ui.openSucceeds = GetParam().openSucceeds;
+    ui.helpDocumentShown = GetParam().helpDocumentShown;
     const auto logic = create();
     logic->showGeneralHelp();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, QStringLiteral("no help available!"));
     if (GetParam().deleteDocument) {
-        EXPECT_TRUE(ui.openedDocuments.isEmpty());
+        EXPECT_TRUE(ui.helpDocuments.isEmpty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, MissingHelpTest,
                          testing::Values(MissingHelpRow{"DocumentDeleted", true, true},
-                                         MissingHelpRow{"DesktopCannotOpenIt", false, false}),
+                                         MissingHelpRow{"HelpWindowCannotShowIt", false, false}),
                          [](const testing::TestParamInfo<MissingHelpRow>& info) {
                              return std::string(info.param.name);
                          });

@@ -28,6 +28,12 @@ void FakeUserInterface::showHelpText(const QString& text)
     helpTexts.append(text);
 }
 
+bool FakeUserInterface::showHelpDocument(const QString& path)
+{
+    helpDocuments.append(path);
+    return helpDocumentShown;
+}
+
 void FakeUserInterface::runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog)
 {
     ++surfaceCoefficientDialogs;
@@ -80,6 +86,7 @@ void FakeUserInterface::clear()
     confirmations.clear();
     openedDocuments.clear();
     helpTexts.clear();
+    helpDocuments.clear();
     previews.clear();
     clipboardTexts.clear();
 }

@@ -23,6 +23,7 @@ public:
     bool confirm(const QString& text) override;
     bool openDocument(const QString& pathOrUrl) override;
     void showHelpText(const QString& text) override;
+    bool showHelpDocument(const QString& path) override;
     // The modal dialogs run the script set for them, which plays the user (fills fields, presses
     // buttons); without a script, or when the script leaves the dialog open, the dialog is closed
     // through its close box.
@@ -45,6 +46,9 @@ public:
     std::vector<ReportDocument> previews;
     QStringList clipboardTexts;
     QStringList helpTexts;
+    // The help documents asked for, in order, and whether showHelpDocument() succeeds.
+    QStringList helpDocuments;
+    bool helpDocumentShown = true;
 
     // Answers for the next confirm() calls, in order; without one, confirm() answers No.
     std::deque<bool> confirmAnswers;
