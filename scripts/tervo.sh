@@ -46,8 +46,8 @@ if [ "$mode" = run ]; then
 fi
 
 if [ "$mode" = package ] || [ "$mode" = install ]; then
-    deb=$(bash "$top/scripts/check-package.sh" "$build" | tail -1)
-    echo "$deb"
+    # The check's report goes to the terminal; its last line is the package's path.
+    deb=$(bash "$top/scripts/check-package.sh" "$build" | tee /dev/stderr | tail -1)
     if [ "$mode" = install ]; then
         sudo=()
         if [ "$(id -u)" -ne 0 ]; then
