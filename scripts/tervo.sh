@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Tervo, builds it, and then starts it or runs every test.
+# Sets up a Debian 12 machine for Tervo, builds it, and then starts it, runs every test, or builds and
+# installs its Debian package.
 #   scripts/tervo.sh run [ARGS...]   install what is missing, build, start Tervo (ARGS go to tervo;
 #                                    without ARGS the desktop program starts)
-#   scripts/tervo.sh test            install what is missing, build, run every test
+#   scripts/tervo.sh test            install what is missing, build, run every test, build and check
+#                                    the Debian package
+#   scripts/tervo.sh package         install what is missing, build, build and check the Debian package
+#                                    build/tervo_<version>_<arch>.deb
+#   scripts/tervo.sh install         the same, then install the package with apt
 # Works as root or through sudo; apt-get runs only when a package is missing.
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-    run|test) shift ;;
-    *) echo "usage: $0 run [ARGS...] | test" >&2; exit 2 ;;
+    run|test|package|install) shift ;;
+    *) echo "usage: $0 run [ARGS...] | test | package | install" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,6 +30,9 @@ packages=(
     qt6-qpa-plugins qt6-translations-l10n
     # The sanitizer configuration of the test command: clang with libFuzzer and the sanitizer runtimes.
     clang libclang-rt-14-dev
+    # The installation and the Debian package: the icons drawn from the logo, the checks of the menu
+    # entry and of the AppStream metadata, dpkg-shlibdeps.
+    imagemagick desktop-file-utils appstream dpkg-dev
 )
 
 install_missing "${packages[@]}"
@@ -37,9 +45,24 @@ if [ "$mode" = run ]; then
     exec "$build/bin/tervo" "$@"
 fi
 
+if [ "$mode" = package ] || [ "$mode" = install ]; then
+    # The check's report goes to the terminal; its last line is the package's path.
+    deb=$(bash "$top/scripts/check-package.sh" "$build" | tee /dev/stderr | tail -1)
+    if [ "$mode" = install ]; then
+        sudo=()
+        if [ "$(id -u)" -ne 0 ]; then
+            sudo=(sudo)
+        fi
+        "${sudo[@]}" apt-get install -y "$deb"
+    fi
+    exit 0
+fi
+
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$jobs"
+# The Debian package, unpacked into a scratch root and run from there.
+bash "$top/scripts/check-package.sh" "$build"
 
 # The second configuration: everything again with clang under AddressSanitizer, UndefinedBehaviorSanitizer
 # and LeakSanitizer, the whole test suite (the desktop windows included) and a short fixed run of each fuzz

@@ -4,6 +4,7 @@
 #include "util/NumberText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextStream>
 
 #include <algorithm>
@@ -55,16 +56,22 @@ int main(int argc, char** argv)
         // written as PDF needs fonts, which Qt Gui gives on its offscreen platform: the desktop module
         // makes that application and paints the report. When the module cannot be loaded the command
         // still runs, and the report fails with the reason.
-        const tervo::DesktopModule pdfModule =
-            writesPdf(argc, argv) ? tervo::DesktopModule::open(tervo::DesktopModule::besideExecutable())
-                                  : tervo::DesktopModule();
+        const tervo::DesktopModule pdfModule = writesPdf(argc, argv)
+                                                   ? tervo::DesktopModule::open(tervo::DesktopModule::find())
+                                                   : tervo::DesktopModule();
         const std::unique_ptr<QCoreApplication> app = pdfModule.isLoaded()
                                                           ? pdfModule.createPdfApplication(argc, argv)
                                                           : std::make_unique<QCoreApplication>(argc, argv);
         tervo::initSystemSeparatorsFromLocale();
         QTextStream out(stdout);
         QTextStream err(stderr);
-        tervo::CommandLine commandLine(QCoreApplication::arguments());
+        // The data are found from the executable's real place, not from the name it was started by: a
+        // program found through PATH has a bare name there.
+        QStringList arguments = QCoreApplication::arguments();
+        const QString executable = QCoreApplication::applicationFilePath();
+        if (!arguments.isEmpty() && !executable.isEmpty())
+            arguments.front() = executable;
+        tervo::CommandLine commandLine(arguments);
         commandLine.setReportPdfWriter(pdfModule.reportPdfWriter());
         if (const std::optional<int> code = commandLine.run(out, err))
             return *code;
@@ -76,7 +83,7 @@ int main(int argc, char** argv)
         std::fputs(tervo::NoDisplayExplanation, stderr);
         return tervo::NoDisplayExitCode;
     }
-    const tervo::DesktopModule desktop = tervo::DesktopModule::open(tervo::DesktopModule::besideExecutable());
+    const tervo::DesktopModule desktop = tervo::DesktopModule::open(tervo::DesktopModule::find());
     if (!desktop.isLoaded()) {
         explainMissingModule(desktop);
         return tervo::DesktopModuleMissingExitCode;

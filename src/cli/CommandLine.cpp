@@ -72,8 +72,10 @@ QString CommandLine::usage()
                "Options:\n"
                "  --config DIR folder of the data files (tervo.dat, tervo_tol_r.dat, tervo_tol_p.dat, "
                "logo.bmp,\n"
-               "               the help folder); default: the executable's folder, or "
-               "$TERVO_CONFIG_DIR\n"
+               "               the help folder); default: $TERVO_CONFIG_DIR, else the executable's "
+               "folder,\n"
+               "               else share/tervo of the installation (the skin is then saved in\n"
+               "               $XDG_CONFIG_HOME/tervo/tervo.dat)\n"
                "  --no-splash  start the desktop program without its splash window\n"
                "  --version    print the program's name and version\n"
                "  --help       print this text\n");

@@ -111,6 +111,11 @@ int runConfig(const DataLocation& location, QTextStream& out)
     tables.LoadSheetProductTable(location, ui);
 
     out << "Configuration: " << config.ConfigFile << " (" << existence(config.ConfigFile) << ")\n";
+    if (!config.UserFile.isEmpty()) {
+        out << "User configuration: " << config.UserFile << " ("
+            << (QFileInfo::exists(config.UserFile) ? "found, read over the configuration" : "not written yet")
+            << ")\n";
+    }
     printMaterials(out, config);
     printCladdings(out, config);
     printMedia(out, config);

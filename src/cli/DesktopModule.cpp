@@ -5,6 +5,7 @@
 #include "util/Errors.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,11 +22,15 @@ const char NoDisplayExplanation[] =
     "  tervo config                      check the configuration and the product tables\n"
     "Run 'tervo --help' for the details.\n";
 
-QString DesktopModule::besideExecutable()
+QString DesktopModule::find()
 {
     // The running file itself, wherever a link or the search path led to it.
     const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    return QFileInfo(executable).absolutePath() + QStringLiteral("/" TERVO_DESKTOP_MODULE_FILE);
+    const QString folder = QFileInfo(executable).absolutePath();
+    const QString beside = folder + QStringLiteral("/" TERVO_DESKTOP_MODULE_FILE);
+    const QString installed = QDir::cleanPath(
+        folder + QStringLiteral("/" TERVO_INSTALLED_MODULE_DIR "/" TERVO_DESKTOP_MODULE_FILE));
+    return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
 }
 
 DesktopModule DesktopModule::open(const QString& path)
@@ -55,8 +60,9 @@ int DesktopModule::runDesktop(const DataLocation& location, bool showSplash, int
 {
     const QByteArray directory = location.directory.toUtf8();
     const QByteArray baseName = location.baseName.toUtf8();
-    const TervoDesktopStart start{directory.constData(), baseName.constData(), showSplash ? 1 : 0, &argc,
-                                  argv};
+    const QByteArray userFile = location.userFile.toUtf8();
+    const TervoDesktopStart start{
+        directory.constData(), baseName.constData(), userFile.constData(), showSplash ? 1 : 0, &argc, argv};
     return m_functions->runDesktop(&start);
 }
 

@@ -10,7 +10,8 @@
 
 class QCoreApplication;
 
-// The interface of the desktop module, tervo-desktop.so beside the executable: the desktop program
+// The interface of the desktop module, tervo-desktop.so beside the executable (or, installed, in
+// <prefix>/lib/tervo): the desktop program
 // and the PDF painter, which need Qt Gui, Widgets and PrintSupport, kept out of the executable so
 // that the command line starts with Qt Core alone. The module exports one symbol, the entry below;
 // it holds its own copy of every layer below the desktop, so only plain data crosses: texts as UTF-8,
@@ -21,6 +22,7 @@ struct TervoDesktopStart
 {
     const char* dataDirectory; // DataLocation::directory, UTF-8
     const char* dataBaseName;  // DataLocation::baseName, UTF-8
+    const char* userFile;      // DataLocation::userFile, UTF-8, empty for none
     int showSplash;            // 0 for --no-splash
     int* argc;                 // main()'s, for the QApplication; they outlive it
     char** argv;
@@ -52,7 +54,7 @@ namespace tervo {
 
 // Changes whenever TervoDesktopStart or TervoDesktopModule change, so that an executable and a module
 // of different builds refuse each other instead of misreading each other's data.
-inline constexpr int DesktopModuleInterfaceVersion = 1;
+inline constexpr int DesktopModuleInterfaceVersion = 2;
 inline constexpr const char* DesktopModuleEntryName = "tervo_desktop_module";
 
 // Exit codes of the program started without a command.
@@ -70,8 +72,10 @@ public:
     // A module that was not opened; using it raises the error that says so.
     DesktopModule() = default;
 
-    // The module file beside the running executable.
-    static QString besideExecutable();
+    // The module file of the running executable: beside it in a build or portable folder, else in the
+    // module folder of the installation the executable belongs to. When neither exists, the file
+    // beside the executable, so that the failure names the usual place.
+    static QString find();
     // Opens the module file. A file that is missing, not a library of this machine, or a module of
     // another build gives a module that is not loaded, with the reason in problem().
     static DesktopModule open(const QString& path);

@@ -8,7 +8,13 @@
 #include "util/NumberText.h"
 #include "util/PermanentText.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace tervo {
 
@@ -57,10 +63,32 @@ private:
     QString m_rest;
 };
 
+// The shipped configuration with the user's file read over it: a key the user's file holds, even with
+// an empty value, is taken from there, every other key from the shipped file. So a user's copy made
+// by an older version still gets the settings a newer one ships.
+class LayeredIni
+{
+public:
+    LayeredIni(const IniFile& shipped, const IniFile* user) : m_shipped(shipped), m_user(user) {}
+
+    QString value(QStringView section, QStringView key, const QString& defaultValue = {}) const
+    {
+        if (m_user) {
+            if (std::optional<QString> value = m_user->find(section, key))
+                return *value;
+        }
+        return m_shipped.value(section, key, defaultValue);
+    }
+
+private:
+    const IniFile& m_shipped;
+    const IniFile* m_user;
+};
+
 // Calls read for the values of prefix<first>, prefix<first+1>, ... up to the first empty or absent
 // one; an entry after a gap in the numbering is never reached.
 template <typename Read>
-void readNumbered(const IniFile& ini, const QString& section, const QString& prefix, int first, Read read)
+void readNumbered(const LayeredIni& ini, const QString& section, const QString& prefix, int first, Read read)
 {
     for (int n = first;; ++n) {
         const QString entry = ini.value(section, prefix + QString::number(n));
@@ -77,6 +105,18 @@ int integerOr0(const QString& text)
     return ok ? value : 0;
 }
 
+void createFolderOf(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()),
+                                        error);
+    if (error) {
+        throw FileError(QStringLiteral("Cannot create folder \"%1\". %2")
+                            .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(error.message())));
+    }
+}
+
 } // namespace
 
 void Configuration::LoadConfiguration(const DataLocation& location, MessageSink& ui,
@@ -84,13 +124,26 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
 {
     *this = Configuration();
     ConfigFile = location.configFile();
+    UserFile = location.userFile;
     SteelEmissivity = 0.0;
+
+    // A user's file that cannot be read is left out, and left alone: SaveSkinIndex will not replace
+    // it either, as it cannot read it.
+    std::optional<IniFile> user;
+    if (!UserFile.isEmpty() && QFileInfo::exists(UserFile)) {
+        try {
+            user.emplace(IniFile::readFile(UserFile));
+        } catch (const Error& error) {
+            ui.error(tx(txtErrReadIni) + error.message());
+        }
+    }
+    const IniFile* userIni = user ? &*user : nullptr;
 
     // A failure ends the load where it happened; what was read so far stays, and the built-in entries
     // below are added in any case so that the windows work with a partial configuration.
     std::optional<IniFile> file;
     try {
-        const IniFile& ini = file.emplace(IniFile::readFile(ConfigFile));
+        const LayeredIni ini(file.emplace(IniFile::readFile(ConfigFile)), userIni);
 
         // Name and record are appended together only when the whole entry parsed, so the two lists stay
         // index-aligned after a failure.
@@ -154,7 +207,8 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
     // The skin is written back at exit, so it is read even when an entry stopped the load: a broken
     // material must not also cost the user the stored skin.
     if (file)
-        SkinIndex = integerOr0(file->value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
+        SkinIndex =
+            integerOr0(LayeredIni(*file, userIni).value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
 
     MaterialNames.append(tx(txtConductivity));
     Materials.append(MaterialRecord{MaterialRecord::UserDefinedMarker, MaterialRecord::UserDefinedMarker,
@@ -167,14 +221,21 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
 
 bool Configuration::SaveSkinIndex(MessageSink& ui) const
 {
+    const QString& target = UserFile.isEmpty() ? ConfigFile : UserFile;
     try {
-        IniFile ini = IniFile::readFile(ConfigFile);
+        // The user's file starts as a copy of the shipped one, so that it holds every setting, in the
+        // shipped file's encoding, for the user to edit.
+        const bool firstWrite = target != ConfigFile && !QFileInfo::exists(target);
+        IniFile ini = IniFile::readFile(firstWrite ? ConfigFile : target);
         const QString value = QString::number(SkinIndex);
-        // Leaving an unchanged file alone spares a read-only installation an error at every exit.
+        // Leaving an unchanged file alone spares a read-only installation an error at every exit, and
+        // a user who changed nothing a file of their own.
         if (ini.find(GlobalSection, SkinIndexKey) == value)
             return true;
         ini.setValue(GlobalSection, SkinIndexKey, value);
-        ini.writeFile(ConfigFile);
+        if (firstWrite)
+            createFolderOf(target);
+        ini.writeFile(target);
         return true;
     } catch (const Error& error) {
         ui.error(tx(txtErrReadIni) + error.message());

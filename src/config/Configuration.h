@@ -61,21 +61,27 @@ public:
     QString HelpFileDir = QStringLiteral("HELP");
     int SkinIndex = 0;
 
-    // The file LoadConfiguration read and SaveSkinIndex writes.
+    // The configuration file LoadConfiguration read.
     QString ConfigFile;
+    // The user's own configuration (DataLocation::userFile), read over ConfigFile key by key and written
+    // instead of it; empty when SaveSkinIndex writes ConfigFile itself.
+    QString UserFile;
 
     // Asks whether a screen font is installed. The desktop program supplies the font list; without
     // one no font counts as installed.
     using FontQuery = std::function<bool(const QString& family)>;
 
-    // Reads the configuration file of location, replacing everything loaded before. Errors are shown
-    // through ui as txtErrReadIni followed by the reason; the lists then hold what was read up to the
-    // error plus the built-in entries.
+    // Reads the configuration file of location, and the user's file over it when there is one,
+    // replacing everything loaded before. Errors are shown through ui as txtErrReadIni followed by the
+    // reason; the lists then hold what was read up to the error plus the built-in entries. A user's file
+    // that cannot be read is reported and left out.
     void LoadConfiguration(const DataLocation& location, MessageSink& ui,
                            const FontQuery& fontInstalled = {});
 
-    // Writes SkinIndex into [Global] of ConfigFile, changing nothing else in the file. Returns false
-    // (after telling the user) when the file could not be written.
+    // Writes SkinIndex into [Global] of the user's file, or of ConfigFile when there is none, changing
+    // nothing else in the file. A user's file that does not exist yet starts as a copy of ConfigFile
+    // (its folder is created). Returns false (after telling the user) when the file could not be
+    // written; the file on disk is then as it was.
     bool SaveSkinIndex(MessageSink& ui) const;
 };
 

@@ -52,13 +52,16 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 int runDesktop(const TervoDesktopStart* start) noexcept
 {
     const tervo::DataLocation location{QString::fromUtf8(start->dataDirectory),
-                                       QString::fromUtf8(start->dataBaseName)};
+                                       QString::fromUtf8(start->dataBaseName),
+                                       QString::fromUtf8(start->userFile)};
     s_previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(*start->argc, start->argv);
     qInstallMessageHandler(s_previousHandler);
     for (const QString& held : std::as_const(s_heldMessages))
         qWarning().noquote() << held;
     s_heldMessages.clear();
+    // The menu entry tervo.desktop: how a Wayland compositor finds the window's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tervo"));
     tervo::initSystemSeparatorsFromLocale();
     return tervo::runDesktopProgram(location, start->showSplash != 0);
 }
