@@ -84,12 +84,12 @@ bool DesktopProgram::start()
     if (m_gui)
         m_gui->setParentWindow(m_main.get());
     m_logic->start();
+    // One font for every window, the main window built above included.
+    applyConfiguredFont(m_logic->config.FontName);
     m_main->setUp();
-    if (m_gui)
-        m_gui->setFontName(m_logic->config.FontName);
 
     if (m_options.showSplash) {
-        SplashWindow splash(m_logic->config.FontName);
+        SplashWindow splash;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = splash.frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -102,8 +102,7 @@ bool DesktopProgram::start()
 
     // The windows that live for the whole run. The dialogs of the calculations live in the session;
     // their windows are built around them when they open.
-    m_about = std::make_unique<AboutWindow>(m_logic->config.FontName, m_logic->logoFile(),
-                                            [this] { m_logic->openMakersPage(); });
+    m_about = std::make_unique<AboutWindow>(m_logic->logoFile(), [this] { m_logic->openMakersPage(); });
     m_main->onAbout = [this] { m_about->showModeless(); };
     if (m_gui)
         m_gui->helpWindow();
