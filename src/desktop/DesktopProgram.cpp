@@ -80,12 +80,14 @@ bool DesktopProgram::start()
         if (m_main)
             m_main->showActiveSkin();
     };
+    // The configuration, and with it the font and the stored skin, come before the first window:
+    // widgets that a skin's style sheet has polished no longer follow a change of the application's
+    // font, so every window is built in the configured font from the start.
+    m_logic->start();
+    applyConfiguredFont(m_logic->config.FontName);
     m_main = std::make_unique<MainWindow>(*m_logic);
     if (m_gui)
         m_gui->setParentWindow(m_main.get());
-    m_logic->start();
-    // One font for every window, the main window built above included.
-    applyConfiguredFont(m_logic->config.FontName);
     m_main->setUp();
 
     if (m_options.showSplash) {

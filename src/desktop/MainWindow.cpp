@@ -338,8 +338,6 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::StyleChange) {
         fitToClient();
     } else if (event->type() == QEvent::FontChange && m_headerLine1) {
-        // The configured font arrives once the configuration is read, after the window was built.
-        fitToClient();
         setHeaderTexts();
     }
 }

@@ -139,9 +139,10 @@ protected:
         };
         ui.co2Script = [](Co2Dialog& d) { execCo2Dialog(d, nullptr); };
         ui.printDecisionScript = [](PrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
+        // The skin stored in the configuration, as a user who chose it last time starts the program.
+        data.setConfigValue(QStringLiteral("SkinIndex"), QString::number(GetParam()));
         program = std::make_unique<DesktopProgram>(DesktopProgram::Options{data.location(), false}, &ui);
         ASSERT_TRUE(program->start());
-        program->logic().ApplySkin(SkinNames()[GetParam()]);
         ASSERT_EQ(appliedSkin(), GetParam());
         program->showMainWindow();
     }
