@@ -430,6 +430,7 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 301 */ TERVO_TEXT(txtHelpHome, u"В начало"),
     /* 302 */ TERVO_TEXT(txtHelpOpenInBrowser, u"Открыть в браузере"),
     /* 303 */ TERVO_TEXT(txtMsgNoBrowser, u"Не удалось открыть страницу в браузере."),
+    /* 304 */ TERVO_TEXT(txtSavePdf, u"Сохранить PDF"),
 }};
 
 #undef TERVO_TEXT

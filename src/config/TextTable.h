@@ -316,9 +316,10 @@ enum TextId : int
     txtHelpHome = 301,
     txtHelpOpenInBrowser = 302,
     txtMsgNoBrowser = 303,
+    txtSavePdf = 304,
 };
 
-inline constexpr int TextCount = 304;
+inline constexpr int TextCount = 305;
 
 // The entry's current text.
 const QString& tx(TextId id);

@@ -1,6 +1,7 @@
 #include "desktop/AboutWindow.h"
 
 #include "config/TextTable.h"
+#include "desktop/Skins.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -15,14 +16,6 @@ namespace tervo {
 
 namespace {
 
-QFont productFont()
-{
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSize(36);
-    big.setBold(true);
-    return big;
-}
-
 QLabel* label(QWidget* parent, const char* name, int x, int y, const QString& text)
 {
     auto* l = new QLabel(text, parent);
@@ -33,11 +26,10 @@ QLabel* label(QWidget* parent, const char* name, int x, int y, const QString& te
 
 } // namespace
 
-AboutWindow::AboutWindow(QString fontName, QString logoFile, std::function<void()> openWebPage,
-                         QWidget* parent)
+AboutWindow::AboutWindow(QString logoFile, std::function<void()> openWebPage, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_fontName(std::move(fontName)), m_logoFile(std::move(logoFile)), m_openWebPage(std::move(openWebPage))
+      m_logoFile(std::move(logoFile)), m_openWebPage(std::move(openWebPage))
 {
     setObjectName(QStringLiteral("frm_Info"));
     setWindowTitle(tx(txtInformation));
@@ -89,11 +81,8 @@ void AboutWindow::setUp()
 
 void AboutWindow::refresh()
 {
-    QFont font(m_fontName);
-    font.setPointSize(9);
-    setFont(font);
-    // The product name keeps its own large face; the font set above reaches every other label.
-    findChild<QLabel*>(QStringLiteral("Label1"))->setFont(productFont());
+    // The product name is large; every other label keeps the window's font.
+    findChild<QLabel*>(QStringLiteral("Label1"))->setFont(sizedFont(36, true));
     for (QLabel* l : findChildren<QLabel*>())
         if (l != m_image && l != m_note)
             l->adjustSize();

@@ -19,8 +19,7 @@ class AboutWindow : public QDialog
 public:
     // logoFile: the picture loaded on every show. openWebPage: what a click on the logo or on the
     // web address does.
-    AboutWindow(QString fontName, QString logoFile, std::function<void()> openWebPage,
-                QWidget* parent = nullptr);
+    AboutWindow(QString logoFile, std::function<void()> openWebPage, QWidget* parent = nullptr);
 
     // Shows the window without blocking, or brings it to the front when it is open.
     void showModeless();
@@ -33,7 +32,6 @@ private:
     void setUp();
     void refresh();
 
-    QString m_fontName;
     QString m_logoFile;
     std::function<void()> m_openWebPage;
     QLabel* m_image;

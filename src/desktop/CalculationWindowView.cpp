@@ -4,6 +4,7 @@
 #include "desktop/ParameterLineView.h"
 #include "desktop/PlotView.h"
 #include "desktop/PocketCalculatorWindow.h"
+#include "desktop/Skins.h"
 #include "model/CalculationWindow.h"
 #include "model/KindLayouts.h"
 #include "model/Session.h"
@@ -50,9 +51,7 @@ CalculationWindowView::CalculationWindowView(CalculationWindow& form, QWidget* p
 {
     setObjectName(QStringLiteral("PipeForm"));
     setFixedSize(geometryFor(form.layout()).client);
-    QFont windowFont(form.session().config.FontName);
-    windowFont.setPointSize(FontSize);
-    setFont(windowFont);
+    setFont(sizedFont(FontSize));
     // Without a skin the window is cream; a skin brings its own window colour.
     if (!skinActive()) {
         QPalette cream = palette();
@@ -176,7 +175,6 @@ void CalculationWindowView::showEvent(QShowEvent* event)
 void CalculationWindowView::buildLines()
 {
     const CalcType kind = m_form.kind();
-    const QString& fontName = m_form.session().config.FontName;
     const int parametersFont = m_parameters->font().pointSize();
     const int offset = parametersFont + 1;
     const RowGrid inputs{RowGrid::gapFor(m_parameters->height(), parametersFont, inputRowCount(kind)),
@@ -186,13 +184,13 @@ void CalculationWindowView::buildLines()
 
     for (int i = 0; i < m_form.inputLines.count(); ++i) {
         auto view = std::make_unique<ParameterLineView>(m_form.inputLines[i], m_parameters,
-                                                        QStringLiteral("ParaLine"), i, inputs, fontName);
+                                                        QStringLiteral("ParaLine"), i, inputs);
         view->onHButtonDone = [this] { m_calculate->setFocus(); };
         m_lines.push_back(std::move(view));
     }
     for (int i = 0; i < m_form.resultLines.count(); ++i) {
-        m_lines.push_back(std::make_unique<ParameterLineView>(
-            m_form.resultLines[i], m_results, QStringLiteral("Result"), i, results, fontName));
+        m_lines.push_back(std::make_unique<ParameterLineView>(m_form.resultLines[i], m_results,
+                                                              QStringLiteral("Result"), i, results));
     }
 
     // Tab goes through the rows from top to bottom and then along the buttons; the user starts in the

@@ -19,8 +19,6 @@ namespace tervo {
 
 namespace {
 
-constexpr int ControlFontSize = 9;
-
 // Rows of the two value panels: label, field and unit side by side.
 constexpr int RowSpacing = 32;
 constexpr int FirstRowTop = 26;
@@ -83,7 +81,6 @@ private:
 Co2DialogView::Co2DialogView(Co2Dialog& dialog, QWidget* parent)
     : ModelDialog(dialog, QStringLiteral("F_CO2"), QSize(542, 516), false, parent)
 {
-    setFont(configuredFont(dialog.session().config.FontName, ControlFontSize));
     setWindowTitle(tx(txtCo2Info));
 
     constexpr int inputRows = std::size(InputRows);

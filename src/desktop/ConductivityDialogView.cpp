@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/ModelDialog.h"
+#include "desktop/Skins.h"
 #include "model/ConductivityDialog.h"
 #include "model/Session.h"
 
@@ -13,8 +14,6 @@
 namespace tervo {
 
 namespace {
-
-constexpr int ControlFontSize = 9;
 
 class ConductivityDialogView final : public ModelDialog<ConductivityDialog>
 {
@@ -32,9 +31,7 @@ private:
 ConductivityDialogView::ConductivityDialogView(ConductivityDialog& dialog, QWidget* parent)
     : ModelDialog(dialog, QStringLiteral("Thermal_Cond"), QSize(520, 235), true, parent)
 {
-    const QString& fontName = dialog.session().config.FontName;
-    setFont(configuredFont(fontName, ControlFontSize));
-    const QFont bold = configuredFont(fontName, ControlFontSize, true);
+    const QFont bold = sizedFont(ControlFontSize, true);
     setWindowTitle(tx(txtConductivity));
 
     m_memo = new QPlainTextEdit(this);

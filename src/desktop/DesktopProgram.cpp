@@ -80,16 +80,18 @@ bool DesktopProgram::start()
         if (m_main)
             m_main->showActiveSkin();
     };
+    // The configuration, and with it the font and the stored skin, come before the first window:
+    // widgets that a skin's style sheet has polished no longer follow a change of the application's
+    // font, so every window is built in the configured font from the start.
+    m_logic->start();
+    applyConfiguredFont(m_logic->config.FontName);
     m_main = std::make_unique<MainWindow>(*m_logic);
     if (m_gui)
         m_gui->setParentWindow(m_main.get());
-    m_logic->start();
     m_main->setUp();
-    if (m_gui)
-        m_gui->setFontName(m_logic->config.FontName);
 
     if (m_options.showSplash) {
-        SplashWindow splash(m_logic->config.FontName);
+        SplashWindow splash;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             QRect frame = splash.frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());
@@ -102,8 +104,7 @@ bool DesktopProgram::start()
 
     // The windows that live for the whole run. The dialogs of the calculations live in the session;
     // their windows are built around them when they open.
-    m_about = std::make_unique<AboutWindow>(m_logic->config.FontName, m_logic->logoFile(),
-                                            [this] { m_logic->openMakersPage(); });
+    m_about = std::make_unique<AboutWindow>(m_logic->logoFile(), [this] { m_logic->openMakersPage(); });
     m_main->onAbout = [this] { m_about->showModeless(); };
     if (m_gui)
         m_gui->helpWindow();

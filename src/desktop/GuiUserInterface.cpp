@@ -27,19 +27,11 @@ GuiUserInterface::GuiUserInterface()
 
 GuiUserInterface::~GuiUserInterface() = default;
 
-void GuiUserInterface::setFontName(const QString& fontName)
-{
-    m_fontName = fontName;
-    if (m_help)
-        m_help->setFontName(fontName);
-}
-
 HelpWindow& GuiUserInterface::helpWindow()
 {
     if (!m_help) {
         // Without a Qt parent: the window outlives whichever window happens to be the parent now.
         m_help = std::make_unique<HelpWindow>();
-        m_help->setFontName(m_fontName);
     }
     return *m_help;
 }

@@ -30,8 +30,6 @@ public:
 
     // The window the dialogs and message boxes belong to while no other modal window is open.
     void setParentWindow(QWidget* window) { m_parent = window; }
-    // The configured font of the help window.
-    void setFontName(const QString& fontName);
     // Tests replace the opener so that nothing is launched.
     void setOpener(Opener opener) { m_opener = std::move(opener); }
 
@@ -65,7 +63,6 @@ private:
     QPointer<QWidget> m_parent;
     std::unique_ptr<HelpWindow> m_help;
     std::unique_ptr<HelpDocumentWindow> m_helpDocument;
-    QString m_fontName = QStringLiteral("Arial");
     Opener m_opener;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/HelpWindow.h"
 
 #include "config/TextTable.h"
+#include "desktop/Skins.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -48,12 +49,7 @@ QString HelpWindow::helpText() const
 
 void HelpWindow::refresh()
 {
-    QFont font(m_fontName);
-    font.setPointSize(9);
-    setFont(font);
-    QFont memoFont(m_fontName);
-    memoFont.setPointSize(12);
-    m_memo->setFont(memoFont);
+    m_memo->setFont(sizedFont(12));
     m_ok->setText(tx(txtClose));
     setWindowTitle(tx(txtHelp));
 }

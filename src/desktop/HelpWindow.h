@@ -17,8 +17,6 @@ class HelpWindow : public QDialog
 public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    void setFontName(const QString& fontName) { m_fontName = fontName; }
-
     // Replaces the memo's text, split into lines at its line breaks.
     void SetHelpText(const QString& text);
     QString helpText() const;
@@ -29,7 +27,6 @@ protected:
 private:
     void refresh();
 
-    QString m_fontName = QStringLiteral("Arial");
     QPlainTextEdit* m_memo;
     QPushButton* m_ok;
 };

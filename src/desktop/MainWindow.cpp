@@ -32,9 +32,11 @@ constexpr int ClientWidth = ClassicWidth + AdvancedWidth;
 constexpr int ClientHeight = 547;
 constexpr int HeaderHeight = 55;
 
-QFont arialPixels(int pixelSize, bool bold)
+// The header and the product name are sized in pixels, as the picture beside them is; their family is
+// the configured font of the whole program.
+QFont pixelFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font;
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
@@ -76,7 +78,6 @@ MainWindow::MainWindow(MainLogic& logic, QWidget* parent)
       m_logic(logic)
 {
     setObjectName(QStringLiteral("frm_Main"));
-    setFont(QFont(QStringLiteral("Arial"), 9));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -101,11 +102,11 @@ void MainWindow::buildHeader(QWidget* client)
 
     m_headerLine1 = new QLabel(header);
     m_headerLine1->setObjectName(QStringLiteral("sLabel1"));
-    m_headerLine1->setFont(arialPixels(13, true));
+    m_headerLine1->setFont(pixelFont(13, true));
     m_headerLine1->setGeometry(12, 8, ClientWidth - 24, 20);
     m_headerLine2 = new QLabel(header);
     m_headerLine2->setObjectName(QStringLiteral("sLabel2"));
-    m_headerLine2->setFont(arialPixels(11, false));
+    m_headerLine2->setFont(pixelFont(11, false));
     m_headerLine2->setGeometry(12, 30, ClientWidth - 24, 17);
     for (QLabel* line : {m_headerLine1, m_headerLine2}) {
         line->setProperty("tervoRole", QStringLiteral("header"));
@@ -171,7 +172,7 @@ void MainWindow::buildBody(QWidget* client)
 
     auto* product = new QLabel(body);
     product->setObjectName(QStringLiteral("Label1"));
-    product->setFont(arialPixels(51, true));
+    product->setFont(pixelFont(51, true));
     product->setAlignment(Qt::AlignCenter);
     product->setProperty("tervoRole", QStringLiteral("product"));
     // Beside the groups, in the middle of their height.
@@ -228,10 +229,6 @@ void MainWindow::buildMenu()
     end->setObjectName(QStringLiteral("Menu_End"));
     bar->addAction(end);
     connect(end, &QAction::triggered, this, &QWidget::close);
-
-    // Menus open as windows of their own and would take the desktop's font instead of the window's.
-    for (QMenu* menu : {pipes, sheets, m_skinMenu})
-        menu->setFont(font());
 }
 
 void MainWindow::setUp()

@@ -3,14 +3,16 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
-#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -97,6 +99,18 @@ private:
     QPushButton* m_cancelButton = nullptr;
 };
 
+// The width button needs to show its whole caption in its style (a skin's padding and border included),
+// and never less than it has: the caption's width added to what the style keeps around it.
+inline int widthForCaption(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int caption = button.fontMetrics().horizontalAdvance(button.text());
+    return button.width() + std::max(0, caption - contents.width());
+}
+
 // Under a skin's style sheet Qt keeps what it has worked out for drawing each widget and forgets it when
 // the widget goes, except for the parts of a box it leaves to the box (the frame of its list, the field
 // of an editable box); their entries stayed behind with every window that had a box. A blank style
@@ -108,15 +122,6 @@ inline void releaseListWithBox(QComboBox* box)
         if (part && part->styleSheet().isEmpty())
             part->setStyleSheet(QStringLiteral(" "));
     }
-}
-
-// The configured font of the program's windows in a point size.
-inline QFont configuredFont(const QString& family, int pointSize, bool bold = false)
-{
-    QFont font(family);
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    return font;
 }
 
 } // namespace tervo

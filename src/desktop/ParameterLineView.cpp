@@ -2,6 +2,7 @@
 
 #include "desktop/ElidingLineEdit.h"
 #include "desktop/ModelDialog.h"
+#include "desktop/Skins.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -147,9 +148,8 @@ int resultRowCount(CalcType kind)
 }
 
 ParameterLineView::ParameterLineView(ParameterLine& line, QGroupBox* host, const QString& prefix, int index,
-                                     const RowGrid& grid, const QString& fontName)
-    : m_line(line), m_host(host), m_name(prefix + QString::number(index)), m_fontName(fontName),
-      m_top(grid.top(index))
+                                     const RowGrid& grid)
+    : m_line(line), m_host(host), m_name(prefix + QString::number(index)), m_top(grid.top(index))
 {
     m_label = makeLabel(LabelFontSize, QStringLiteral("Label"));
     switch (line.kind()) {
@@ -219,7 +219,7 @@ template <typename Control> Control* ParameterLineView::makePart(const QString& 
 {
     auto* control = new Control(m_host);
     control->setObjectName(m_name + u'.' + part);
-    control->setFont(configuredFont(m_fontName, pointSize));
+    control->setFont(sizedFont(pointSize));
     return control;
 }
 
@@ -345,7 +345,7 @@ void ParameterLineView::showLabel()
     const int available = firstControlLeft() - LabelClearance - LabelLeft;
     // A label too long for its row first gets a slightly smaller font, then is elided; the tooltip
     // then tells the whole text.
-    QFont font(m_fontName);
+    QFont font = m_label->font();
     double size = LabelFontSize;
     font.setPointSizeF(size);
     while (QFontMetrics(font).horizontalAdvance(text) > available && size > MinLabelFontSize) {
@@ -391,11 +391,15 @@ void ParameterLineView::placeUnit()
     const int distance = m_line.isResult() ? ResultUnitDistance : InputUnitDistance;
     m_unit->move(before->x() + before->width() + distance, m_top + 4);
     if (m_co2Button) {
-        // With a wide unit the button would reach into the group box's frame; it gives up a few pixels
-        // of its width instead.
-        const int left = m_unit->x() + m_unit->width() + Co2ButtonDistance;
-        m_co2Button->setGeometry(left, m_top, std::min(ButtonWidth, m_host->width() - FrameClearance - left),
-                                 RowGrid::RowHeight);
+        // The button stays inside the group box's frame: after a wide unit it first gives up a few
+        // pixels of its width, then, where its caption would no longer fit, moves closer to the unit.
+        const int end = std::min(m_host->width() - FrameClearance, m_host->contentsRect().right() + 1);
+        int left = m_unit->x() + m_unit->width() + Co2ButtonDistance;
+        m_co2Button->setGeometry(left, m_top, std::min(ButtonWidth, end - left), RowGrid::RowHeight);
+        if (const int width = widthForCaption(*m_co2Button); width > m_co2Button->width()) {
+            left = end - width;
+            m_co2Button->setGeometry(left, m_top, width, RowGrid::RowHeight);
+        }
     }
 }
 
@@ -412,9 +416,13 @@ void ParameterLineView::showColour()
             m_edit->setStyleSheet(sheet);
     }
     // Every box is drawn like the edits beside it; the narrow padding lets the request to choose fit
-    // into the narrowed alternatives box.
-    const QString boxSheet =
-        QStringLiteral("QComboBox { background-color: %1; padding-left: 2px; }").arg(colour.name());
+    // into the narrowed alternatives box. A box's background colour would also become the highlight of
+    // its open list, behind the skin's highlighted text; the list keeps the skin's selection colours.
+    const QPalette skin = QApplication::palette();
+    const QString boxSheet = QStringLiteral("QComboBox { background-color: %1; padding-left: 2px;"
+                                            " selection-background-color: %2; selection-color: %3; }")
+                                 .arg(colour.name(), skin.color(QPalette::Highlight).name(),
+                                      skin.color(QPalette::HighlightedText).name());
     for (QComboBox* box : {m_materialBox, m_flowRateBox, m_mediumBox, m_presetBox, m_alternativesBox}) {
         if (box && box->styleSheet() != boxSheet)
             box->setStyleSheet(boxSheet);

@@ -67,10 +67,10 @@ public:
     static constexpr int LabelClearance = 8;
 
     // Creates the parts of the line's kind on host in row index of grid, named with prefix and index,
-    // in font fontName, and shows the line's current state. The line must outlive the view or be
+    // and shows the line's current state. The line must outlive the view or be
     // released after the view's destruction.
     ParameterLineView(ParameterLine& line, QGroupBox* host, const QString& prefix, int index,
-                      const RowGrid& grid, const QString& fontName);
+                      const RowGrid& grid);
     ~ParameterLineView() override;
     ParameterLineView(const ParameterLineView&) = delete;
     ParameterLineView& operator=(const ParameterLineView&) = delete;
@@ -101,7 +101,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A control of the line on the group box, named "<line>.<part>", in the configured font.
+    // A control of the line on the group box, named "<line>.<part>", in pointSize.
     template <typename Control> Control* makePart(const QString& part, int pointSize);
     QLabel* makeLabel(int fontSize, const QString& part);
     QLineEdit* makeEdit(int left, int width, const QString& part);
@@ -119,7 +119,6 @@ private:
     ParameterLine& m_line;
     QGroupBox* m_host;
     QString m_name;
-    QString m_fontName;
     int m_top;
 
     QLabel* m_label = nullptr;

@@ -31,13 +31,9 @@ namespace {
 constexpr int ColumnWidth = 137;
 constexpr int PageMargin = 16;
 constexpr int WheelNotch = 120;
+constexpr int TrackBarTickInterval = 25;
 const QColor Cream(0xFF, 0xFB, 0xF0);
 const QColor PageEdge(0x80, 0x80, 0x80);
-
-QString savePdfCaption()
-{
-    return tx(txtPrint) + QStringLiteral(" PDF");
-}
 
 // The page at the zoom of the window: one page unit is one pixel at 100 %.
 class PageWidget final : public QWidget
@@ -126,7 +122,8 @@ PreviewWindow::PreviewWindow(UserInterface& ui, QWidget* parent) : QDialog(paren
     m_trackBar->setObjectName(QStringLiteral("TntTrackBar1"));
     m_trackBar->setRange(PreviewZoom::TrackBarMin, PreviewZoom::TrackBarMax);
     m_trackBar->setValue(PreviewZoom::Initial);
-    m_trackBar->setTickInterval(1);
+    // A tick at every percent runs together into a bar; one every quarter reads as a scale.
+    m_trackBar->setTickInterval(TrackBarTickInterval);
     m_trackBar->setTickPosition(QSlider::TicksBelow);
     m_trackBar->setToolTip(PreviewZoom::trackBarHint(m_trackBar->value()));
     controlsLayout->addWidget(m_print);
@@ -168,7 +165,7 @@ PreviewWindow::PreviewWindow(UserInterface& ui, QWidget* parent) : QDialog(paren
 
     chooseSaveFile = [this](const QString& proposedName) {
         const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileDialog::getSaveFileName(this, savePdfCaption(), QDir(folder).filePath(proposedName),
+        return QFileDialog::getSaveFileName(this, tx(txtSavePdf), QDir(folder).filePath(proposedName),
                                             QStringLiteral("PDF (*.pdf)"));
     };
     choosePrinter = [this](QPrinter& printer) {
@@ -188,18 +185,11 @@ PreviewWindow::PreviewWindow(UserInterface& ui, QWidget* parent) : QDialog(paren
 void PreviewWindow::setReport(const ReportDocument& report)
 {
     m_report = report;
-    QFont font = this->font();
-    if (!m_report.fontName.isEmpty())
-        font.setFamily(m_report.fontName);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_controls), static_cast<QWidget*>(m_information),
-          static_cast<QWidget*>(m_print), static_cast<QWidget*>(m_close), static_cast<QWidget*>(m_savePdf)})
-        widget->setFont(font);
     m_controls->setTitle(tx(txtCheck));
     m_information->setTitle(tx(txtInformation));
     m_print->setText(tx(txtPrint));
     m_close->setText(tx(txtClose));
-    m_savePdf->setText(savePdfCaption());
+    m_savePdf->setText(tx(txtSavePdf));
     setWindowTitle(m_report.title);
 
     // The bar and the view agree when the window opens; a zoom the wheel took beyond the bar's range

@@ -26,8 +26,8 @@ class PreviewWindow : public QDialog
 public:
     PreviewWindow(UserInterface& ui, QWidget* parent);
 
-    // Takes the report's page and the font of the window's controls; the window's controls show
-    // their captions and the track bar stands at the current zoom.
+    // Takes the report's page; the window's controls show their captions and the track bar stands at
+    // the current zoom.
     void setReport(const ReportDocument& report);
     const ReportDocument& report() const { return m_report; }
 

@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/ModelDialog.h"
+#include "desktop/Skins.h"
 #include "model/Session.h"
 #include "report/PrintDecision.h"
 
@@ -19,8 +20,12 @@ namespace tervo {
 
 namespace {
 
-constexpr int ControlFontSize = 9;
 constexpr int TitleFontSize = 11;
+
+// The two buttons stand side by side about this middle, this far apart.
+constexpr int ButtonsMiddle = 192;
+constexpr int ButtonGap = 20;
+constexpr int ButtonsTop = 257;
 
 // The captions of the three fields are right-aligned against the fields.
 constexpr int FieldLeft = 110;
@@ -61,8 +66,6 @@ private:
 PrintDecisionView::PrintDecisionView(PrintDecision& dialog, QWidget* parent)
     : ModelDialog(dialog, QStringLiteral("PrintDecision"), QSize(389, 295), false, parent)
 {
-    const QString& face = dialog.session().config.FontName;
-    setFont(configuredFont(face, ControlFontSize));
     setWindowTitle(dialog.caption());
 
     auto* panel = new QWidget(this);
@@ -71,7 +74,7 @@ PrintDecisionView::PrintDecisionView(PrintDecision& dialog, QWidget* parent)
 
     auto* title = new QLabel(tx(txtChooseNextStep), panel);
     title->setObjectName(QStringLiteral("TntLabel1"));
-    title->setFont(configuredFont(face, TitleFontSize, true));
+    title->setFont(sizedFont(TitleFontSize, true));
     title->move(17, 8);
     title->adjustSize();
 
@@ -107,21 +110,21 @@ PrintDecisionView::PrintDecisionView(PrintDecision& dialog, QWidget* parent)
 
     m_continue = new QPushButton(tx(txtContinue), panel);
     m_continue->setObjectName(QStringLiteral("Button1"));
-    m_continue->setGeometry(107, 257, 76, 26);
+    m_continue->resize(76, 26);
     m_continue->setDefault(true);
     auto* close = new QPushButton(tx(txtCloseLower), panel);
     close->setObjectName(QStringLiteral("Button2"));
-    close->setGeometry(203, 257, 75, 26);
+    close->resize(75, 26);
     setCancelButton(close);
+    // The classic sizes where the captions fit; a skin that keeps more room around a caption widens
+    // its button, and the pair stays centred.
+    const int continueWidth = widthForCaption(*m_continue);
+    const int closeWidth = widthForCaption(*close);
+    const int buttonsLeft = ButtonsMiddle - (continueWidth + ButtonGap + closeWidth) / 2;
+    m_continue->setGeometry(buttonsLeft, ButtonsTop, continueWidth, 26);
+    close->setGeometry(buttonsLeft + continueWidth + ButtonGap, ButtonsTop, closeWidth, 26);
     connect(m_continue, &QPushButton::clicked, this, [this] { model().proceed(); });
     connect(close, &QPushButton::clicked, this, [this] { model().cancel(); });
-
-    // Captions longer than their controls stay readable as tooltips.
-    for (QWidget* widget : {static_cast<QWidget*>(m_print), static_cast<QWidget*>(m_copy),
-                            static_cast<QWidget*>(m_continue), static_cast<QWidget*>(close)}) {
-        if (widget->sizeHint().width() > widget->width())
-            widget->setToolTip(widget->property("text").toString());
-    }
 
     refresh();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QStyleFactory>
 
@@ -14,6 +15,9 @@
 namespace tervo {
 
 namespace {
+
+// The buttons' side padding is narrow in every skin: captions are centred, and the windows give their
+// buttons fixed widths that the longest captions must fit into.
 
 int s_applied = -1;
 
@@ -33,6 +37,7 @@ struct Colours
     const char* highlight;
     const char* highlightedText;
     const char* toolTipBase;
+    const char* toolTipText;
     const char* link;
     const char* disabledText;
 };
@@ -61,7 +66,7 @@ QPalette paletteOf(const Colours& c)
     p.setColor(QPalette::Highlight, colour(c.highlight));
     p.setColor(QPalette::HighlightedText, colour(c.highlightedText));
     p.setColor(QPalette::ToolTipBase, colour(c.toolTipBase));
-    p.setColor(QPalette::ToolTipText, colour(c.windowText));
+    p.setColor(QPalette::ToolTipText, colour(c.toolTipText));
     p.setColor(QPalette::Link, colour(c.link));
     p.setColor(QPalette::LinkVisited, colour(c.link));
     p.setColor(QPalette::PlaceholderText, colour(c.disabledText));
@@ -100,21 +105,23 @@ QImage brushedMetal()
     return image;
 }
 
+// The highlights are those of each skin's menus: light gold under dark bronze text, steel blue under
+// white, amber under charcoal, pale blue under black.
 const Colours golden = {
-    "#FCF5E3", "#3B2B0E", "#FFFFFF", "#FBF1D6", "#EFE6CF", "#3B2B0E", "#FFFBEF", "#F6E6BC",
-    "#C9A659", "#8C6A22", "#4D3A12", "#B8862B", "#FFFFFF", "#FFF6D6", "#8A5A12", "#A89878",
+    "#FCF5E3", "#3B2B0E", "#FFFFFF", "#FBF1D6", "#EFE6CF", "#3B2B0E", "#FFFBEF", "#F6E6BC", "#C9A659",
+    "#8C6A22", "#4D3A12", "#EFC65C", "#2A1C05", "#FFF6D6", "#3B2B0E", "#8A5A12", "#A89878",
 };
 const Colours macMetal = {
-    "#D4D5D7", "#1D1F22", "#FFFFFF", "#EFEFF0", "#DCDDDF", "#1D1F22", "#FFFFFF", "#E9EAEB",
-    "#9B9EA3", "#6E7176", "#3A3C40", "#5C7FA8", "#FFFFFF", "#F6F6F2", "#3F679D", "#8C8F94",
+    "#D4D5D7", "#1D1F22", "#FFFFFF", "#EFEFF0", "#DCDDDF", "#1D1F22", "#FFFFFF", "#E9EAEB", "#9B9EA3",
+    "#6E7176", "#3A3C40", "#3F679D", "#FFFFFF", "#F6F6F2", "#1D1F22", "#3F679D", "#8C8F94",
 };
 const Colours nextAlpha = {
-    "#ECEEF1", "#1E2228", "#FFFFFF", "#F4F5F7", "#DADDE2", "#1E2228", "#FFFFFF", "#E6E8EC",
-    "#B9BEC6", "#5A6069", "#2A2E35", "#F08A24", "#1E2228", "#262A31", "#C96A10", "#9AA0A8",
+    "#ECEEF1", "#1E2228", "#FFFFFF", "#F4F5F7", "#DADDE2", "#1E2228", "#FFFFFF", "#E6E8EC", "#B9BEC6",
+    "#5A6069", "#2A2E35", "#F08A24", "#1E2228", "#262A31", "#E6E8EB", "#C96A10", "#9AA0A8",
 };
 const Colours officeBlue = {
-    "#D7E4F4", "#15428B", "#FFFFFF", "#EEF4FC", "#D9E5F4", "#15428B", "#FFFFFF", "#E8F0FA",
-    "#99BBE8", "#5F85B8", "#2C4F7F", "#A9C9F2", "#000000", "#FFFFFF", "#1C5AA8", "#8DA2BF",
+    "#D7E4F4", "#15428B", "#FFFFFF", "#EEF4FC", "#D9E5F4", "#15428B", "#FFFFFF", "#E8F0FA", "#99BBE8",
+    "#5F85B8", "#2C4F7F", "#A9C9F2", "#000000", "#FFFFFF", "#15428B", "#1C5AA8", "#8DA2BF",
 };
 
 // Classic gold: bevelled, gently rounded buttons with a glint along the middle, cream panels with a
@@ -124,7 +131,7 @@ QPushButton {
     color: #3B2B0E;
     border: 1px solid #A27A28;
     border-radius: 4px;
-    padding: 3px 10px;
+    padding: 3px 6px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFF4CF, stop:0.48 #F7DE92,
                                 stop:0.52 #EFCB65, stop:1 #E6BC4E);
 }
@@ -180,7 +187,7 @@ QPushButton {
     border: 1px solid #7A7D82;
     border-bottom-color: #5E6166;
     border-radius: 8px;
-    padding: 3px 12px;
+    padding: 3px 6px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.49 #EDEDEE,
                                 stop:0.5 #DCDCDE, stop:1 #F3F3F4);
 }
@@ -245,7 +252,7 @@ QPushButton {
     border: none;
     border-left: 4px solid #F08A24;
     border-radius: 0px;
-    padding: 4px 12px;
+    padding: 4px 6px;
 }
 QPushButton:hover { background: #3C424B; }
 QPushButton:focus { border-left-color: #FFB25E; }
@@ -285,7 +292,7 @@ QPushButton {
     color: #15428B;
     border: 1px solid #8DB2E3;
     border-radius: 3px;
-    padding: 3px 10px;
+    padding: 3px 6px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:0.45 #E6EFFB,
                                 stop:0.46 #D3E3F8, stop:1 #E4EEFB);
 }
@@ -392,6 +399,15 @@ void applySkin(int index)
 int appliedSkin()
 {
     return s_applied;
+}
+
+void applyConfiguredFont(const QString& family)
+{
+    QFont font = QApplication::font();
+    if (!family.isEmpty())
+        font.setFamily(family);
+    font.setPointSize(ControlFontSize);
+    QApplication::setFont(font);
 }
 
 } // namespace tervo

@@ -1,6 +1,7 @@
 #include "desktop/SplashWindow.h"
 
 #include "config/TextTable.h"
+#include "desktop/Skins.h"
 #include "model/MainLogic.h"
 
 #include <QFontMetricsF>
@@ -269,8 +270,8 @@ protected:
 
 } // namespace
 
-SplashWindow::SplashWindow(const QString& fontName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fontName(fontName)
+SplashWindow::SplashWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(632, 606);
@@ -303,12 +304,7 @@ SplashWindow::SplashWindow(const QString& fontName, QWidget* parent)
 
 void SplashWindow::refresh()
 {
-    QFont font(m_fontName);
-    font.setPointSize(9);
-    setFont(font);
-    QFont buttonFont(m_fontName);
-    buttonFont.setPointSize(11);
-    buttonFont.setBold(true);
+    const QFont buttonFont = sizedFont(11, true);
     m_start->setFont(buttonFont);
     m_quitButton->setFont(buttonFont);
     m_start->setText(tx(txtStart));

@@ -25,7 +25,7 @@ class SplashWindow : public QDialog
     Q_OBJECT
 
 public:
-    explicit SplashWindow(const QString& fontName, QWidget* parent = nullptr);
+    explicit SplashWindow(QWidget* parent = nullptr);
 
     // True once the user chose to quit.
     bool quitChosen() const { return m_quit; }
@@ -39,7 +39,6 @@ private:
     void sButton1Click();
     void sButton2Click();
 
-    QString m_fontName;
     QPushButton* m_start;
     QPushButton* m_quitButton;
     bool m_quit = false;

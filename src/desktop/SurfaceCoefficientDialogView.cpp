@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/ModelDialog.h"
+#include "desktop/Skins.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
 #include "model/SurfaceCoefficientDialog.h"
@@ -25,7 +26,6 @@ namespace tervo {
 
 namespace {
 
-constexpr int ControlFontSize = 9;
 constexpr int SummaryFontSize = 10;
 
 // Summary columns inside GroupBox1, and the height of a row (the rows are 16 apart).
@@ -63,7 +63,6 @@ private:
     void rebuildSummary();
     void refreshCladdingBox();
 
-    QString m_fontName;
     QGroupBox* m_groupBox1 = nullptr;
     QRadioButton* m_inside = nullptr;
     QRadioButton* m_outside = nullptr;
@@ -82,10 +81,8 @@ private:
 };
 
 SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDialog& dialog, QWidget* parent)
-    : ModelDialog(dialog, QStringLiteral("InsideOutside"), QSize(542, 516), false, parent),
-      m_fontName(dialog.form().session().config.FontName)
+    : ModelDialog(dialog, QStringLiteral("InsideOutside"), QSize(542, 516), false, parent)
 {
-    setFont(configuredFont(m_fontName, ControlFontSize));
     setWindowTitle(tx(txtTitleSurfaceCoefficient));
 
     m_groupBox1 = new QGroupBox(tx(txtParameters), this);
@@ -95,7 +92,7 @@ SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDia
     m_inside = radioButton(m_groupBox1, "TntRadioButton1", txtInside, {16, 46, 236, 22});
     m_outside = radioButton(m_groupBox1, "TntRadioButton2", txtOutside, {260, 46, 252, 22});
     QLabel* heading = label(m_groupBox1, "TntLabel2", txtParameters, {16, 94, 496, 20});
-    heading->setFont(configuredFont(m_fontName, SummaryFontSize, true));
+    heading->setFont(sizedFont(SummaryFontSize, true));
 
     auto* groupBox3 = new QGroupBox(tx(txtCheck), this);
     groupBox3->setObjectName(QStringLiteral("GroupBox3"));
@@ -283,8 +280,8 @@ void SurfaceCoefficientDialogView::rebuildSummary()
 {
     qDeleteAll(m_summaryLabels);
     m_summaryLabels.clear();
-    const QFont plain = configuredFont(m_fontName, SummaryFontSize);
-    const QFont bold = configuredFont(m_fontName, SummaryFontSize, true);
+    const QFont plain = sizedFont(SummaryFontSize);
+    const QFont bold = sizedFont(SummaryFontSize, true);
     const auto add = [&](const QString& text, const QFont& font, int left, int right, int top) {
         auto* label = new QLabel(m_groupBox1);
         label->setFont(font);

@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
+#include "model/MainLogic.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
 #include "report/ReportUserInterface.h"
@@ -118,6 +119,11 @@ void PrintDecision::proceed()
     close();
 }
 
+QString PrintDecision::caption() const
+{
+    return ProductCaption() + QStringLiteral(" \u2014 ") + tx(txtPrint);
+}
+
 void PrintDecision::print()
 {
     Button1Enabled = false;
@@ -126,7 +132,6 @@ void PrintDecision::print()
         const ReportComposer report(m_session, reportTexts());
         ReportDocument document;
         document.project = E_project;
-        document.fontName = m_session.config.FontName;
         if (Co2Report) {
             document.title = tx(txtCo2Info);
             report.composeCo2Report(document.page, m_form);

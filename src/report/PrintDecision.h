@@ -71,7 +71,9 @@ public:
     bool isOpen() const { return m_open; }
     Session& session() const { return m_session; }
     CalculationWindow* form() const { return m_form; }
-    QString caption() const { return {}; }
+    // The program's name and what the dialog is for. An empty caption would have the window system
+    // show the executable's name instead.
+    QString caption() const;
 
     ReportTexts reportTexts() const { return {E_project, E_company, E_remarks}; }
 

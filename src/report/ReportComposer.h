@@ -25,9 +25,8 @@ struct ReportTexts
 struct ReportDocument
 {
     RecordingCanvas page;
-    QString title;    // the calculation kind's title, or the CO2 report's heading
-    QString project;  // as typed for the report
-    QString fontName; // the configured font of the windows' controls
+    QString title;   // the calculation kind's title, or the CO2 report's heading
+    QString project; // as typed for the report
 
     // A file name for saving the page as PDF: the title and the project, without the characters a
     // file name cannot hold.

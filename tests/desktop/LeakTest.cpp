@@ -177,7 +177,7 @@ class SplashScenario : public Scenario
 public:
     void openAndClose() override
     {
-        SplashWindow splash(QStringLiteral("Arial"));
+        SplashWindow splash;
         whenModal("Splash", [](QWidget& window) { click(window, "sButton1"); });
         splash.exec();
         EXPECT_FALSE(splash.quitChosen());

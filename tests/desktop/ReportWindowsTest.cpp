@@ -268,7 +268,6 @@ protected:
         form = calculated(ctHeatLossPipe);
         document.title = form->caption();
         document.project = texts.project;
-        document.fontName = config.FontName;
         ReportComposer(session, texts).composeCalculationReport(document.page, form.get());
         preview = std::make_unique<PreviewWindow>(ui, nullptr);
         preview->setReport(document);
@@ -298,13 +297,15 @@ TEST_F(PreviewWindowTest, ControlsAndCaptions)
     EXPECT_EQ(child<QGroupBox>(*preview, "TntGroupBox2")->title(), tx(txtInformation));
     EXPECT_EQ(child<QPushButton>(*preview, "TntButton1")->text(), tx(txtPrint));
     EXPECT_EQ(child<QPushButton>(*preview, "TntButton2")->text(), tx(txtClose));
-    EXPECT_TRUE(child<QPushButton>(*preview, "TntButton3")->text().startsWith(tx(txtPrint)));
-    EXPECT_EQ(child<QPushButton>(*preview, "TntButton1")->font().family(), config.FontName);
+    EXPECT_EQ(child<QPushButton>(*preview, "TntButton3")->text(), tx(txtSavePdf));
+    // The window's controls keep the application's font, which the desktop program sets to the
+    // configured one.
+    EXPECT_EQ(child<QPushButton>(*preview, "TntButton1")->font().family(), QApplication::font().family());
     EXPECT_TRUE(child<QWidget>(*preview, "ThumbnailPreview1"));
     EXPECT_EQ(trackBar()->minimum(), 50);
     EXPECT_EQ(trackBar()->maximum(), 200);
     EXPECT_EQ(trackBar()->value(), 100);
-    EXPECT_EQ(trackBar()->tickInterval(), 1);
+    EXPECT_EQ(trackBar()->tickInterval(), 25);
     EXPECT_EQ(page()->size(), QSize(794, 1123));
     EXPECT_EQ(preview->windowTitle(), tx(txtTitleHeatLossPipe));
 }
@@ -464,7 +465,7 @@ TEST_F(PrintDecisionWindowTest, LayoutAndCaptions)
     auto form = calculated(ctHeatLossPipe);
     whenShown([](QDialog& dialog) {
         EXPECT_EQ(dialog.size(), QSize(389, 295));
-        EXPECT_TRUE(dialog.windowTitle().isEmpty());
+        EXPECT_EQ(dialog.windowTitle(), u8("Tervo 2.0 — Печать"));
         EXPECT_EQ(child<QLabel>(dialog, "TntLabel1")->text(), tx(txtChooseNextStep));
         EXPECT_TRUE(child<QLabel>(dialog, "TntLabel1")->font().bold());
         EXPECT_EQ(child<QLabel>(dialog, "TntLabel1")->pos(), QPoint(17, 8));
@@ -482,7 +483,7 @@ TEST_F(PrintDecisionWindowTest, LayoutAndCaptions)
         EXPECT_EQ(child<QPushButton>(dialog, "Button2")->geometry(), QRect(203, 257, 75, 26));
         EXPECT_EQ(child<QPushButton>(dialog, "Button1")->text(), tx(txtContinue));
         EXPECT_EQ(child<QPushButton>(dialog, "Button2")->text(), tx(txtCloseLower));
-        EXPECT_EQ(child<QLineEdit>(dialog, "E_project")->font().family(), u8("Arial"));
+        EXPECT_EQ(child<QLineEdit>(dialog, "E_project")->font().family(), QApplication::font().family());
         // The captions end against their fields.
         for (const char* label : {"Label2", "Label3", "Label4"})
             EXPECT_LE(child<QLabel>(dialog, label)->geometry().right(), 110) << label;

@@ -73,7 +73,7 @@ TEST_F(PrintDecisionTest, PrintButtonOpensTheDialogForTheWindow)
         EXPECT_EQ(d.form(), form.get());
         EXPECT_TRUE(d.RB1);
         EXPECT_FALSE(d.RB2);
-        EXPECT_TRUE(d.caption().isEmpty());
+        EXPECT_EQ(d.caption(), u8("Tervo 2.0 — Печать"));
     });
     EXPECT_TRUE(seen);
     EXPECT_EQ(ui.printDecisionDialogs, 1);
@@ -257,7 +257,6 @@ TEST_F(PrintDecisionTest, PrintComposesTheCalculationReportIntoThePreview)
     EXPECT_TRUE(report.page.isComplete());
     EXPECT_EQ(report.title, tx(txtTitleHeatLossPipe));
     EXPECT_EQ(report.project, u8("Котельная"));
-    EXPECT_EQ(report.fontName, config.FontName);
     EXPECT_EQ(textAt(report.page, 142, 249)->text, u8("Котельная"));
     EXPECT_EQ(textAt(report.page, 43, 389)->text, tx(txtAmbientTemp));
     EXPECT_FALSE(textAt(report.page, 104, 148));
