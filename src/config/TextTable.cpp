@@ -425,6 +425,7 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 296 */ TERVO_TEXT(txtPlotLimit, u"предел"),
     /* 297 */ TERVO_TEXT(txtPlotOptimum, u"оптимум"),
     /* 298 */ TERVO_TEXT(txtPlotChosen, u"выбрано"),
+    /* 299 */ TERVO_TEXT(txtErrLineNotANumberFmt, u"Ошибка вычисления! Поле «%1»: «%2» — не число."),
 }};
 
 #undef TERVO_TEXT

@@ -311,9 +311,10 @@ enum TextId : int
     txtPlotLimit = 296,
     txtPlotOptimum = 297,
     txtPlotChosen = 298,
+    txtErrLineNotANumberFmt = 299,
 };
 
-inline constexpr int TextCount = 299;
+inline constexpr int TextCount = 300;
 
 // The entry's current text.
 const QString& tx(TextId id);

@@ -123,7 +123,7 @@ void PrintDecision::print()
     Button1Enabled = false;
     changed();
     try {
-        const ReportComposer report(m_session, reportTexts());
+        const ReportComposer report(m_session, reportTexts(), m_reportUi.reportTextMetrics());
         ReportDocument document;
         document.project = E_project;
         document.fontName = m_session.config.FontName;
