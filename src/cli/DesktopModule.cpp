@@ -11,6 +11,9 @@
 
 #include <dlfcn.h>
 
+#include <memory>
+#include <utility>
+
 namespace tervo {
 
 const char NoDisplayExplanation[] =
@@ -89,12 +92,51 @@ void DesktopModule::writePagePdf(const RecordingCanvas& page, const QString& fil
         throw Error(reason);
 }
 
+namespace {
+
+// Text measured by the module, which holds the fonts; this executable has none.
+class ModuleTextMetrics : public TextMetrics
+{
+public:
+    explicit ModuleTextMetrics(const TervoDesktopModule* functions) : m_functions(functions) {}
+
+    double width(const QString& text, const ReportFont& font) const override
+    {
+        return measure(text, font).first;
+    }
+    double lineHeight(const ReportFont& font) const override { return measure(QString(), font).second; }
+
+private:
+    std::pair<double, double> measure(const QString& text, const ReportFont& font) const
+    {
+        double width = 0;
+        double lineHeight = 0;
+        m_functions->measureText(font.family.toUtf8().constData(), font.pageSize(), font.bold ? 1 : 0,
+                                 text.toUtf8().constData(), &width, &lineHeight);
+        return {width, lineHeight};
+    }
+
+    const TervoDesktopModule* m_functions;
+};
+
+} // namespace
+
+std::shared_ptr<const TextMetrics> DesktopModule::textMetrics() const
+{
+    return std::make_shared<ModuleTextMetrics>(m_functions);
+}
+
 ReportPdfWriter DesktopModule::reportPdfWriter() const
 {
     return
         [module = *this](const CalculationWindow& form, const ReportTexts& texts, const QString& fileName) {
             RecordingCanvas page;
-            ReportComposer(form.session(), texts).composeCalculationReport(page, &form);
+            if (module.isLoaded()) {
+                const std::shared_ptr<const TextMetrics> metrics = module.textMetrics();
+                ReportComposer(form.session(), texts, *metrics).composeCalculationReport(page, &form);
+            } else {
+                ReportComposer(form.session(), texts).composeCalculationReport(page, &form);
+            }
             module.writePagePdf(page, fileName, form.caption());
         };
 }

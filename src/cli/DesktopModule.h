@@ -43,6 +43,11 @@ struct TervoDesktopModule
     // or 1 after passing the reason to fail.
     int (*writePagePdf)(const char* page, std::size_t pageSize, const char* fileName, const char* title,
                         TervoFailure fail, void* context);
+    // Measures a line of text (UTF-8) in a report font (family UTF-8, empty for the canvas's initial
+    // font; size in page units) with the fonts the PDF painter draws with: its width, and the height
+    // of one line. Needs the application object of createPdfApplication.
+    void (*measureText)(const char* family, double pageSize, int bold, const char* text, double* width,
+                        double* lineHeight);
 };
 
 // The exported entry: the module's functions when it was built for interfaceVersion, null otherwise.
@@ -92,9 +97,11 @@ public:
     // the reason the module could not be loaded.
     void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title) const;
 
-    // What `tervo calc --report` writes with: the report layer composes the page here, exactly as the
-    // preview shows it, and the module paints it (see writePagePdf).
+    // What `tervo calc --report` writes with: the report layer composes the page here, laid out with
+    // the module's fonts exactly as the preview shows it, and the module paints it (see writePagePdf).
     ReportPdfWriter reportPdfWriter() const;
+    // The module's measure of the report fonts; the module must be loaded.
+    std::shared_ptr<const TextMetrics> textMetrics() const;
 
 private:
     const TervoDesktopModule* m_functions = nullptr;

@@ -431,6 +431,7 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 302 */ TERVO_TEXT(txtHelpOpenInBrowser, u"Открыть в браузере"),
     /* 303 */ TERVO_TEXT(txtMsgNoBrowser, u"Не удалось открыть страницу в браузере."),
     /* 304 */ TERVO_TEXT(txtSavePdf, u"Сохранить PDF"),
+    /* 305 */ TERVO_TEXT(txtErrLineNotANumberFmt, u"Ошибка вычисления! Поле «%1»: «%2» — не число."),
 }};
 
 #undef TERVO_TEXT

@@ -317,9 +317,10 @@ enum TextId : int
     txtHelpOpenInBrowser = 302,
     txtMsgNoBrowser = 303,
     txtSavePdf = 304,
+    txtErrLineNotANumberFmt = 305,
 };
 
-inline constexpr int TextCount = 305;
+inline constexpr int TextCount = 306;
 
 // The entry's current text.
 const QString& tx(TextId id);

@@ -3,6 +3,7 @@
 #include "desktop/CalculationWindowView.h"
 #include "desktop/Co2DialogView.h"
 #include "desktop/ConductivityDialogView.h"
+#include "desktop/FontTextMetrics.h"
 #include "desktop/HelpDocumentWindow.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/PreviewWindow.h"
@@ -168,6 +169,11 @@ void GuiUserInterface::showReportPreview(const ReportDocument& report)
 {
     // The preview lives as long as the main window, whichever window asked for it.
     showReportPreviewWindow(report, *this, m_parent ? m_parent.data() : owner());
+}
+
+const TextMetrics& GuiUserInterface::reportTextMetrics() const
+{
+    return fontTextMetrics();
 }
 
 void GuiUserInterface::setClipboardText(const QString& text)

@@ -52,6 +52,7 @@ public:
     void runCalculationWindow(CalculationWindow& form) override;
     void runPrintDecisionDialog(PrintDecision& dialog) override;
     void showReportPreview(const ReportDocument& report) override;
+    const TextMetrics& reportTextMetrics() const override;
     void setClipboardText(const QString& text) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "cli/DesktopModule.h"
 #include "config/DataLocation.h"
 #include "desktop/DesktopProgram.h"
+#include "desktop/FontTextMetrics.h"
 #include "desktop/ReportPdf.h"
 #include "report/ReportCanvas.h"
 #include "util/Errors.h"
@@ -90,7 +91,20 @@ int writePagePdf(const char* page, std::size_t pageSize, const char* fileName, c
     return 1;
 }
 
-constexpr TervoDesktopModule Functions{&runDesktop, &createPdfApplication, &writePagePdf};
+void measureText(const char* family, double pageSize, int bold, const char* text, double* width,
+                 double* lineHeight) noexcept
+{
+    tervo::ReportFont font;
+    font.family = QString::fromUtf8(family);
+    font.size = pageSize;
+    font.unit = tervo::ReportFont::Unit::Pixel;
+    font.bold = bold != 0;
+    const tervo::TextMetrics& metrics = tervo::fontTextMetrics();
+    *width = metrics.width(QString::fromUtf8(text), font);
+    *lineHeight = metrics.lineHeight(font);
+}
+
+constexpr TervoDesktopModule Functions{&runDesktop, &createPdfApplication, &writePagePdf, &measureText};
 
 } // namespace
 

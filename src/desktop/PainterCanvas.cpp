@@ -52,11 +52,16 @@ ReportFont PainterCanvas::initialFont()
 
 QFont PainterCanvas::qtFont(const ReportFont& font) const
 {
-    const ReportFont& f = font.family.isEmpty() ? initialFont() : font;
-    QFont result(f.family);
     // Qt turns a point size into device pixels with the device's resolution before the painter's
     // transform scales it, so the size is given in the points that make pageSize() page units.
     const int dpi = m_painter.device() ? m_painter.device()->logicalDpiY() : 96;
+    return qtFont(font, dpi);
+}
+
+QFont PainterCanvas::qtFont(const ReportFont& font, int dpi)
+{
+    const ReportFont& f = font.family.isEmpty() ? initialFont() : font;
+    QFont result(f.family);
     result.setPointSizeF(f.pageSize() * 72.0 / (dpi > 0 ? dpi : 96));
     result.setBold(f.bold);
     // Hinted glyphs would give other widths at each zoom; the page must look the same on all.

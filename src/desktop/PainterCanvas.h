@@ -40,6 +40,8 @@ public:
     // The Qt font for font on this canvas: its size is given so that an em is font.pageSize() page
     // units on any device.
     QFont qtFont(const ReportFont& font) const;
+    // The same for a device of dpi dots per inch that draws one dot per page unit.
+    static QFont qtFont(const ReportFont& font, int dpi);
 
     // Where the texts went, in page units, in the order they were drawn.
     const std::vector<QRectF>& textRects() const { return m_textRects; }

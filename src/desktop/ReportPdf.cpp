@@ -1,6 +1,7 @@
 #include "desktop/ReportPdf.h"
 
 #include "config/TextTable.h"
+#include "desktop/FontTextMetrics.h"
 #include "desktop/PainterCanvas.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
@@ -87,7 +88,7 @@ void writeReportPdf(const CalculationWindow& form, const ReportTexts& texts, con
 {
     const GuiApplicationScope application;
     RecordingCanvas page;
-    ReportComposer(form.session(), texts).composeCalculationReport(page, &form);
+    ReportComposer(form.session(), texts, fontTextMetrics()).composeCalculationReport(page, &form);
     writePagePdf(page, fileName, form.caption());
 }
 

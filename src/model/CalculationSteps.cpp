@@ -40,11 +40,31 @@ bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, do
     return true;
 }
 
+LineValueError::LineValueError(QString lineName, QString text, const QString& message)
+    : ConversionError(message), m_lineName(std::move(lineName)), m_text(std::move(text))
+{
+}
+
 namespace calc {
+
+QString lineName(const ParameterLine& line)
+{
+    // The flow line shows the chosen flow unit in place of a unit of its own.
+    const QString unit = line.ParaLineFlowRateAvailable() ? line.FlowRateText()
+                         : line.ParaLineUnitAvailable()   ? line.UnitText()
+                                                          : QString();
+    const QString label = line.ParaLineLabelText().trimmed();
+    return unit.trimmed().isEmpty() ? label : label + QStringLiteral(", ") + unit.trimmed();
+}
 
 double value(const ParameterLine& line)
 {
-    return parseNumber(line.ParaLineEditText());
+    const QString& text = line.ParaLineEditText();
+    try {
+        return parseNumber(text);
+    } catch (const ConversionError& e) {
+        throw LineValueError(lineName(line), text, e.message());
+    }
 }
 
 void setValue(ParameterLine& line, const char* pattern, double value)
@@ -210,6 +230,22 @@ std::vector<double> parseList(const QString& text)
         if (item.isEmpty())
             continue;
         values.push_back(parseNumber(item));
+    }
+    return values;
+}
+
+std::vector<double> listValues(const ParameterLine& line)
+{
+    std::vector<double> values;
+    for (const QString& part : line.ParaLineEditText().split(u';')) {
+        const QString item = part.trimmed();
+        if (item.isEmpty())
+            continue;
+        try {
+            values.push_back(parseNumber(item));
+        } catch (const ConversionError& e) {
+            throw LineValueError(lineName(line), item, e.message());
+        }
     }
     return values;
 }

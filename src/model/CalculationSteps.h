@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 #include "engine/MultiLayer.h"
+#include "util/Errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,10 +29,29 @@ bool checkMaterialChosen(int materialIndex, UserInterface& ui);
 bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, double thetaMedium,
                          const QString& materialText, UserInterface& ui);
 
+// A line whose text is not a number. The calculation that met it names the line as the window shows
+// it, so that the user knows which field to correct; message() is the parser's own.
+class LineValueError : public ConversionError
+{
+public:
+    LineValueError(QString lineName, QString text, const QString& message);
+
+    // The line's label and, when it has one, its unit: "Толщина изоляции, мм".
+    const QString& lineName() const noexcept { return m_lineName; }
+    // What the line holds that is not a number: its text, or the entry of a list.
+    const QString& text() const noexcept { return m_text; }
+
+private:
+    QString m_lineName;
+    QString m_text;
+};
+
 // Small steps every calculation takes in the same way.
 namespace calc {
 
-// The value of a line's text; throws ConversionError for a text that is not a number.
+// The line's label and unit as the window shows them, for a message about the line.
+QString lineName(const ParameterLine& line);
+// The value of a line's text; throws LineValueError for a text that is not a number.
 double value(const ParameterLine& line);
 // Writes value formatted with pattern as the line's text.
 void setValue(ParameterLine& line, const char* pattern, double value);
@@ -97,6 +117,9 @@ void showSurfaceCoefficient(CalculationWindow& form, double h);
 // The values of a list such as "30; 40; 50" (blank entries skipped); raises ConversionError for an
 // entry that is not a number.
 std::vector<double> parseList(const QString& text);
+// The values of a list line; raises LineValueError, naming the line and the entry, for an entry that
+// is not a number.
+std::vector<double> listValues(const ParameterLine& line);
 
 } // namespace calc
 } // namespace tervo

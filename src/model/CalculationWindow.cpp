@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "model/CalculationHandlers.h"
+#include "model/CalculationSteps.h"
 #include "model/HelpDocuments.h"
 #include "model/ReportPrinter.h"
 #include "model/Session.h"
@@ -249,6 +250,11 @@ bool CalculationWindow::calculate()
         setPrintEnabled(true);
         MarkResultsCurrent();
         return true;
+    } catch (const LineValueError& e) {
+        // Named by its line, so that the user knows which field to correct.
+        m_session.ui.error(tx(txtErrLineNotANumberFmt).arg(e.lineName(), e.text()));
+        setPrintEnabled(false);
+        return false;
     } catch (const std::exception& e) {
         m_session.ui.error(tx(txtErrCalculation) + failureText(e));
         setPrintEnabled(false);

@@ -80,8 +80,7 @@ std::optional<EconomicRun> readInputs(CalculationWindow& form,
     in.costs.perJacketArea = lineValue(form, &CV::CostJacket);
     run.from = lineValue(form, &CV::ThicknessFrom) / 1000;
     run.to = lineValue(form, &CV::ThicknessTo) / 1000;
-    for (const double millimetres :
-         calc::parseList(form.inputLines[layout.lineOfText(&CV::Thicknesses)].ParaLineEditText()))
+    for (const double millimetres : calc::listValues(form.inputLines[layout.lineOfText(&CV::Thicknesses)]))
         run.thicknesses.push_back(millimetres / 1000);
     run.surfaceTempLimit = optionalValue(form, &CV::SurfaceTempLimit);
     run.relativeHumidity = optionalValue(form, &CV::RelHumidity);

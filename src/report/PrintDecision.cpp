@@ -129,7 +129,7 @@ void PrintDecision::print()
     Button1Enabled = false;
     changed();
     try {
-        const ReportComposer report(m_session, reportTexts());
+        const ReportComposer report(m_session, reportTexts(), m_reportUi.reportTextMetrics());
         ReportDocument document;
         document.project = E_project;
         if (Co2Report) {

@@ -13,8 +13,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <QSizeF>
+
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace tervo {
 
@@ -33,7 +38,9 @@ const QPointF LogoAt(300, 56);
 const QPointF CalculationFooterAt(651, 1064);
 const QPointF Co2FooterAt(315, 1064);
 
-// Rows of the calculation report.
+// Rows of the calculation report: the first input row, the first result row and the step from one
+// row to the next at the rows' size; the columns of descriptions, values (their right edge), units
+// and the medium's name.
 constexpr double InputRowsTop = 389;
 constexpr double ResultRowsTop = 735;
 constexpr double RowHeight = 25;
@@ -45,26 +52,45 @@ constexpr double MediumDrop = 2;
 constexpr double RowFontSize = 14;
 constexpr double MediumFontSize = 12;
 
-// The kinds that draw a diagram list up to 21 inputs and 9 results, more than those rows hold, and
-// share the page with the diagram. Their rows are fitted into the same areas, closer and smaller
-// where they must be, and the results keep to the left, so that the diagram has the right side
-// beside them and beside the remarks. The other kinds keep the page they have always printed.
-constexpr double FittedInputRowsBottom = 695;
-constexpr double FittedResultRowsBottom = 885;
-constexpr double FittedResultRowHeight = 18;
-constexpr double FittedValueRightX = 336;
-constexpr double FittedUnitX = 344;
-const QRectF PlotBox(QPointF(440, 699), QPointF(752, 963));
+// The headings of the body and where their rows start below them.
+const QPointF ParametersAt(54, 353);
+constexpr double ResultsTop = 699;
+constexpr double HeadingX = 54;
+
+// The diagram of the advanced kinds goes right of the results, as wide and as high as its axes and
+// labels need, with the results in the column left of it.
+constexpr double PlotLeft = 440;
+constexpr QSizeF PlotSize(312, 264);
 constexpr double PlotGap = 10;
 
-// Texts below the rows, shared by both reports.
-const QPointF SalesContactAt(54, 969);
-const QPointF SalesAddressAt(58, 991);
-constexpr double SalesAddressSecondLine = 20;
-const QPointF DisclaimerAt(58, 1035);
-const QPointF RemarksLabelAt(54, 889);
-constexpr double TextRight = FrameRight - 10;
+// Texts below the rows, shared by both reports. The remarks start lower in the calculation report.
+constexpr double ClosingTop = 889;
+constexpr double CalculationRemarksDrop = 46;
+constexpr double Co2RemarksDrop = 30;
+constexpr double SalesContactDrop = 80;  // from the remarks heading
+constexpr double SalesAddressDrop = 22;  // from the sales contact heading
+constexpr double SalesAddressPitch = 20; // from one line of the address to the next
+constexpr double DisclaimerDrop = 66;    // from the sales contact heading
+constexpr double ClosingX = 58;
+constexpr double ClosingSize = 11;
+constexpr double DisclaimerSize = 9;
 const QString LineBreakMarker = QStringLiteral("<CR>");
+
+// The title block: the window's caption, then the project and the company beside their captions.
+const QPointF CaptionAt(46, 209);
+const QPointF ProjectAt(46, 249);
+const QPointF CompanyAt(46, 281);
+constexpr double TitleValueX = 142;
+
+// Texts keep this far apart on a line and stay this far inside the frame.
+constexpr double TextGap = 12;
+constexpr double TextRight = FrameRight - 10;
+// Between blocks that follow each other, when they have moved from their places.
+constexpr double BlockGap = 6;
+// A text that does not fit the page at its size is made smaller in these steps, never below the
+// smallest size.
+constexpr double SizeStep = 0.5;
+constexpr double SmallestSize = 8;
 
 // The CO2 report keeps the face its layout was drawn with.
 const QString Co2Face = QStringLiteral("Arial");
@@ -78,39 +104,85 @@ QString productVersionText()
     return tx(txtProductName) + QStringLiteral(" 2.0");
 }
 
-// Empty texts are not drawn at all: an empty field leaves its place blank.
-void text(ReportCanvas& canvas, const QPointF& at, const QString& value, const ReportFont& font,
-          ReportAlign align = ReportAlign::Left)
+// The texts of a page with their places, laid out before anything is drawn.
+struct Placed
 {
-    if (!value.isEmpty())
-        canvas.drawText(at, value, font, align);
-}
-
-// Where the rows of one list go.
-struct RowLayout
-{
-    double top = 0;
-    double height = RowHeight;
-    double fontSize = RowFontSize;
-    double mediumFontSize = MediumFontSize;
-    double valueRightX = ValueRightX;
-    double unitX = UnitX;
-
-    double y(int row) const { return top + height * row; }
+    QPointF at;
+    QString text;
+    ReportFont font;
+    ReportAlign align = ReportAlign::Left;
 };
 
-RowLayout classicRows(double top)
+class Placement
 {
-    return {top};
-}
+public:
+    explicit Placement(const TextMetrics& metrics) : metrics(metrics) {}
 
-// count rows between top and bottom, each at most tallest high; the fonts shrink with the rows.
-RowLayout fittedRows(double top, double bottom, int count, double tallest, double valueRightX, double unitX)
+    const TextMetrics& metrics;
+    std::vector<Placed> texts;
+    // Lines below this are left out when the page is cut to fit (see lines()).
+    std::optional<double> cutBelow;
+
+    // Empty texts are not placed at all: an empty field leaves its place blank.
+    void add(const QPointF& at, const QString& text, const ReportFont& font,
+             ReportAlign align = ReportAlign::Left)
+    {
+        if (!text.isEmpty())
+            texts.push_back({at, text, font, align});
+    }
+
+    // lines one below the other from at, pitch apart; returns the bottom of the last. When the page is
+    // cut, the lines that would end below the cut are left out and the last one kept says so.
+    double lines(const QPointF& at, const QStringList& text, const ReportFont& font, double pitch,
+                 double width, ReportAlign align = ReportAlign::Left)
+    {
+        const double height = metrics.lineHeight(font);
+        double bottom = at.y();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QPointF lineAt(at.x(), at.y() + pitch * static_cast<double>(i));
+            if (cutBelow && lineAt.y() + height > *cutBelow) {
+                if (i > 0) {
+                    Placed& last = texts.back();
+                    last.text = metrics.elide(last.text + u' ' + text.mid(i).join(u' '), font, width);
+                }
+                break;
+            }
+            add(lineAt, text[i], font, align);
+            bottom = lineAt.y() + height;
+        }
+        return bottom;
+    }
+
+    // One line at its size when it fits width, else as much smaller as it needs, else cut short.
+    void fitted(const QPointF& at, const QString& text, ReportFont font, double width,
+                ReportAlign align = ReportAlign::Left)
+    {
+        while (metrics.width(text, font) > width && font.size - SizeStep >= SmallestSize)
+            font.size -= SizeStep;
+        add(at, metrics.elide(text, font, width), font, align);
+    }
+};
+
+// The columns of a list of rows.
+struct Columns
 {
-    const double height = count > 0 ? std::min(tallest, (bottom - top) / count) : tallest;
-    const double scale = height / RowHeight;
-    return {top, height, RowFontSize * scale, MediumFontSize * scale, valueRightX, unitX};
-}
+    double left = DescriptionX;
+    double right = TextRight;
+    double valueRight = ValueRightX;
+    double unitX = UnitX;
+    double mediumX = MediumX;
+};
+
+// The fonts of the rows and the room each row takes, all at the rows' size.
+struct RowStyle
+{
+    ReportFont font;
+    ReportFont medium;
+    double pitch = RowHeight;
+    double mediumDrop = MediumDrop;
+    // A long value (a list, a check's verdict) takes at most this many lines; 0: as many as it needs.
+    int valueLines = 0;
+};
 
 // One row of the report's tables; empty cells stay blank.
 struct ReportRow
@@ -118,33 +190,503 @@ struct ReportRow
     QString description;
     QString value;
     QString unit;
+    QString medium; // drawn in brackets in the medium column
 };
 
-void row(ReportCanvas& canvas, const RowLayout& rows, double y, const ReportRow& cells,
-         const ReportFont& font)
+// An entry of a list: a row, an empty row, or a table of values under one description (the freezing
+// times of the standard thicknesses), which may take two columns.
+struct Entry
 {
-    text(canvas, QPointF(DescriptionX, y), cells.description, font);
-    text(canvas, QPointF(rows.valueRightX, y), cells.value, font, ReportAlign::Right);
-    text(canvas, QPointF(rows.unitX, y), cells.unit, font);
+    enum class Kind
+    {
+        Row,
+        Blank,
+        Table
+    };
+    Kind kind = Kind::Row;
+    ReportRow row; // for a table its description and unit
+    QStringList items;
+};
+
+// Places row with its top at y; returns how far the next row starts below y. A row is one line high
+// unless a text does not fit beside the others: then the value goes below its description, and a
+// description, value, unit or medium name too long for its column goes on over more lines.
+double placeRow(Placement& page, double y, const ReportRow& row, const Columns& columns,
+                const RowStyle& style)
+{
+    const TextMetrics& metrics = page.metrics;
+    const ReportFont& font = style.font;
+    const double lineHeight = metrics.lineHeight(font);
+    const bool medium = !row.medium.isEmpty();
+    // What a text that starts at the left may reach when the unit, or else the medium, is on its line.
+    const double nextColumn = !row.unit.isEmpty() ? columns.unitX
+                              : medium            ? columns.mediumX
+                                                  : columns.right + TextGap;
+    // A unit too wide for the room before the medium's name keeps its line, and the name goes below it.
+    const bool mediumBesideUnit =
+        medium && metrics.width(row.unit, font) <= columns.mediumX - TextGap - columns.unitX;
+    const double unitWidth = (mediumBesideUnit ? columns.mediumX - TextGap : columns.right) - columns.unitX;
+
+    QStringList description;
+    QStringList value;
+    int valueStart = 0;
+    if (row.value.isEmpty()) {
+        description = metrics.wrap(row.description, font, nextColumn - TextGap - columns.left);
+    } else {
+        const double descriptionWidth =
+            row.description.isEmpty() ? 0 : metrics.width(row.description, font) + TextGap;
+        if (columns.left + descriptionWidth + metrics.width(row.value, font) <= columns.valueRight) {
+            if (!row.description.isEmpty())
+                description.append(row.description);
+            value.append(row.value);
+        } else {
+            // The unit moves down with the value, so the description may use its column.
+            const double alone = (medium ? columns.mediumX - TextGap : columns.right) - columns.left;
+            description = metrics.wrap(row.description, font, alone);
+            value = metrics.wrap(row.value, font, columns.valueRight - columns.left);
+            valueStart = static_cast<int>(description.size());
+            if (style.valueLines > 0 && value.size() > style.valueLines) {
+                const QString rest = value.mid(style.valueLines - 1).join(u' ');
+                value = value.mid(0, style.valueLines - 1);
+                value.append(metrics.elide(rest, font, columns.valueRight - columns.left));
+            }
+        }
+    }
+    const QStringList unit = metrics.wrap(row.unit, font, unitWidth);
+
+    page.lines(QPointF(columns.left, y), description, font, lineHeight, nextColumn - columns.left);
+    page.lines(QPointF(columns.valueRight, y + lineHeight * valueStart), value, font, lineHeight,
+               columns.valueRight - columns.left, ReportAlign::Right);
+    page.lines(QPointF(columns.unitX, y + lineHeight * valueStart), unit, font, lineHeight, unitWidth);
+    const qsizetype lines =
+        std::max({qsizetype(1), description.size(), valueStart + value.size(), valueStart + unit.size()});
+    double bottom = y + lineHeight * static_cast<double>(lines);
+    if (medium) {
+        // The medium's name in its column beside the row; a name with a word too long for that column
+        // goes below the row's lines, from the unit's column or else from the row's left.
+        const QString name = u'(' + row.medium + u')';
+        const ReportFont& mediumFont = style.medium;
+        const double mediumHeight = metrics.lineHeight(mediumFont);
+        const auto fits = [&](double x) {
+            for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
+                if (metrics.width(word, mediumFont) > columns.right - x)
+                    return false;
+            }
+            return true;
+        };
+        double x = columns.mediumX;
+        double top = mediumBesideUnit || row.unit.isEmpty()
+                         ? y + style.mediumDrop
+                         : y + lineHeight * static_cast<double>(valueStart + unit.size());
+        if (!fits(x)) {
+            x = fits(columns.unitX) ? columns.unitX : columns.left;
+            top = bottom;
+        }
+        bottom =
+            std::max(bottom, page.lines(QPointF(x, top), metrics.wrap(name, mediumFont, columns.right - x),
+                                        mediumFont, mediumHeight, columns.right - x));
+    }
+    // A row of one line is one step high; each further line adds its own height.
+    return bottom - y + style.pitch - lineHeight;
 }
 
-// A block of text from at to right, no lower than bottom.
-QRectF block(const QPointF& at, double bottom, double right = TextRight)
+// Places the entries from y on; returns the bottom of the last row that holds anything, or nothing
+// when a table does not fit two columns.
+std::optional<double> placeEntries(Placement& page, double y, const std::vector<Entry>& entries,
+                                   const Columns& columns, const RowStyle& style, bool twoColumns)
 {
-    return QRectF(at, QPointF(right, bottom));
+    const double lineHeight = page.metrics.lineHeight(style.font);
+    double bottom = y;
+    for (const Entry& entry : entries) {
+        switch (entry.kind) {
+        case Entry::Kind::Blank:
+            y += style.pitch;
+            continue;
+        case Entry::Kind::Row:
+            y += placeRow(page, y, entry.row, columns, style);
+            break;
+        case Entry::Kind::Table:
+            if (!twoColumns || entry.items.size() < 2) {
+                // Every item on a row of its own, the first beside the description.
+                for (qsizetype i = 0; i < entry.items.size(); ++i) {
+                    const QString description = i == 0 ? entry.row.description : QString();
+                    y += placeRow(page, y, {description, entry.items[i], entry.row.unit, {}}, columns, style);
+                }
+                if (entry.items.isEmpty()) {
+                    // No table: the description alone, and nothing to set apart.
+                    y += placeRow(page, y, {entry.row.description, {}, {}, {}}, columns, style);
+                    bottom = y - style.pitch + lineHeight;
+                    continue;
+                }
+            } else {
+                y += placeRow(page, y, {entry.row.description, {}, {}, {}}, columns, style);
+                // The items down the left column, then down the right one, each column with its unit.
+                const qsizetype half = (entry.items.size() + 1) / 2;
+                const double stride = (columns.valueRight - columns.left) / 2;
+                Columns left = columns;
+                left.valueRight -= stride;
+                left.unitX -= stride;
+                for (qsizetype i = 0; i < half; ++i) {
+                    const QString& first = entry.items[i];
+                    const QString second = i + half < entry.items.size() ? entry.items[i + half] : QString();
+                    const double firstWidth = page.metrics.width(first, style.font);
+                    const double unitEnd = left.unitX + page.metrics.width(entry.row.unit, style.font);
+                    const double secondLeft = columns.valueRight - page.metrics.width(second, style.font);
+                    if (left.valueRight - firstWidth < columns.left || unitEnd + TextGap > secondLeft)
+                        return std::nullopt;
+                    page.add(QPointF(left.valueRight, y), first, style.font, ReportAlign::Right);
+                    page.add(QPointF(left.unitX, y), entry.row.unit, style.font);
+                    if (!second.isEmpty()) {
+                        page.add(QPointF(columns.valueRight, y), second, style.font, ReportAlign::Right);
+                        page.add(QPointF(columns.unitX, y), entry.row.unit, style.font);
+                    }
+                    y += style.pitch;
+                }
+            }
+            // One empty row sets the table apart from whatever follows.
+            bottom = y - style.pitch + lineHeight;
+            y += style.pitch;
+            continue;
+        }
+        bottom = y - style.pitch + lineHeight;
+    }
+    return bottom;
+}
+
+// The remarks, the sales contact and the disclaimer at the foot of both reports.
+struct ClosingTexts
+{
+    QString face;
+    QString remarks;
+    QString address;
+    QString disclaimer;
+    double remarksDrop = CalculationRemarksDrop;
+    // The size of the remarks and the address; the disclaimer is no larger than its own size.
+    double size = ClosingSize;
+};
+
+// Places the closing texts with the remarks heading at top; returns the bottom of the last. Texts
+// that start beside the diagram keep left of it. compact closes the gaps the layout leaves between
+// the blocks.
+double placeClosing(Placement& page, double top, const ClosingTexts& closing, bool compact,
+                    const std::optional<QRectF>& plot)
+{
+    const TextMetrics& metrics = page.metrics;
+    const ReportFont heading = ReportFont::points(closing.face, 11, true);
+    const ReportFont regular = ReportFont::points(closing.face, closing.size);
+    const ReportFont small = ReportFont::points(closing.face, std::min(DisclaimerSize, closing.size));
+    const double headingHeight = metrics.lineHeight(heading);
+    const double regularHeight = metrics.lineHeight(regular);
+    // A block that starts beside the diagram keeps left of it, unless it ends higher when it starts
+    // below the diagram at the frame's width. Returns the block's bottom.
+    auto block = [&](double y, const std::function<QStringList(double)>& lines, const ReportFont& font,
+                     double pitch) {
+        const double height = metrics.lineHeight(font);
+        const auto bottomOf = [&](double top, const QStringList& text) {
+            return top + pitch * static_cast<double>(std::max<qsizetype>(text.size(), 1) - 1) + height;
+        };
+        const double full = TextRight - ClosingX;
+        if (plot && y < plot->bottom() + TextGap) {
+            const double narrow = plot->left() - PlotGap - ClosingX;
+            const QStringList beside = lines(narrow);
+            const double below = plot->bottom() + TextGap;
+            const QStringList under = lines(full);
+            if (bottomOf(below, under) >= bottomOf(y, beside))
+                return page.lines(QPointF(ClosingX, y), beside, font, pitch, narrow);
+            return page.lines(QPointF(ClosingX, below), under, font, pitch, full);
+        }
+        return page.lines(QPointF(ClosingX, y), lines(full), font, pitch, full);
+    };
+
+    page.add(QPointF(HeadingX, top), tx(txtRemarks), heading);
+    double after = top + headingHeight;
+    if (!closing.remarks.isEmpty()) {
+        const double y = top + (compact ? headingHeight + BlockGap : closing.remarksDrop);
+        after = block(
+            y,
+            [&](double width) {
+                QStringList lines = metrics.wrap(closing.remarks, regular, width);
+                // On a page cut to fit, the remark gives up its room first: the address and the
+                // disclaimer are the maker's and must stay whole.
+                if (page.cutBelow && lines.size() > 1)
+                    lines = QStringList{metrics.elide(closing.remarks, regular, width)};
+                return lines;
+            },
+            regular, regularHeight);
+    }
+
+    const double sales = compact ? after + BlockGap : std::max(top + SalesContactDrop, after + BlockGap);
+    page.add(QPointF(HeadingX, sales), tx(txtSalesContact), heading);
+    after = sales + headingHeight;
+    // The address is split at its first marker; further markers are part of the second line's text.
+    const QString& address = closing.address;
+    if (!address.isEmpty()) {
+        const double y = compact ? sales + headingHeight + BlockGap : sales + SalesAddressDrop;
+        const double pitch = std::max(SalesAddressPitch, regularHeight);
+        const qsizetype marker = address.indexOf(LineBreakMarker);
+        after = block(
+            y,
+            [&](double width) {
+                QStringList lines = metrics.wrap(marker < 0 ? address : address.left(marker), regular, width);
+                if (marker >= 0) {
+                    // A marker at the start leaves the first line blank.
+                    if (lines.isEmpty())
+                        lines.append(QString());
+                    lines.append(metrics.wrap(address.mid(marker + LineBreakMarker.size()), regular, width));
+                }
+                return lines;
+            },
+            regular, pitch);
+    }
+
+    if (closing.disclaimer.isEmpty())
+        return after;
+    const double y = compact ? after + BlockGap : std::max(sales + DisclaimerDrop, after + BlockGap);
+    return block(
+        y, [&](double width) { return metrics.wrap(closing.disclaimer, small, width); }, small,
+        metrics.lineHeight(small));
+}
+
+// Places the closing texts as near their places as the blocks above leave room for, no higher than
+// earliest, and ending inside the body; moves them up when they would run below it. Returns whether
+// they fit.
+bool placeClosingBetween(Placement& page, double earliest, const ClosingTexts& closing, bool compact,
+                         const std::optional<QRectF>& plot)
+{
+    const std::size_t mark = page.texts.size();
+    const double limit = BodyBottom - 1;
+    double top = std::max(ClosingTop, earliest);
+    double bottom = placeClosing(page, top, closing, compact, plot);
+    if (bottom <= limit)
+        return true;
+    if (top > earliest && !page.cutBelow) {
+        page.texts.resize(mark);
+        top = std::max(earliest, top - (bottom - limit));
+        bottom = placeClosing(page, top, closing, compact, plot);
+    }
+    return bottom <= limit || page.cutBelow.has_value();
+}
+
+// What a calculation report lays out in its body.
+struct Body
+{
+    std::vector<Entry> inputs;
+    std::vector<Entry> results;
+    bool diagram = false;
+    ClosingTexts closing;
+};
+
+// One way of laying the body out, from the most faithful to the layout on: rows at their size or
+// smaller, tables in one column or two, the blocks at their places or closed up.
+struct Attempt
+{
+    double rowSize = RowFontSize;
+    bool twoColumns = false;
+    bool compact = false;
+    bool last = false; // nothing smaller is left: long values and closing texts are cut to fit
+    double closingSize = ClosingSize;
+};
+
+struct BodyLayout
+{
+    std::vector<Placed> texts;
+    std::optional<QRectF> plot;
+};
+
+RowStyle rowStyle(const QString& face, double size, bool last)
+{
+    const double scale = size / RowFontSize;
+    RowStyle style;
+    style.font = ReportFont::points(face, size);
+    style.medium = ReportFont::points(face, std::max(SmallestSize, MediumFontSize * scale));
+    style.pitch = RowHeight * scale;
+    style.mediumDrop = MediumDrop * scale;
+    style.valueLines = last ? 2 : 0;
+    return style;
+}
+
+std::optional<BodyLayout> layOutBody(const TextMetrics& metrics, const Body& body, const QString& face,
+                                     const Attempt& attempt)
+{
+    Placement page(metrics);
+    if (attempt.last)
+        page.cutBelow = BodyBottom - 1;
+    const ReportFont heading = ReportFont::points(face, 11, true);
+    const double headingHeight = metrics.lineHeight(heading);
+    RowStyle style = rowStyle(face, attempt.rowSize, attempt.last);
+    style.pitch = std::max(style.pitch, metrics.lineHeight(style.font));
+    const double rowsDrop = attempt.compact ? headingHeight + BlockGap : InputRowsTop - ParametersAt.y();
+
+    page.add(ParametersAt, tx(txtParameters), heading);
+    const std::optional<double> inputsEnd =
+        placeEntries(page, ParametersAt.y() + rowsDrop, body.inputs, Columns{}, style, attempt.twoColumns);
+    if (!inputsEnd)
+        return std::nullopt;
+
+    const double resultsTop =
+        attempt.compact ? *inputsEnd + BlockGap : std::max(ResultsTop, *inputsEnd + BlockGap);
+    page.add(QPointF(HeadingX, resultsTop), tx(txtResults), heading);
+    BodyLayout layout;
+    Columns columns;
+    if (body.diagram) {
+        layout.plot = QRectF(QPointF(PlotLeft, resultsTop), PlotSize);
+        if (layout.plot->bottom() > BodyBottom - 1 && !attempt.last)
+            return std::nullopt;
+        // The results keep left of the diagram, their units as far right as the widest allows.
+        columns.right = PlotLeft - PlotGap;
+        double widestUnit = 0;
+        for (const Entry& entry : body.results)
+            widestUnit = std::max(widestUnit, metrics.width(entry.row.unit, style.font));
+        columns.unitX = std::min(UnitX, columns.right - widestUnit);
+        columns.valueRight = columns.unitX - (UnitX - ValueRightX);
+        columns.mediumX = columns.right;
+    }
+    const std::optional<double> resultsEnd =
+        placeEntries(page,
+                     resultsTop + (ResultRowsTop - ResultsTop) * (attempt.compact ? 0 : 1) +
+                         (attempt.compact ? headingHeight + BlockGap : 0),
+                     body.results, columns, style, attempt.twoColumns);
+    if (!resultsEnd)
+        return std::nullopt;
+    if (*resultsEnd > BodyBottom - 1 && !attempt.last)
+        return std::nullopt;
+
+    ClosingTexts closing = body.closing;
+    closing.size = attempt.closingSize;
+    if (!placeClosingBetween(page, *resultsEnd + BlockGap, closing, attempt.compact, layout.plot))
+        return std::nullopt;
+    layout.texts = std::move(page.texts);
+    return layout;
+}
+
+// The attempts in the order they are tried: the rows at their size in the layout's places, a table
+// in two columns, the blocks closed up, then the rows smaller step by step down to the smallest size,
+// then the remarks and the address too, and last everything that still does not fit cut short.
+std::vector<Attempt> attempts()
+{
+    std::vector<Attempt> list = {
+        {RowFontSize, false, false}, {RowFontSize, true, false}, {RowFontSize, true, true}};
+    for (double size = RowFontSize - SizeStep; size >= SmallestSize; size -= SizeStep)
+        list.push_back({size, true, true});
+    for (double size = ClosingSize - SizeStep; size >= SmallestSize; size -= SizeStep)
+        list.push_back({SmallestSize, true, true, false, size});
+    list.push_back({SmallestSize, true, true, true, SmallestSize});
+    return list;
+}
+
+void draw(ReportCanvas& canvas, const std::vector<Placed>& texts)
+{
+    for (const Placed& placed : texts)
+        canvas.drawText(placed.at, placed.text, placed.font, placed.align);
 }
 
 // The title block is the same in both reports: the calculation window's caption while it exists, then
-// the project and the company with their captions.
-void drawTitleBlock(ReportCanvas& canvas, const CalculationWindow* form, const ReportTexts& texts,
-                    const ReportFont& font)
+// the project and the company beside their captions. A long project or company name goes on over a
+// second line, and the company moves down; only when the two do not fit the block are they made
+// smaller.
+void placeTitleBlock(Placement& page, const CalculationWindow* form, const ReportTexts& texts,
+                     const QString& face)
 {
+    const TextMetrics& metrics = page.metrics;
+    const ReportFont font = ReportFont::points(face, 12, true);
     if (form)
-        text(canvas, QPointF(46, 209), form->caption(), font);
-    text(canvas, QPointF(46, 249), tx(txtProject), font);
-    text(canvas, QPointF(142, 249), texts.project, font);
-    text(canvas, QPointF(46, 281), tx(txtCompany), font);
-    text(canvas, QPointF(142, 281), texts.company, font);
+        page.fitted(CaptionAt, form->caption(), font, TextRight - CaptionAt.x());
+    const double projectX =
+        std::max(TitleValueX, ProjectAt.x() + metrics.width(tx(txtProject), font) + TextGap);
+    const double companyX =
+        std::max(TitleValueX, CompanyAt.x() + metrics.width(tx(txtCompany), font) + TextGap);
+    const double limit = TitleBlockBottom - FramePen;
+    for (ReportFont value = font;; value.size -= SizeStep) {
+        const bool last = value.size - SizeStep < SmallestSize;
+        Placement block(metrics);
+        if (last)
+            block.cutBelow = limit;
+        const double lineHeight = metrics.lineHeight(value);
+        const QStringList project = metrics.wrap(texts.project, value, TextRight - projectX);
+        const double projectBottom =
+            block.lines(QPointF(projectX, ProjectAt.y()), project, value, lineHeight, TextRight - projectX);
+        // The company keeps the distance the layout gives it from a project of one line.
+        const double companyY =
+            project.size() > 1
+                ? std::max(CompanyAt.y(), projectBottom + (CompanyAt.y() - ProjectAt.y()) - lineHeight)
+                : CompanyAt.y();
+        const QStringList company = metrics.wrap(texts.company, value, TextRight - companyX);
+        const double bottom =
+            block.lines(QPointF(companyX, companyY), company, value, lineHeight, TextRight - companyX);
+        if (bottom <= limit || last) {
+            page.add(ProjectAt, tx(txtProject), font);
+            page.add(QPointF(CompanyAt.x(), companyY), tx(txtCompany), font);
+            page.texts.insert(page.texts.end(), block.texts.begin(), block.texts.end());
+            return;
+        }
+    }
+}
+
+// The input rows of form, and the cladding row after them.
+std::vector<Entry> inputEntries(const Session& session, const CalculationWindow& form)
+{
+    std::vector<Entry> entries;
+    for (const auto& item : form.inputLines) {
+        const ParameterLine& line = *item;
+        Entry entry;
+        if (line.ParaLineEditAvailable()) {
+            entry.row = {line.ParaLineLabelText(), line.ParaLineEditText(),
+                         line.ParaLineUnitAvailable() ? line.UnitText() : QString(),
+                         line.ParaLineMediumAvailable() ? line.MediumText() : QString()};
+            // The flow line has no unit of its own: the chosen flow unit stands in its place.
+            if (line.ParaLineFlowRateAvailable())
+                entry.row.unit = line.FlowRateText();
+        } else if (line.ParaLineMaterialAvailable()) {
+            if (line.MaterialText() != tx(txtConductivity)) {
+                entry.row = {line.ParaLineLabelText(), line.MaterialText(), {}, {}};
+            } else {
+                const QString value =
+                    line.MaterialText() + u' ' + formatNumber("#0.00", session.values.UserConductivity);
+                entry.row = {line.ParaLineLabelText(), value, tx(txtUnitConductivity), {}};
+            }
+        } else {
+            entry.kind = Entry::Kind::Blank;
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    // The cladding chosen in the surface coefficient dialog is part of what the h above stands for.
+    const int cladding = session.CladdingChoice;
+    if (session.SurfaceCoeffFromDialog && cladding >= 0) {
+        const QStringList& names = session.config.CladdingNames;
+        if (cladding >= names.size())
+            throw listIndexOutOfBounds(cladding);
+        Entry entry;
+        entry.row = {tx(txtCladdingType), names.at(cladding), {}, {}};
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<Entry> resultEntries(const CalculationWindow& form)
+{
+    const CalcType kind = form.kind();
+    std::vector<Entry> entries;
+    for (const auto& item : form.resultLines) {
+        const ParameterLine& line = *item;
+        const bool alternatives = line.AlternativesAvailable();
+        Entry entry;
+        if (alternatives && (kind == ctHeatLossPipe || kind == ctHeatLossSheet)) {
+            // The heat-loss kinds offer their alternative thicknesses only on screen.
+            entry.kind = Entry::Kind::Blank;
+        } else if (alternatives && kind == ctFreezePipe) {
+            entry.kind = Entry::Kind::Table;
+            entry.row = {line.ParaLineLabelText(), {}, line.UnitText(), {}};
+            entry.items = line.Alternatives();
+        } else {
+            entry.row = {line.ParaLineLabelText(),
+                         line.ParaLineEditAvailable() ? line.ParaLineEditText() : QString(),
+                         line.ParaLineUnitAvailable() && !alternatives ? line.UnitText() : QString(),
+                         {}};
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 } // namespace
@@ -176,8 +718,8 @@ QString ReportDocument::proposedFileName() const
     return name + QStringLiteral(".pdf");
 }
 
-ReportComposer::ReportComposer(const Session& session, ReportTexts texts)
-    : logoFile(logoFileFor(session.config)), m_session(session), m_texts(std::move(texts))
+ReportComposer::ReportComposer(const Session& session, ReportTexts texts, const TextMetrics& metrics)
+    : logoFile(logoFileFor(session.config)), m_session(session), m_texts(std::move(texts)), m_metrics(metrics)
 {
 }
 
@@ -188,7 +730,7 @@ QString ReportComposer::footerText()
 
 QRectF ReportComposer::plotBox()
 {
-    return PlotBox;
+    return QRectF(QPointF(PlotLeft, ResultsTop), PlotSize);
 }
 
 QString ReportComposer::logoFileFor(const Configuration& config)
@@ -213,178 +755,60 @@ void ReportComposer::drawFrame(ReportCanvas& canvas, const QPointF& footerAt) co
     }
 }
 
-void ReportComposer::drawSalesContact(ReportCanvas& canvas, const ReportFont& font) const
-{
-    // An address longer than the frame is wide is made smaller rather than cut off by the page edge.
-    const QString& address = m_session.config.SalesAddress;
-    const QPointF second = SalesAddressAt + QPointF(0, SalesAddressSecondLine);
-    const double bottom = second.y() + SalesAddressSecondLine;
-    const qsizetype marker = address.indexOf(LineBreakMarker);
-    if (marker < 0) {
-        if (!address.isEmpty())
-            canvas.drawTextBlock(block(SalesAddressAt, bottom), address, font);
-        return;
-    }
-    const QString firstLine = address.left(marker);
-    const QString secondLine = address.mid(marker + LineBreakMarker.size());
-    if (!firstLine.isEmpty())
-        canvas.drawTextBlock(block(SalesAddressAt, second.y()), firstLine, font);
-    if (!secondLine.isEmpty())
-        canvas.drawTextBlock(block(second, bottom), secondLine, font);
-}
-
-void ReportComposer::drawClosingTexts(ReportCanvas& canvas, double remarksTop, double remarksRight,
-                                      const QString& face) const
-{
-    const ReportFont bold11 = ReportFont::points(face, 11, true);
-    const ReportFont regular11 = ReportFont::points(face, 11);
-    text(canvas, RemarksLabelAt, tx(txtRemarks), bold11);
-    if (!m_texts.remarks.isEmpty())
-        canvas.drawTextBlock(block(QPointF(58, remarksTop), SalesContactAt.y() - 1, remarksRight),
-                             m_texts.remarks, regular11);
-    text(canvas, SalesContactAt, tx(txtSalesContact), bold11);
-    drawSalesContact(canvas, regular11);
-    const QString& disclaimer = m_session.config.Disclaimer;
-    if (!disclaimer.isEmpty())
-        canvas.drawTextBlock(block(DisclaimerAt, BodyBottom - 1), disclaimer, ReportFont::points(face, 9));
-}
-
-void ReportComposer::composeCalculationReport(ReportCanvas& canvas, const CalculationWindow* form) const
+std::optional<QRectF> ReportComposer::composeCalculationReport(ReportCanvas& canvas,
+                                                               const CalculationWindow* form) const
 {
     const QString& face = m_session.config.FontName;
-    const ReportFont title = ReportFont::points(face, 24, true);
-    const ReportFont bold12 = ReportFont::points(face, 12, true);
-    const ReportFont bold11 = ReportFont::points(face, 11, true);
+    Placement page(m_metrics);
+    page.fitted(QPointF(48, 94), productVersionText(), ReportFont::points(face, 24, true),
+                LogoAt.x() - TextGap - 48);
+    page.fitted(QPointF(46, 156), tx(txtProductTitle), ReportFont::points(face, 12, true), TextRight - 46);
+    page.fitted(QPointF(60, 1064), tx(txtBasedOnStandard), ReportFont::points(face, 10),
+                CalculationFooterAt.x() - TextGap - 60);
+    placeTitleBlock(page, form, m_texts, face);
+
+    Body body;
+    body.closing = {face, m_texts.remarks, m_session.config.SalesAddress, m_session.config.Disclaimer,
+                    CalculationRemarksDrop};
+    const Plot plot = form ? form->plot() : Plot{};
+    if (form) {
+        body.inputs = inputEntries(m_session, *form);
+        body.results = resultEntries(*form);
+        body.diagram = form->layout().plotted || !plot.isEmpty();
+    }
+    std::optional<BodyLayout> layout;
+    for (const Attempt& attempt : attempts()) {
+        layout = layOutBody(m_metrics, body, face, attempt);
+        if (layout)
+            break;
+    }
 
     canvas.beginDocument();
     drawFrame(canvas, CalculationFooterAt);
-
-    text(canvas, QPointF(48, 94), productVersionText(), title);
-    text(canvas, QPointF(46, 156), tx(txtProductTitle), bold12);
-    text(canvas, QPointF(60, 1064), tx(txtBasedOnStandard), ReportFont::points(face, 10));
-    drawTitleBlock(canvas, form, m_texts, bold12);
-    text(canvas, QPointF(54, 353), tx(txtParameters), bold11);
-    text(canvas, QPointF(54, 699), tx(txtResults), bold11);
-    const Plot plot = form ? form->plot() : Plot{};
-    const bool withDiagram = form && (form->layout().plotted || !plot.isEmpty());
-    drawClosingTexts(canvas, 935, withDiagram ? PlotBox.left() - PlotGap : TextRight, face);
-
-    if (form) {
-        // The diagram goes first, so that the canvas's fitting of right-aligned values to their
-        // neighbours on the line sees only the rows' own texts.
-        if (!plot.isEmpty())
-            drawPlot(canvas, PlotBox, plot, face);
-        drawInputRows(canvas, *form, face, withDiagram);
-        drawResultRows(canvas, *form, face, withDiagram);
-    }
+    // The diagram goes first, so that the canvas's fitting of right-aligned values to their neighbours
+    // on the line sees only the rows' own texts.
+    if (layout && layout->plot && !plot.isEmpty())
+        drawPlot(canvas, *layout->plot, plot, face);
+    draw(canvas, page.texts);
+    if (layout)
+        draw(canvas, layout->texts);
     canvas.endDocument();
-}
-
-void ReportComposer::drawInputRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
-                                   bool fitted) const
-{
-    // The cladding chosen in the surface coefficient dialog is part of what the h above stands for.
-    const int cladding = m_session.CladdingChoice;
-    const bool claddingRow = m_session.SurfaceCoeffFromDialog && cladding >= 0;
-    const int count = form.inputLines.count() + (claddingRow ? 1 : 0);
-    const RowLayout rows =
-        fitted ? fittedRows(InputRowsTop, FittedInputRowsBottom, count, RowHeight, ValueRightX, UnitX)
-               : classicRows(InputRowsTop);
-    const ReportFont font = ReportFont::points(face, rows.fontSize);
-    const ReportFont mediumFont = ReportFont::points(face, rows.mediumFontSize);
-    int r = 0;
-    for (const auto& entry : form.inputLines) {
-        const ParameterLine& line = *entry;
-        const double y = rows.y(r);
-        if (line.ParaLineEditAvailable()) {
-            row(canvas, rows, y,
-                {line.ParaLineLabelText(), line.ParaLineEditText(),
-                 line.ParaLineUnitAvailable() ? line.UnitText() : QString()},
-                font);
-            // The medium's name has the room up to the frame; a long one is wrapped or made smaller.
-            if (line.ParaLineMediumAvailable())
-                canvas.drawTextBlock(
-                    QRectF(QPointF(MediumX, y + MediumDrop), QPointF(FrameRight, y + rows.height)),
-                    u'(' + line.MediumText() + u')', mediumFont);
-            if (line.ParaLineFlowRateAvailable())
-                text(canvas, QPointF(rows.unitX, y), line.FlowRateText(), font);
-        } else if (line.ParaLineMaterialAvailable()) {
-            if (line.MaterialText() != tx(txtConductivity)) {
-                row(canvas, rows, y, {line.ParaLineLabelText(), line.MaterialText(), QString()}, font);
-            } else {
-                const QString value =
-                    line.MaterialText() + u' ' + formatNumber("#0.00", m_session.values.UserConductivity);
-                row(canvas, rows, y, {line.ParaLineLabelText(), value, tx(txtUnitConductivity)}, font);
-            }
-        }
-        ++r;
-    }
-
-    if (claddingRow) {
-        const QStringList& names = m_session.config.CladdingNames;
-        if (cladding >= names.size())
-            throw listIndexOutOfBounds(cladding);
-        row(canvas, rows, rows.y(r), {tx(txtCladdingType), names.at(cladding), QString()}, font);
-    }
-}
-
-void ReportComposer::drawResultRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
-                                    bool fitted) const
-{
-    const CalcType kind = form.kind();
-    std::vector<ReportRow> cells;
-    for (const auto& entry : form.resultLines) {
-        const ParameterLine& line = *entry;
-        const bool alternatives = line.AlternativesAvailable();
-        // The heat-loss kinds offer their alternative thicknesses only on screen.
-        if (alternatives && (kind == ctHeatLossPipe || kind == ctHeatLossSheet)) {
-            cells.emplace_back();
-            continue;
-        }
-        if (alternatives && kind == ctFreezePipe) {
-            const QStringList items = line.Alternatives();
-            cells.push_back({line.ParaLineLabelText(), QString(), QString()});
-            for (qsizetype i = 0; i < items.size(); ++i) {
-                if (i > 0)
-                    cells.emplace_back();
-                cells.back().value = items.at(i);
-                cells.back().unit = line.UnitText();
-            }
-            // One empty row sets the table apart from whatever follows.
-            if (!items.isEmpty())
-                cells.emplace_back();
-            continue;
-        }
-        cells.push_back({line.ParaLineLabelText(),
-                         line.ParaLineEditAvailable() ? line.ParaLineEditText() : QString(),
-                         line.ParaLineUnitAvailable() && !alternatives ? line.UnitText() : QString()});
-    }
-
-    const RowLayout rows =
-        fitted ? fittedRows(ResultRowsTop, FittedResultRowsBottom, static_cast<int>(cells.size()),
-                            FittedResultRowHeight, FittedValueRightX, FittedUnitX)
-               : classicRows(ResultRowsTop);
-    const ReportFont font = ReportFont::points(face, rows.fontSize);
-    for (std::size_t r = 0; r < cells.size(); ++r)
-        row(canvas, rows, rows.y(static_cast<int>(r)), cells[r], font);
+    return layout ? layout->plot : std::nullopt;
 }
 
 void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const
 {
     const Co2Dialog& co2 = m_session.co2;
-    const ReportFont bold12 = ReportFont::points(Co2Face, 12, true);
     const ReportFont bold11 = ReportFont::points(Co2Face, 11, true);
     const ReportFont rowFont = ReportFont::points(Co2Face, Co2RowFontSize);
 
-    canvas.beginDocument();
-    drawFrame(canvas, Co2FooterAt);
-
-    text(canvas, QPointF(48, 94), productVersionText(), ReportFont::points(Co2Face, 24, true));
-    text(canvas, QPointF(104, 148), tx(txtCo2Info), ReportFont::points(Co2Face, 14, true));
-    drawTitleBlock(canvas, form, m_texts, bold12);
-    text(canvas, QPointF(68, 353), tx(txtParameters), bold11);
-    text(canvas, QPointF(68, 547), tx(txtResults), bold11);
-    drawClosingTexts(canvas, 919, TextRight, Co2Face);
+    Placement page(m_metrics);
+    page.fitted(QPointF(48, 94), productVersionText(), ReportFont::points(Co2Face, 24, true),
+                LogoAt.x() - TextGap - 48);
+    page.fitted(QPointF(104, 148), tx(txtCo2Info), ReportFont::points(Co2Face, 14, true), TextRight - 104);
+    placeTitleBlock(page, form, m_texts, Co2Face);
+    page.add(QPointF(68, 353), tx(txtParameters), bold11);
+    page.add(QPointF(68, 547), tx(txtResults), bold11);
 
     struct Co2Row
     {
@@ -405,11 +829,26 @@ void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWin
         {745, txtCo2CostSavings, &co2.sEdit8, txtUnitCurrency},
         {777, txtCo2Reduction, &co2.sEdit13, txtUnitKilogram},
     };
+    double rowsEnd = 0;
     for (const Co2Row& co2Row : rows) {
-        text(canvas, QPointF(Co2DescriptionX, co2Row.y), tx(co2Row.description), rowFont);
-        text(canvas, QPointF(Co2ValueX, co2Row.y), co2Row.value->text(), rowFont);
-        text(canvas, QPointF(Co2UnitX, co2Row.y), tx(co2Row.unit), rowFont);
+        page.fitted(QPointF(Co2DescriptionX, co2Row.y), tx(co2Row.description), rowFont,
+                    Co2ValueX - TextGap - Co2DescriptionX);
+        page.fitted(QPointF(Co2ValueX, co2Row.y), co2Row.value->text(), rowFont,
+                    Co2UnitX - TextGap - Co2ValueX);
+        page.fitted(QPointF(Co2UnitX, co2Row.y), tx(co2Row.unit), rowFont, TextRight - Co2UnitX);
+        rowsEnd = co2Row.y + m_metrics.lineHeight(rowFont);
     }
+    const ClosingTexts closing{Co2Face, m_texts.remarks, m_session.config.SalesAddress,
+                               m_session.config.Disclaimer, Co2RemarksDrop};
+    if (!placeClosingBetween(page, rowsEnd + BlockGap, closing, false, std::nullopt) &&
+        !placeClosingBetween(page, rowsEnd + BlockGap, closing, true, std::nullopt)) {
+        page.cutBelow = BodyBottom - 1;
+        placeClosingBetween(page, rowsEnd + BlockGap, closing, true, std::nullopt);
+    }
+
+    canvas.beginDocument();
+    drawFrame(canvas, Co2FooterAt);
+    draw(canvas, page.texts);
     canvas.endDocument();
 }
 

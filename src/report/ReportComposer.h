@@ -1,11 +1,13 @@
 #pragma once
 
 #include "report/ReportCanvas.h"
+#include "report/TextMetrics.h"
 
 #include <QRectF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tervo {
 
@@ -43,40 +45,39 @@ using ReportPdfWriter =
 // draws the frame, the logo and the footer (a logo that cannot be read leaves out the logo and the
 // footer, silently), then the texts, and ends the document. A failure while drawing the texts is
 // raised; the caller shows it and no preview.
+//
+// The page is laid out with metrics before anything is drawn: texts keep their layout's places and
+// sizes as long as nothing runs into anything else. A block that grows (a value or a name over two
+// lines, a long address or disclaimer, more rows than the layout has room for) moves the blocks below
+// it down, a table may take two columns, and only when the page cannot hold everything at its size are
+// the rows made smaller, as little as needed and never below a legible size.
 class ReportComposer
 {
 public:
-    ReportComposer(const Session& session, ReportTexts texts);
+    ReportComposer(const Session& session, ReportTexts texts,
+                   const TextMetrics& metrics = estimatedTextMetrics());
 
     // logo.bmp in the folder of the configuration file, which is the program's data folder.
     QString logoFile;
 
-    // The calculation report of form; without a form only the page's fixed parts are drawn.
-    void composeCalculationReport(ReportCanvas& canvas, const CalculationWindow* form) const;
+    // The calculation report of form; without a form only the page's fixed parts are drawn. Returns
+    // where the diagram went, for a window that holds one.
+    std::optional<QRectF> composeCalculationReport(ReportCanvas& canvas, const CalculationWindow* form) const;
     // The CO2 report from the session's CO2 dialog; form gives the calculation window's caption.
     void composeCo2Report(ReportCanvas& canvas, const CalculationWindow* form) const;
 
     static QString footerText();
-    // Where the diagram of a window that holds one goes on the calculation report.
+    // Where the diagram of a window that holds one goes while the results start at their place; more
+    // input rows than that place leaves room for move it down with the results.
     static QRectF plotBox();
     static QString logoFileFor(const Configuration& config);
 
 private:
     void drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const;
-    void drawSalesContact(ReportCanvas& canvas, const ReportFont& font) const;
-    // Remarks, the sales contact and the disclaimer at the foot of both reports; the remarks start at
-    // remarksTop and keep left of remarksRight.
-    void drawClosingTexts(ReportCanvas& canvas, double remarksTop, double remarksRight,
-                          const QString& face) const;
-    // Fitted rows share the page with a diagram: closer and smaller where there are many of them, the
-    // results left of the diagram.
-    void drawInputRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
-                       bool fitted) const;
-    void drawResultRows(ReportCanvas& canvas, const CalculationWindow& form, const QString& face,
-                        bool fitted) const;
 
     const Session& m_session;
     ReportTexts m_texts;
+    const TextMetrics& m_metrics;
 };
 
 } // namespace tervo

@@ -1,6 +1,7 @@
 #include "report/ReportUserInterface.h"
 
 #include "report/PrintDecision.h"
+#include "report/TextMetrics.h"
 
 namespace tervo {
 
@@ -12,5 +13,10 @@ void ReportUserInterface::runPrintDecisionDialog(PrintDecision& dialog)
 }
 
 void ReportUserInterface::showReportPreview(const ReportDocument&) {}
+
+const TextMetrics& ReportUserInterface::reportTextMetrics() const
+{
+    return estimatedTextMetrics();
+}
 
 } // namespace tervo

@@ -490,6 +490,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Material", "8"}, {"UserConductivity", "0.5"}},
                     "rejected",
                     rangeMessage()},
+        // The density line takes any key, as in the window; calculate names the line it cannot read.
+        ProblemCase{"DensityNotANumber",
+                    ctTempDropPipe,
+                    {{"MediumDensity", "abc"}, {"Material", "0"}},
+                    "error",
+                    QString::fromUtf8("Ошибка вычисления! Поле «Плотность среды, кг/м3»: «abc» — не число.")},
         ProblemCase{"ConductivityNotANumber",
                     ctSurfaceTempPipe,
                     {{"Material", "8"}, {"UserConductivity", "x"}},

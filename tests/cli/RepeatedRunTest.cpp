@@ -77,7 +77,11 @@ protected:
         type(form, 0, Unparsable);
         if (form.calculate())
             ADD_FAILURE() << "calculated with an unparsable value";
-        if (ui.messages.isEmpty() || !ui.messages.constLast().text.startsWith(tx(txtErrCalculation)))
+        const QString notANumber =
+            tx(txtErrLineNotANumberFmt)
+                .arg(tx(txtAmbientTemp).trimmed() + QStringLiteral(", ") + tx(txtUnitCelsius),
+                     QString::fromLatin1(Unparsable));
+        if (ui.messages.isEmpty() || ui.messages.constLast().text != notANumber)
             ADD_FAILURE() << "no calculation error for an unparsable value: "
                           << ui.texts().join(u'|').toStdString();
 

@@ -331,6 +331,35 @@ TEST_F(PipeFormWindowTest, EnterCalculatesAndAnEditTurnsTheResultsGrey)
     EXPECT_EQ(form->reportLines.size(), 4);
 }
 
+// A field that holds no number when calculate is pressed is named in the message by its label and
+// unit as the window shows them.
+TEST_F(PipeFormWindowTest, FieldWithoutANumberIsNamedInTheMessage)
+{
+    openWindow(ctTempDropPipe);
+    pick(QStringLiteral("ParaLine8.MaterialBox"), CalcFixture::Foam);
+    // The density line beside the medium box takes any key.
+    typeInto(QStringLiteral("ParaLine2.Edit"), QStringLiteral("abc"));
+    QTest::mouseClick(&button(QStringLiteral("Button1")), Qt::LeftButton);
+    const QString shown = get<QLabel>(QStringLiteral("ParaLine2.Label")).text().trimmed() +
+                          QStringLiteral(", ") + get<QLabel>(QStringLiteral("ParaLine2.Unit")).text();
+    EXPECT_EQ(shown, QString::fromUtf8("Плотность среды, кг/м3"));
+    EXPECT_EQ(fx.ui.texts(), QStringList{QString::fromUtf8(
+                                 "Ошибка вычисления! Поле «Плотность среды, кг/м3»: «abc» — не число.")});
+    EXPECT_FALSE(button(QStringLiteral("Button3")).isEnabled());
+
+    fx.ui.clear();
+    typeInto(QStringLiteral("ParaLine2.Edit"), QStringLiteral("1000"));
+    QLineEdit& ambient = edit(QStringLiteral("ParaLine0.Edit"));
+    ambient.setFocus();
+    ambient.selectAll();
+    QTest::keyClick(&ambient, Qt::Key_Backspace);
+    ASSERT_TRUE(ambient.text().isEmpty());
+    QTest::mouseClick(&button(QStringLiteral("Button1")), Qt::LeftButton);
+    EXPECT_EQ(fx.ui.texts(),
+              QStringList{QString::fromUtf8(
+                  "Ошибка вычисления! Поле «Температура окружающей среды, °C»: «» — не число.")});
+}
+
 struct TypingRow
 {
     const char* name;

@@ -1,6 +1,7 @@
 #include "desktop/PlotView.h"
 
 #include "desktop/CalculationWindowView.h"
+#include "desktop/FontTextMetrics.h"
 #include "desktop/PainterCanvas.h"
 #include "model/CalculationWindow.h"
 #include "report/PlotDrawing.h"
@@ -132,12 +133,16 @@ class PlotPageTest : public testing::Test
 protected:
     CalcFixture fx;
 
-    RecordingCanvas composed(const CalculationWindow& form)
+    // The page of form, and where its diagram went.
+    RecordingCanvas composed(const CalculationWindow& form, QRectF& box)
     {
         RecordingCanvas page;
-        ReportComposer(fx.session, {QStringLiteral("Котельная"), QStringLiteral("ООО Пример"),
-                                    QStringLiteral("Проверено на объекте, согласовано с заказчиком")})
-            .composeCalculationReport(page, &form);
+        box = ReportComposer(fx.session,
+                             {QStringLiteral("Котельная"), QStringLiteral("ООО Пример"),
+                              QStringLiteral("Проверено на объекте, согласовано с заказчиком")},
+                             fontTextMetrics())
+                  .composeCalculationReport(page, &form)
+                  .value_or(QRectF());
         return page;
     }
 };
@@ -155,10 +160,11 @@ TEST_F(PlotPageTest, LongListsAndTheDiagramDoNotOverlap)
     for (const Plot& plot : samplePlots()) {
         SCOPED_TRACE(plot.title.toStdString());
         form->plotSource = [plot = plot] { return plot; };
-        const RecordingCanvas page = composed(*form);
+        QRectF box;
+        const RecordingCanvas page = composed(*form, box);
+        ASSERT_FALSE(box.isEmpty());
         QImage image = pageImage();
         const std::vector<PaintedText> texts = paintedTexts(page, image);
-        const QRectF box = ReportComposer::plotBox();
         for (std::size_t i = 0; i < texts.size(); ++i) {
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 EXPECT_FALSE(overlap(texts[i].rect, texts[j].rect))

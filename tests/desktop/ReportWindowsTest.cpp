@@ -209,7 +209,9 @@ TEST_F(ShippedDataReport, ValuesEndAtTheColumnEdge)
             name = &w;
     }
     ASSERT_TRUE(description && name);
-    EXPECT_GT(name->xMin, description->xMax + 4 * points);
+    // Beside it, or on the line below it when the two do not fit one line.
+    EXPECT_TRUE(name->xMin > description->xMax + 4 * points || name->yMin >= description->yMax)
+        << name->xMin << ", " << name->yMin << " / " << description->xMax << ", " << description->yMax;
 }
 
 TEST_F(ShippedDataReport, UnwritablePdfIsAFileError)

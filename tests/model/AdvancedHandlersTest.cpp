@@ -231,8 +231,10 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
     form->inputLines[form->layout().lineOfText(&CV::Thicknesses)].setParaLineEditText(
         QStringLiteral("30; 6x"));
     EXPECT_FALSE(form->calculate());
-    EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtErrCalculation) +
-                                         QStringLiteral("'6x' is not a valid floating point value")});
+    EXPECT_EQ(fx.ui.texts(),
+              QStringList{tx(txtErrLineNotANumberFmt)
+                              .arg(tx(txtThicknesses) + QStringLiteral(", ") + tx(txtUnitMillimetre),
+                                   QStringLiteral("6x"))});
     EXPECT_EQ(Snapshot::of(fx, *form), before);
 }
 

@@ -318,7 +318,8 @@ bool isFloatingPointFailure(const QString& text)
 
 // Checks one press of calculate after the inputs were made hostile: the outcome is a finished run
 // with readable results, or a refusal with its message that left everything as it was.
-void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed parsed, const QString& text)
+void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed parsed, const QString& text,
+                            const QString& lineName = {})
 {
     const FormState before = FormState::of(form);
     const qsizetype rowsBefore = form.reportLines.size();
@@ -341,7 +342,8 @@ void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed par
     switch (parsed) {
     case Parsed::NotANumber:
         EXPECT_FALSE(calculated);
-        EXPECT_EQ(messages, QStringList{tx(txtErrCalculation) + notANumber(text)});
+        // The message names the line, so that the user knows which field to correct.
+        EXPECT_EQ(messages, QStringList{tx(txtErrLineNotANumberFmt).arg(lineName, text)});
         break;
     case Parsed::Overflow:
         EXPECT_FALSE(calculated);
@@ -448,7 +450,14 @@ TEST_P(HostileLineTest, CalculateRefusesWithItsMessageOrShowsReadableResults)
                           (field == &CurrentValues::SurfaceTempLimit || field == &CurrentValues::RelHumidity);
     if (optional && text.trimmed().isEmpty())
         parsed = Parsed::Number;
-    expectCalculateOutcome(fx, *form, parsed, text);
+    // The line as the window shows it: its label and its unit, or the chosen flow unit.
+    const InputLineSpec& spec = form->layout().inputs[static_cast<std::size_t>(row.line)];
+    const QString unit = spec.kind == lkFlowRate ? line.FlowRateText()
+                         : spec.unit != NoText   ? tx(static_cast<TextId>(spec.unit))
+                                                 : QString();
+    const QString lineName =
+        tx(spec.label).trimmed() + (unit.isEmpty() ? QString() : QStringLiteral(", ") + unit);
+    expectCalculateOutcome(fx, *form, parsed, text, lineName);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, HostileLineTest, testing::ValuesIn(lineRows()),

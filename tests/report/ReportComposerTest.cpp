@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 
@@ -201,21 +202,14 @@ TEST_F(ReportTest, HeaderAndFixedTextsOfTheCalculationReport)
     const RecordingCanvas page = calculationReport(form.get());
 
     const std::vector<DrawnText> expected = {
-        {48, 94, u8("Tervo 2.0"), 24, true},
-        {46, 156, tx(txtProductTitle), 12, true},
-        {60, 1064, tx(txtBasedOnStandard), 10, false},
-        {46, 209, tx(txtTitleHeatLossPipe), 12, true},
-        {46, 249, tx(txtProject), 12, true},
-        {142, 249, texts.project, 12, true},
-        {46, 281, tx(txtCompany), 12, true},
-        {142, 281, texts.company, 12, true},
-        {54, 353, tx(txtParameters), 11, true},
-        {54, 699, tx(txtResults), 11, true},
-        {54, 889, tx(txtRemarks), 11, true},
-        {58, 935, texts.remarks, 11, false, Left, true},
-        {54, 969, tx(txtSalesContact), 11, true},
-        {58, 991, config.SalesAddress, 11, false, Left, true},
-        {58, 1035, config.Disclaimer, 9, false, Left, true},
+        {48, 94, u8("Tervo 2.0"), 24, true},           {46, 156, tx(txtProductTitle), 12, true},
+        {60, 1064, tx(txtBasedOnStandard), 10, false}, {46, 209, tx(txtTitleHeatLossPipe), 12, true},
+        {46, 249, tx(txtProject), 12, true},           {142, 249, texts.project, 12, true},
+        {46, 281, tx(txtCompany), 12, true},           {142, 281, texts.company, 12, true},
+        {54, 353, tx(txtParameters), 11, true},        {54, 699, tx(txtResults), 11, true},
+        {54, 889, tx(txtRemarks), 11, true},           {58, 935, texts.remarks, 11, false, Left},
+        {54, 969, tx(txtSalesContact), 11, true},      {58, 991, config.SalesAddress, 11, false, Left},
+        {58, 1035, config.Disclaimer, 9, false, Left},
     };
     for (const DrawnText& e : expected) {
         const auto found = textAt(page, e.x, e.y);
@@ -229,17 +223,9 @@ TEST_F(ReportTest, HeaderAndFixedTextsOfTheCalculationReport)
             EXPECT_EQ(item.font.family, config.FontName) << item.text.toStdString();
         }
     }
-    // Long texts are kept inside the frame, each above what follows it: the remark above the sales
-    // contact, the address above the disclaimer, the disclaimer above the bottom rule, the medium
-    // within its row.
-    const std::vector<std::pair<double, double>> tops = {{935, 969}, {991, 1035}, {1035, 1057}};
-    const auto blocks = itemsOfKind(page, Kind::TextBlock);
-    ASSERT_EQ(blocks.size(), tops.size());
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        EXPECT_EQ(blocks[i]->rect.top(), tops[i].first);
-        EXPECT_LE(blocks[i]->rect.bottom(), tops[i].second);
-        EXPECT_LE(blocks[i]->rect.right(), 756);
-    }
+    // Every text is a line of its own, laid out before it is drawn: nothing is left to the canvas to
+    // wrap or to make smaller.
+    EXPECT_TRUE(itemsOfKind(page, Kind::TextBlock).empty());
 }
 
 TEST_F(ReportTest, EmptyFieldsLeaveTheirPlacesBlank)
@@ -323,18 +309,12 @@ TEST_F(ReportTest, TemperatureDropPrintsMediumAndFlowUnit)
         {43, inputY(2), tx(txtMediumDensity), 14, false, Left},
         {558, inputY(2), f.inputLines[2].ParaLineEditText(), 14, false, Right},
         {578, inputY(2), tx(txtUnitDensity), 14, false, Left},
-        {638, inputY(2) + 2, u8("(Glycol)"), 12, false, Left, true},
+        {638, inputY(2) + 2, u8("(Glycol)"), 12, false, Left},
     };
     EXPECT_EQ(textsAtY(page, inputY(2)).size(), 3u);
     std::vector<DrawnText> mediumDrawn = textsAtY(page, inputY(2));
     append(mediumDrawn, textsAtY(page, inputY(2) + 2));
     EXPECT_EQ(mediumDrawn, medium);
-    // The medium's name may use its row up to the frame, and no more.
-    const auto blocks = itemsOfKind(page, Kind::TextBlock);
-    const auto mediumBlock =
-        std::find_if(blocks.begin(), blocks.end(), [](const auto* b) { return b->at.x() == 638; });
-    ASSERT_NE(mediumBlock, blocks.end());
-    EXPECT_EQ((*mediumBlock)->rect, QRectF(QPointF(638, inputY(2) + 2), QPointF(756, inputY(3))));
     EXPECT_EQ(f.inputLines[2].ParaLineEditText(), u8("1040.00"));
 
     // The flow line has no unit of its own: the chosen flow unit stands in the unit column.
@@ -466,12 +446,23 @@ TEST_F(ReportTest, DrawsTheDiagramOnlyWhenTheWindowHoldsOne)
     EXPECT_LE(box.bottom(), 969);
     EXPECT_GE(box.width(), 300);
     EXPECT_GE(box.height(), 250);
-    // Everything else stays as it was, but for the rows, which make room for it.
+    // Everything above the rows and below the body stays as it was; the results make room for the
+    // diagram beside them, and the closing texts follow the results wherever they end.
     for (const DrawnText& t : drawnTexts(without)) {
-        if (t.y < 389 || t.y >= 889) {
+        if (t.y < 389 || t.y >= 1057) {
             EXPECT_TRUE(textAt(with, t.x, t.y)) << t.text.toStdString();
         }
     }
+    double lastResult = 0;
+    double remarks = 0;
+    for (const DrawnText& t : drawnTexts(with)) {
+        if (t.x == 43 && t.y > 699)
+            lastResult = std::max(lastResult, t.y);
+        if (t.text == tx(txtRemarks))
+            remarks = t.y;
+    }
+    EXPECT_GT(remarks, lastResult);
+    EXPECT_GE(remarks, 889);
 }
 
 struct LongListCase
@@ -490,58 +481,47 @@ class ReportLongLists : public ReportTest, public ::testing::WithParamInterface<
 {
 };
 
-// The kinds that draw a diagram have up to 21 inputs and 9 results: each list fits its own area, in
-// equal rows no smaller than 7 points, the results keep left of the diagram and the remarks beside it.
-TEST_P(ReportLongLists, FitTheirAreasBesideTheDiagram)
+// The kinds that draw a diagram have up to 21 inputs and 9 results, more than the page holds at the
+// rows' size beside a diagram. The rows are made smaller, all alike and no smaller than 8 points; the
+// diagram lies beside the results inside the body; the results keep left of it and nothing else
+// starts inside it.
+TEST_P(ReportLongLists, ShrinkAllAlikeBesideTheDiagram)
 {
     auto form = calculated(GetParam().kind);
     test::lengthenLikeAPlottedKind(*form);
     form->plotSource = [plot = test::temperatureProfilePlot()] { return plot; };
     session.SurfaceCoeffFromDialog = GetParam().cladding >= 0;
     session.CladdingChoice = GetParam().cladding;
-    const RecordingCanvas page = calculationReport(form.get());
-    const QRectF box = ReportComposer::plotBox();
+    RecordingCanvas page;
+    const std::optional<QRectF> placed =
+        ReportComposer(session, texts).composeCalculationReport(page, form.get());
+    ASSERT_TRUE(placed);
+    const QRectF box = *placed;
+    EXPECT_EQ(box.size(), ReportComposer::plotBox().size());
+    EXPECT_GE(box.top(), 389);
+    EXPECT_LE(box.bottom(), 1057);
+    EXPECT_LE(box.right(), 756);
+
+    const auto resultsHeading = std::find_if(page.items().begin(), page.items().end(),
+                                             [](const auto& item) { return item.text == tx(txtResults); });
+    ASSERT_NE(resultsHeading, page.items().end());
+    EXPECT_EQ(resultsHeading->at.y(), box.top());
 
     // The rows by their descriptions, which start each row at the left.
-    auto rowsBetween = [&](double top, double bottom) {
-        std::map<double, double> sizes; // y -> page size of the font
-        for (const RecordingCanvas::Item& item : page.items()) {
-            if (item.kind == Kind::Text && item.at.x() == 43 && item.at.y() >= top && item.at.y() < bottom)
-                sizes[item.at.y()] = item.font.pageSize();
-        }
-        return sizes;
-    };
-    struct Area
-    {
-        const char* name;
-        std::map<double, double> rows;
-        std::size_t count;
-        double top;
-        double bottom; // the next element's top
-    };
-    const Area areas[] = {
-        {"inputs", rowsBetween(389, 699), 21u + (GetParam().cladding >= 0 ? 1 : 0), 389, 699},
-        {"results", rowsBetween(735, 889), 9u, 735, 889},
-    };
-    for (const Area& area : areas) {
-        SCOPED_TRACE(area.name);
-        ASSERT_EQ(area.rows.size(), area.count);
-        const double first = area.rows.begin()->first;
-        const double last = area.rows.rbegin()->first;
-        const double height = (last - first) / static_cast<double>(area.count - 1);
-        EXPECT_EQ(first, area.top);
-        EXPECT_LE(last + height, area.bottom + 1e-9);
-        double y = first;
-        for (const auto& [rowY, size] : area.rows) {
-            EXPECT_NEAR(rowY, y, 1e-9);
-            y += height;
-            EXPECT_GE(size, 7 * 96.0 / 72);
-            EXPECT_LE(size * 1.1, height) << "the font is too large for its row";
-        }
+    std::set<double> sizes;
+    std::size_t inputs = 0;
+    for (const RecordingCanvas::Item& item : page.items()) {
+        if (item.kind != Kind::Text || item.at.x() != 43)
+            continue;
+        sizes.insert(item.font.size);
+        if (item.at.y() < box.top())
+            ++inputs;
     }
+    EXPECT_EQ(sizes.size(), 1u);
+    EXPECT_GE(*sizes.begin(), 8);
+    EXPECT_LT(*sizes.begin(), 14);
+    EXPECT_GE(inputs, 21u + (GetParam().cladding >= 0 ? 1 : 0));
 
-    // Nothing of the rows, the headings or the closing texts starts inside the diagram's box, and
-    // the results' values and units keep a unit's width left of it.
     RecordingCanvas plot;
     drawPlot(plot, box, form->plot(), config.FontName);
     ASSERT_TRUE(containsRun(page, plot));
@@ -549,21 +529,14 @@ TEST_P(ReportLongLists, FitTheirAreasBesideTheDiagram)
     for (const RecordingCanvas::Item& item : plot.items())
         plotTexts.insert(item.text);
     for (const RecordingCanvas::Item& item : page.items()) {
-        if (item.kind != Kind::Text && item.kind != Kind::TextBlock)
+        if (item.kind != Kind::Text || (plotTexts.count(item.text) && box.contains(item.at)))
             continue;
-        if (plotTexts.count(item.text) && box.contains(item.at))
-            continue;
-        if (item.kind == Kind::TextBlock)
-            EXPECT_FALSE(item.rect.intersects(box)) << item.text.toStdString();
-        else
-            EXPECT_FALSE(box.contains(item.at)) << item.text.toStdString();
-        if (item.kind == Kind::Text && item.at.y() >= 735 && item.at.y() < 889 && item.align == Left) {
+        EXPECT_FALSE(box.contains(item.at)) << item.text.toStdString();
+        // Beside the diagram the results' values end left of it.
+        if (item.at.y() >= box.top() && item.at.y() < box.bottom() && item.align == Right) {
             EXPECT_LE(item.at.x(), box.left() - 90) << item.text.toStdString();
         }
     }
-    // The inputs end above the diagram.
-    const auto& inputs = areas[0].rows;
-    EXPECT_LE(inputs.rbegin()->first + inputs.rbegin()->second, box.top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReportLongLists,
@@ -595,21 +568,11 @@ TEST_P(ReportSalesAddress, SplitAtTheFirstMarker)
     for (const RecordingCanvas& page : {calculationReport(form.get()), co2Report(form.get())}) {
         const auto first = textAt(page, 58, 991);
         ASSERT_TRUE(first);
-        EXPECT_EQ(*first, (DrawnText{58, 991, u8(GetParam().first), 11, false, Left, true}));
+        EXPECT_EQ(*first, (DrawnText{58, 991, u8(GetParam().first), 11, false, Left}));
         const auto second = textAt(page, 58, 1011);
-        // Each line keeps above the next element; one line alone may take the room of both.
-        double firstBottom = 0;
-        for (const auto* b : itemsOfKind(page, Kind::TextBlock)) {
-            if (b->at == QPointF(58, 991))
-                firstBottom = b->rect.bottom();
-            if (b->at == QPointF(58, 1011)) {
-                EXPECT_EQ(b->rect.bottom(), 1031);
-            }
-        }
-        EXPECT_EQ(firstBottom, GetParam().second ? 1011 : 1031);
         if (GetParam().second) {
             ASSERT_TRUE(second);
-            EXPECT_EQ(*second, (DrawnText{58, 1011, u8(GetParam().second), 11, false, Left, true}));
+            EXPECT_EQ(*second, (DrawnText{58, 1011, u8(GetParam().second), 11, false, Left}));
         } else {
             EXPECT_FALSE(second);
         }
@@ -657,7 +620,7 @@ TEST_P(ReportDisclaimer, DrawnOnlyWhenNotEmpty)
         return;
     }
     ASSERT_TRUE(drawn);
-    EXPECT_EQ(*drawn, (DrawnText{58, 1035, config.Disclaimer, 9, false, Left, true}));
+    EXPECT_EQ(*drawn, (DrawnText{58, 1035, config.Disclaimer, 9, false, Left}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReportDisclaimer,
@@ -697,9 +660,9 @@ TEST_F(ReportTest, Co2Report)
         {68, 353, tx(txtParameters), 11, true},
         {68, 547, tx(txtResults), 11, true},
         {54, 889, tx(txtRemarks), 11, true},
-        {58, 919, texts.remarks, 11, false, Left, true},
+        {58, 919, texts.remarks, 11, false, Left},
         {54, 969, tx(txtSalesContact), 11, true},
-        {58, 991, config.SalesAddress, 11, false, Left, true},
+        {58, 991, config.SalesAddress, 11, false, Left},
     };
     for (const DrawnText& e : fixed) {
         const auto found = textAt(page, e.x, e.y);
