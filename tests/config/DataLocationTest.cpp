@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UserFolderCase{"SetWithSlash", QStringLiteral("/srv/conf/"), "/srv/conf/tervo"},
                     UserFolderCase{"Unset", std::nullopt, "HOME/.config/tervo"},
                     UserFolderCase{"Empty", QString(), "HOME/.config/tervo"},
-                    // The specification has relative paths ignored.
+                    // The XDG base directory rules ignore relative paths.
                     UserFolderCase{"Relative", QStringLiteral("conf"), "HOME/.config/tervo"}),
     [](const testing::TestParamInfo<UserFolderCase>& info) { return std::string(info.param.name); });
 
