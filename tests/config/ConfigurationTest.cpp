@@ -574,17 +574,6 @@ TEST_F(ConfigurationFixture, SaveSkinIndexCreatesAMissingFile)
     EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), QByteArray("[Global]\r\nSkinIndex=2\r\n"));
 }
 
-// Whether the current user can create files in a folder made read-only; an administrator can.
-bool permissionsBinding(const QString& folder)
-{
-    QFile probe(folder + QStringLiteral("/probe"));
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.close();
-    probe.remove();
-    return false;
-}
-
 class SaveSkinIndexFailure : public ConfigurationFixture
 {
 protected:
@@ -614,7 +603,7 @@ protected:
 TEST_F(SaveSkinIndexFailure, ReadOnlyFolder)
 {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    if (!permissionsBinding(dir.path())) {
+    if (!test::permissionsBind(dir.path())) {
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "file permissions do not bind this user";
     }
@@ -625,7 +614,7 @@ TEST_F(SaveSkinIndexFailure, ReadOnlyFile)
 {
     QFile::setPermissions(config.ConfigFile, QFile::ReadOwner);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool binding = permissionsBinding(dir.path());
+    const bool binding = test::permissionsBind(dir.path());
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (!binding) {
         QFile::setPermissions(config.ConfigFile, QFile::ReadOwner | QFile::WriteOwner);

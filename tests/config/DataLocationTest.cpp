@@ -71,18 +71,6 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
-// Whether the current user is kept from creating files in a folder made read-only; an administrator
-// is not.
-bool permissionsBind(const QString& folder)
-{
-    QFile probe(folder + QStringLiteral("/probe"));
-    if (!probe.open(QIODevice::WriteOnly))
-        return true;
-    probe.close();
-    probe.remove();
-    return false;
-}
-
 const QFile::Permissions ReadOnlyFolder = QFile::ReadOwner | QFile::ExeOwner;
 const QFile::Permissions WritableFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
@@ -200,7 +188,7 @@ TEST(DataLocation, ReadOnlyPortableFolderWritesTheUserFile)
     makeFile(root.filePath(QStringLiteral("tervo.dat")));
 
     QFile::setPermissions(root.path(), ReadOnlyFolder);
-    const bool binding = permissionsBind(root.path());
+    const bool binding = test::permissionsBind(root.path());
     const DataLocation readOnlyFolder = DataLocation::resolve(root.filePath(QStringLiteral("tervo")));
     QFile::setPermissions(root.path(), WritableFolder);
     QFile::setPermissions(root.filePath(QStringLiteral("tervo.dat")), QFile::ReadOwner);
@@ -391,7 +379,7 @@ TEST_F(UserFile, ReadOnlyFileOrFolderIsReportedAndLosesNothing)
     config.SkinIndex = 2;
 
     QFile::setPermissions(userFolder(), ReadOnlyFolder);
-    const bool binding = permissionsBind(userFolder());
+    const bool binding = test::permissionsBind(userFolder());
     if (!binding) {
         QFile::setPermissions(userFolder(), WritableFolder);
         GTEST_SKIP() << "file permissions do not bind this user";

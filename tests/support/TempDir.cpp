@@ -29,4 +29,14 @@ QByteArray TempDir::read(const QString& name) const
     return file.readAll();
 }
 
+bool permissionsBind(const QString& folder)
+{
+    QFile probe(folder + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.close();
+    probe.remove();
+    return false;
+}
+
 } // namespace tervo::test

@@ -23,4 +23,8 @@ private:
     QTemporaryDir m_dir;
 };
 
+// Whether a folder made read-only keeps the current user from creating files in it; it does not keep
+// an administrator from doing so, for whom tests of read-only folders have nothing to show.
+bool permissionsBind(const QString& folder);
+
 } // namespace tervo::test
