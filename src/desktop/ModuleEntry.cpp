@@ -67,8 +67,24 @@ int runDesktop(const TervoDesktopStart* start) noexcept
     return tervo::runDesktopProgram(location, start->showSplash != 0);
 }
 
+// A command that writes a PDF report owns its standard error: Qt's remarks about the machine (a missing
+// runtime folder, fonts) are not the program's messages and are dropped; only critical and fatal ones
+// are passed on.
+QtMessageHandler s_qtHandler = nullptr;
+
+void commandMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (s_qtHandler)
+        s_qtHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
 QCoreApplication* createPdfApplication(int* argc, char** argv) noexcept
 {
+    s_qtHandler = qInstallMessageHandler(commandMessageHandler);
     return tervo::makeOffscreenGuiApplication(*argc, argv).release();
 }
 

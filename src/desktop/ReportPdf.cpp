@@ -8,13 +8,13 @@
 #include "util/Errors.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace tervo {
 
@@ -55,27 +55,29 @@ std::unique_ptr<QGuiApplication> makeOffscreenGuiApplication(int& argc, char** a
 
 void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title)
 {
-    // The PDF writer only says that it failed; the file itself tells why.
+    // The page goes to a temporary file beside the target, which replaces the target only once it is
+    // complete: a failure or a kill half-way leaves an earlier file of that name as it was.
+    const QString shownName = QFileInfo(fileName).absoluteFilePath();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(shownName, file.errorString()));
     {
-        QFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly))
-            throw FileError(QStringLiteral("Cannot create file \"%1\". %2")
-                                .arg(QFileInfo(fileName).absoluteFilePath(), file.errorString()));
-    }
-    QPdfWriter writer(fileName);
-    writer.setResolution(PdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    writer.setTitle(title);
-    writer.setCreator(tx(txtProductName));
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setTitle(title);
+        writer.setCreator(tx(txtProductName));
 
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw FileError(
-            QStringLiteral("Cannot create file \"%1\".").arg(QFileInfo(fileName).absoluteFilePath()));
-    paintReportPage(painter, QRectF(0, 0, writer.width(), writer.height()), page);
-    if (!painter.end())
-        throw FileError(
-            QStringLiteral("Cannot write file \"%1\".").arg(QFileInfo(fileName).absoluteFilePath()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw FileError(QStringLiteral("Cannot create file \"%1\".").arg(shownName));
+        paintReportPage(painter, QRectF(0, 0, writer.width(), writer.height()), page);
+        if (!painter.end())
+            throw FileError(QStringLiteral("Cannot write file \"%1\".").arg(shownName));
+    }
+    if (!file.commit())
+        throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(shownName, file.errorString()));
 }
 
 void writeReportPagePdf(const RecordingCanvas& page, const QString& fileName, const QString& title)

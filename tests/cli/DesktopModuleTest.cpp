@@ -6,6 +6,7 @@
 #include "model/CalculationWindow.h"
 #include "report/ReportCanvas.h"
 #include "report/ReportComposer.h"
+#include "support/KilledRun.h"
 #include "support/SampleDataFolder.h"
 #include "support/TempDir.h"
 
@@ -284,6 +285,15 @@ RecordingCanvas composedReport(const ReportTexts& texts)
     return page;
 }
 
+// The environment of a session without a runtime folder (a cron job, a container, su), where Qt would
+// remark on standard error that it picks one itself.
+QProcessEnvironment withoutRuntimeFolder()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    return environment;
+}
+
 TEST(DesktopModuleTest, TheReportIsPaintedByTheModule)
 {
     TempDir dir;
@@ -293,8 +303,11 @@ TEST(DesktopModuleTest, TheReportIsPaintedByTheModule)
         Executable,
         withData(HeatLossPipe + QStringList{QStringLiteral("--report"), pdf, QStringLiteral("--project"),
                                             texts.project, QStringLiteral("--company"), texts.company,
-                                            QStringLiteral("--remarks"), texts.remarks}));
+                                            QStringLiteral("--remarks"), texts.remarks}),
+        withoutRuntimeFolder());
     ASSERT_TRUE(exitedWith(r.run, 0));
+    // Standard error carries the loader's report here, and nothing from Qt.
+    EXPECT_FALSE(r.run.err.contains(QStringLiteral("QStandardPaths"))) << r.run.err.toStdString();
     EXPECT_TRUE(r.run.out.endsWith(QLatin1StringView("Status: ok\n"))) << r.run.out.toStdString();
     EXPECT_TRUE(r.objects.contains(ModuleFile));
     EXPECT_TRUE(r.objects.contains(QStringLiteral("libQt6Gui.so.6")));
@@ -325,14 +338,36 @@ TEST(DesktopModuleTest, AReportThatCannotBeWrittenFailsTheRun)
     TempDir dir;
     const QString pdf = dir.filePath(QStringLiteral("missing/folder/report.pdf"));
     const ProgramRun r =
-        runProgram(Executable, withData(HeatLossPipe + QStringList{QStringLiteral("--report"), pdf}));
+        runProgram(Executable, withData(HeatLossPipe + QStringList{QStringLiteral("--report"), pdf}),
+                   withoutRuntimeFolder());
     EXPECT_TRUE(exitedWith(r, 1));
     EXPECT_TRUE(r.out.endsWith(QLatin1StringView("Status: ok\n")));
-    // Qt Gui may have a word of its own about the machine before.
-    const QString expected = QStringLiteral("\ntervo: the report could not be written: Cannot create file "
-                                            "\"%1\". No such file or directory\n")
-                                 .arg(pdf);
-    EXPECT_TRUE((u'\n' + r.err).endsWith(expected)) << r.err.toStdString();
+    // The program's message and nothing else.
+    EXPECT_EQ(r.err, QStringLiteral("tervo: the report could not be written: Cannot create file "
+                                    "\"%1\". No such file or directory\n")
+                         .arg(pdf));
+}
+
+// Killed when the new report is complete and about to replace an earlier one, the program leaves the
+// earlier report whole; a run that ends replaces it.
+TEST(DesktopModuleTest, AReportReplacesAnEarlierOneOnlyWhenComplete)
+{
+    TempDir dir;
+    const QByteArray earlier = "%PDF-1.4 an earlier report";
+    const QString pdf = dir.write(QStringLiteral("report.pdf"), earlier);
+    const QStringList arguments = withData(HeatLossPipe + QStringList{QStringLiteral("--report"), pdf});
+
+    const KilledRun killed = runKilledBeforeRename(QStringLiteral(TERVO_KILL_BEFORE_RENAME_LIBRARY),
+                                                   Executable, arguments, QStringLiteral("report.pdf"));
+    EXPECT_TRUE(killed.killed) << killed.err.toStdString();
+    EXPECT_GT(killed.written, 10000) << killed.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("report.pdf")), earlier);
+
+    const ProgramRun r = runProgram(Executable, arguments);
+    ASSERT_TRUE(exitedWith(r, 0));
+    const QByteArray written = dir.read(QStringLiteral("report.pdf"));
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
 }
 
 // Without any display the program says so before it even opens the module.
