@@ -13,7 +13,7 @@
 // after the file's last line and that line had no line break, the line break goes between the two
 // instead, so the file still ends without one. A UTF-16 file with an odd number of bytes ends in a lone
 // byte that is no part of any character: it stays the file's last byte. Every other byte stays as it
-// was.
+// was. A file the reader refuses (NUL bytes that are not UTF-16 text) is not written at all.
 //
 // The target computes the expected bytes from that definition and compares them with the written file
 // byte for byte, then reads the file back with IniFile and finds the new value. It saves twice: the first
@@ -24,6 +24,7 @@
 
 #include "config/Configuration.h"
 #include "config/IniFile.h"
+#include "util/Errors.h"
 
 #include <QList>
 #include <QStringDecoder>
@@ -47,7 +48,8 @@ public:
         QString text;
     };
 
-    explicit LineModel(const QByteArray& bytes)
+    // unmarked: the UTF-16 byte order the reader recognised in a file without a byte order mark.
+    LineModel(const QByteArray& bytes, std::optional<IniFile::Encoding> unmarked)
     {
         struct Bom
         {
@@ -66,7 +68,10 @@ public:
                 break;
             }
         }
-        if (m_bom.isEmpty()) {
+        if (unmarked) {
+            m_unit = 2;
+            m_bigEndian = *unmarked == IniFile::Encoding::Utf16BE;
+        } else if (m_bom.isEmpty()) {
             QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
             const QString decoded = utf8.decode(bytes);
             m_windows1251 = utf8.hasError();
@@ -260,7 +265,12 @@ QString hex(const QByteArray& bytes)
     return QString::fromLatin1(bytes.left(600).toHex(' '));
 }
 
-QByteArray saveAndCheck(const QByteArray& before, int skinIndex)
+bool hasBom(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+QByteArray saveAndCheck(const QByteArray& before, std::optional<IniFile::Encoding> unmarked, int skinIndex)
 {
     const QString path = fuzz::writeScratchFile(ConfigName, before);
     Configuration config;
@@ -271,7 +281,7 @@ QByteArray saveAndCheck(const QByteArray& before, int skinIndex)
     TERVO_FUZZ_CHECK(ui.messages == 0, QString::number(ui.messages));
 
     const QByteArray after = fuzz::readScratchFile(ConfigName);
-    const QByteArray expected = LineModel(before).expectedAfterSaving(skinIndex);
+    const QByteArray expected = LineModel(before, unmarked).expectedAfterSaving(skinIndex);
     TERVO_FUZZ_CHECK(after == expected, QStringLiteral("before:   %1\nafter:    %2\nexpected: %3")
                                             .arg(hex(before), hex(after), hex(expected)));
     const std::optional<QString> readBack =
@@ -287,9 +297,26 @@ QByteArray saveAndCheck(const QByteArray& before, int skinIndex)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray original = fuzz::bytesOf(data, size);
-    TERVO_FUZZ_CHECK(IniFile::fromBytes(original).toBytes() == original, hex(original));
     const int first = static_cast<int>(size % 5);
-    const QByteArray once = saveAndCheck(original, first);
-    saveAndCheck(once, first + 10);
+    std::optional<IniFile::Encoding> unmarked;
+    if (!hasBom(original)) {
+        try {
+            unmarked = IniFile::unmarkedUtf16(original);
+        } catch (const FileError&) {
+            // Not a text file: the save is refused with a message, and the file stays as it was.
+            const QString path = fuzz::writeScratchFile(ConfigName, original);
+            Configuration config;
+            config.ConfigFile = path;
+            config.SkinIndex = first;
+            fuzz::SilentUserInterface ui;
+            TERVO_FUZZ_CHECK(!config.SaveSkinIndex(ui), hex(original));
+            TERVO_FUZZ_CHECK(ui.messages == 1, QString::number(ui.messages));
+            TERVO_FUZZ_CHECK(fuzz::readScratchFile(ConfigName) == original, hex(original));
+            return 0;
+        }
+    }
+    TERVO_FUZZ_CHECK(IniFile::fromBytes(original).toBytes() == original, hex(original));
+    const QByteArray once = saveAndCheck(original, unmarked, first);
+    saveAndCheck(once, unmarked, first + 10);
     return 0;
 }

@@ -87,6 +87,31 @@ QByteArray bomOf(IniFile::Encoding encoding)
 
 } // namespace
 
+// A decoder takes UTF-16 text without a byte order mark for valid UTF-8 (NUL is a character), so such a
+// file is recognised by its NUL bytes instead. Text holds none of its own, and each ASCII character of
+// UTF-16 text has one as its high byte: at odd offsets in little-endian files, at even ones in
+// big-endian files. NULs that follow neither pattern mean the file is not text at all.
+std::optional<IniFile::Encoding> IniFile::unmarkedUtf16(const QByteArray& bytes)
+{
+    qsizetype nulsAtEven = 0;
+    qsizetype nulsAtOdd = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\0')
+            ++(i % 2 == 0 ? nulsAtEven : nulsAtOdd);
+    }
+    if (nulsAtEven + nulsAtOdd == 0)
+        return std::nullopt;
+    // An eighth of the characters in ASCII is far less than any configuration file has (its keys,
+    // numbers and line breaks); characters like U+0400 put the odd NUL in the other half.
+    const qsizetype characters = bytes.size() / 2;
+    if (nulsAtOdd * 8 >= characters && nulsAtEven * 8 <= nulsAtOdd)
+        return IniFile::Encoding::Utf16LE;
+    if (nulsAtEven * 8 >= characters && nulsAtOdd * 8 <= nulsAtEven)
+        return IniFile::Encoding::Utf16BE;
+    throw FileError(
+        QStringLiteral("The file holds NUL bytes but is not UTF-16 text: it is not a text file."));
+}
+
 IniFile::IniFile() : m_lineBreak(QStringLiteral("\r\n")) {}
 
 IniFile IniFile::fromBytes(const QByteArray& bytes)
@@ -100,10 +125,14 @@ IniFile IniFile::fromBytes(const QByteArray& bytes)
         }
     }
     const qsizetype start = ini.m_hasBom ? bomOf(ini.m_encoding).size() : 0;
-    if (!ini.m_hasBom && !isValidUtf8(bytes)) {
-        ini.m_encoding = Encoding::Windows1251;
-        if (!QStringDecoder(Windows1251Name).isValid())
-            throw FileError(QStringLiteral("The Windows-1251 text decoder is not available."));
+    if (!ini.m_hasBom) {
+        if (const std::optional<Encoding> utf16 = unmarkedUtf16(bytes)) {
+            ini.m_encoding = *utf16;
+        } else if (!isValidUtf8(bytes)) {
+            ini.m_encoding = Encoding::Windows1251;
+            if (!QStringDecoder(Windows1251Name).isValid())
+                throw FileError(QStringLiteral("The Windows-1251 text decoder is not available."));
+        }
     }
 
     // Line breaks are found in code units, so a multi-byte character can never be split: the bytes of

@@ -20,8 +20,9 @@ namespace tervo {
 // wins: a repeated section is searched on in file order. A key that is present with an empty value
 // gives the empty text, not the caller's default.
 //
-// The file is decoded as UTF-8 (with or without BOM) or UTF-16 LE/BE (with BOM); a file without BOM
-// that is not valid UTF-8 is Windows-1251, the encoding of older Russian files. The encoding, the BOM
+// The file is decoded as UTF-8 (with or without BOM) or UTF-16 LE/BE (with BOM, or recognised by its
+// NUL bytes without one); a file without BOM that is not valid UTF-8 is Windows-1251, the encoding of
+// older Russian files. A file with NUL bytes that is not UTF-16 is refused. The encoding, the BOM
 // and the line-break style are kept so that an edited file is written back in the same form.
 class IniFile
 {
@@ -38,6 +39,11 @@ public:
     IniFile();
 
     static IniFile fromBytes(const QByteArray& bytes);
+
+    // The UTF-16 byte order of text without a byte order mark, told by where its NUL bytes are; nothing
+    // for text without NUL bytes. Throws FileError for NUL bytes in no UTF-16 pattern (not a text file).
+    static std::optional<Encoding> unmarkedUtf16(const QByteArray& bytes);
+
     // A missing file gives an empty IniFile. Throws FileError when the file exists but cannot be read.
     static IniFile readFile(const QString& path);
 

@@ -1,6 +1,7 @@
 #include "config/ProductTables.h"
 
 #include "config/DataLocation.h"
+#include "config/IniFile.h"
 #include "config/TextTable.h"
 #include "util/Errors.h"
 #include "util/MessageSink.h"
@@ -26,12 +27,17 @@ int ProductTable::add(ProductRow line)
 namespace {
 
 // The tables are edited by hand at the sites, in whatever editor is at hand: a file saved as UTF-8
-// (with or without BOM) or UTF-16 with BOM is taken as such, and older files in the Cyrillic ANSI
-// code page are recognised by not being valid UTF-8.
+// (with or without BOM) or UTF-16 (with BOM, or told by its NUL bytes) is taken as such, and older files in
+// the Cyrillic ANSI code page are recognised by not being valid UTF-8.
 QString decodeTableText(const QByteArray& bytes)
 {
     if (const std::optional<QStringConverter::Encoding> withBom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*withBom);
+        return decoder(bytes);
+    }
+    if (const std::optional<IniFile::Encoding> utf16 = IniFile::unmarkedUtf16(bytes)) {
+        QStringDecoder decoder(*utf16 == IniFile::Encoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                    : QStringConverter::Utf16BE);
         return decoder(bytes);
     }
     QStringDecoder utf8(QStringConverter::Utf8);

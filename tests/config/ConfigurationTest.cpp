@@ -377,12 +377,36 @@ INSTANTIATE_TEST_SUITE_P(
         FileEncodingCase{"Utf8", CyrillicFile.toUtf8()},
         FileEncodingCase{"Utf16LE", utf16(CyrillicFile, true)},
         FileEncodingCase{"Utf16BE", utf16(CyrillicFile, false)},
+        // Saved by editors that write "Unicode" without a byte order mark.
+        FileEncodingCase{"Utf16LEWithoutBom", utf16(CyrillicFile, true).sliced(2)},
+        FileEncodingCase{"Utf16BEWithoutBom", utf16(CyrillicFile, false).sliced(2)},
         FileEncodingCase{
             "Windows1251",
             QByteArrayLiteral("[Material]\r\nMat1=\xCC\xE8\xED\xE2\xE0\xF2\xE0;0,04;0;-50;250;0\r\n"
                               "[Cladding]\r\nClad1=\xD1\xF2\xE0\xEB\xFC;0,3\r\n"
                               "[MediumType]\r\nMed1=\xC2\xEE\xE4\xE0;1000;4190;334;0\r\n")}),
     [](const testing::TestParamInfo<FileEncodingCase>& info) { return std::string(info.param.name); });
+
+// A file with NUL bytes that is not UTF-16 (here UTF-16 text with every other character's bytes
+// swapped, as a bad conversion leaves it) is refused with a message rather than read as garbage names,
+// and is not rewritten at exit.
+TEST_F(ConfigurationFixture, RefusesAFileWithNulBytesThatIsNotText)
+{
+    QByteArray bytes = utf16(CyrillicFile, true).sliced(2);
+    for (qsizetype i = 0; i + 3 < bytes.size(); i += 4)
+        std::swap(bytes[i], bytes[i + 1]);
+    load(bytes);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
+    EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("NUL"))) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(config.MaterialNames, QStringList{tx(txtConductivity)});
+    EXPECT_EQ(config.MediumNames, QStringList());
+
+    ui.messages.clear();
+    config.SkinIndex = 2;
+    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), bytes);
+}
 
 // ---- Aborted loads ----------------------------------------------------------------------------------
 

@@ -1,4 +1,5 @@
 #include "config/IniFile.h"
+#include "util/Errors.h"
 
 #include <QByteArray>
 #include <QString>
@@ -137,9 +138,28 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"Utf8Bom", "\xEF\xBB\xBF" + CyrillicText.toUtf8(), IniFile::Encoding::Utf8, true},
         EncodingCase{"Utf16LE", utf16(CyrillicText, true), IniFile::Encoding::Utf16LE, true},
         EncodingCase{"Utf16BE", utf16(CyrillicText, false), IniFile::Encoding::Utf16BE, true},
+        EncodingCase{"Utf16LEWithoutBom", utf16(CyrillicText, true).sliced(2), IniFile::Encoding::Utf16LE,
+                     false},
+        EncodingCase{"Utf16BEWithoutBom", utf16(CyrillicText, false).sliced(2), IniFile::Encoding::Utf16BE,
+                     false},
         EncodingCase{"Windows1251", QByteArrayLiteral("[Global]\r\nName = \xCC\xE8\xED\xE2\xE0\xF2\xE0\r\n"),
                      IniFile::Encoding::Windows1251, false}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+
+// NUL bytes are how UTF-16 without a byte order mark is told apart; where they follow no pattern of
+// UTF-16 text the bytes are not text at all.
+TEST(IniFileEncodingGuess, RefusesNulBytesInNoUtf16Pattern)
+{
+    EXPECT_EQ(IniFile::unmarkedUtf16("[Global]\r\nName=1\r\n"), std::nullopt);
+    // Mostly Cyrillic UTF-16: few NULs, but all of them in the high bytes.
+    EXPECT_EQ(IniFile::unmarkedUtf16(utf16(QStringLiteral("Минвата=1"), true).sliced(2)),
+              IniFile::Encoding::Utf16LE);
+    for (const QByteArray& bytes : {QByteArray("A=1\0\0\0\0B=2", 11), QByteArray("\0A\0B=\0\0\0\0", 10),
+                                    QByteArray("[Global]\r\nName=\0\r\n", 18)}) {
+        EXPECT_THROW(IniFile::unmarkedUtf16(bytes), FileError) << bytes.toHex().toStdString();
+        EXPECT_THROW(IniFile::fromBytes(bytes), FileError) << bytes.toHex().toStdString();
+    }
+}
 
 TEST(IniFileLineBreak, FollowsTheFirstLineBreakOfTheFile)
 {

@@ -242,6 +242,12 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return encoded(QStringConverter::Utf16LE, cyrillicFileText()); }, cyrillicText},
         LoadCase{"Utf16BigEndianWithBom",
                  [] { return encoded(QStringConverter::Utf16BE, cyrillicFileText()); }, cyrillicText},
+        LoadCase{"Utf16LittleEndianWithoutBom",
+                 [] { return encoded(QStringConverter::Utf16LE, cyrillicFileText()).sliced(2); },
+                 cyrillicText},
+        LoadCase{"Utf16BigEndianWithoutBom",
+                 [] { return encoded(QStringConverter::Utf16BE, cyrillicFileText()).sliced(2); },
+                 cyrillicText},
         LoadCase{"Windows1251",
                  [] {
                      QStringEncoder encoder("windows-1251");
