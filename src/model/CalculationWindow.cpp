@@ -250,16 +250,20 @@ bool CalculationWindow::calculate()
         setPrintEnabled(true);
         MarkResultsCurrent();
         return true;
-    } catch (const LineValueError& e) {
-        // Named by its line, so that the user knows which field to correct.
-        m_session.ui.error(tx(txtErrLineNotANumberFmt).arg(e.lineName(), e.text()));
-        setPrintEnabled(false);
-        return false;
     } catch (const std::exception& e) {
-        m_session.ui.error(tx(txtErrCalculation) + failureText(e));
+        reportFailure(e);
         setPrintEnabled(false);
         return false;
     }
+}
+
+void CalculationWindow::reportFailure(const std::exception& e)
+{
+    // A value that is no number is named by its line, so that the user knows which field to correct.
+    if (const auto* line = dynamic_cast<const LineValueError*>(&e))
+        m_session.ui.error(tx(txtErrLineNotANumberFmt).arg(line->lineName(), line->text()));
+    else
+        m_session.ui.error(tx(txtErrCalculation) + failureText(e));
 }
 
 void CalculationWindow::showHelp()
@@ -401,6 +405,9 @@ void CalculationWindow::MediumChanged(ParameterLine& line)
 
 void CalculationWindow::AlternativeChosen(ParameterLine& line)
 {
+    // Results that a refused or failed recalculation left behind belong to the previous thickness:
+    // they stay grey, and are not printed as the chosen thickness's.
+    setPrintEnabled(false);
     try {
         bool current = true;
         if (m_kind == ctHeatLossPipe) {
@@ -410,11 +417,12 @@ void CalculationWindow::AlternativeChosen(ParameterLine& line)
             inputLines[2].setParaLineEditText(line.AlternativeText());
             current = calculateHeatLossSheet(*this);
         }
-        // Results that a refused calculation left behind belong to the previous thickness: they stay grey.
-        if (current)
+        if (current) {
             MarkResultsCurrent();
-    } catch (const std::exception&) {
-        // A failed recalculation is not reported; its results stay grey.
+            setPrintEnabled(true);
+        }
+    } catch (const std::exception& e) {
+        reportFailure(e);
     }
 }
 

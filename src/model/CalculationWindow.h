@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 
 namespace tervo {
@@ -86,6 +87,8 @@ private:
     bool runCalculation();
     void followUp();
     void setPrintEnabled(bool enabled);
+    // Tells the user why a calculation failed, as calculate() does.
+    void reportFailure(const std::exception& e);
     void writeBack();
 
     Session& m_session;

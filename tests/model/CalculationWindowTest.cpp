@@ -277,4 +277,40 @@ TEST(TPipeFormTest, HelpFallsBackToTheKindsExplanation)
     EXPECT_TRUE(fx.ui.openedDocuments.isEmpty());
 }
 
+// Choosing a standard thickness after a field was spoilt: the recalculation fails, and the user is told
+// why as by the Calculate button, with the line named. The results of the earlier thickness stay grey,
+// and cannot be printed as the chosen thickness's.
+TEST(TPipeFormTest, AFailedRecalculationForAnAlternativeIsReported)
+{
+    CalcFixture fx;
+    const auto form = fx.open(ctHeatLossPipe);
+    form->inputLines[5].chooseMaterial(CalcFixture::Foam);
+    ASSERT_TRUE(form->calculate());
+    ASSERT_TRUE(form->Button3Enabled());
+    const QStringList before = results(*form);
+    ASSERT_FALSE(form->resultLines[5].Alternatives().isEmpty());
+
+    type(*form, 0, "abc");
+    fx.ui.clear();
+    form->resultLines[5].chooseAlternative(2);
+    ASSERT_EQ(fx.ui.messages.size(), 1);
+    EXPECT_TRUE(fx.ui.messages[0].text.contains(QStringLiteral("abc")));
+    EXPECT_EQ(results(*form), before);
+    for (const auto& line : form->resultLines)
+        EXPECT_NE(line->EditColor(), 0);
+    EXPECT_FALSE(form->Button3Enabled());
+    // The message the Calculate button gives.
+    EXPECT_FALSE(form->calculate());
+    ASSERT_EQ(fx.ui.messages.size(), 2);
+    EXPECT_EQ(fx.ui.messages[0].kind, fx.ui.messages[1].kind);
+    EXPECT_EQ(fx.ui.messages[0].text, fx.ui.messages[1].text);
+
+    // Mended, the next choice computes again and may be printed.
+    type(*form, 0, "20");
+    form->resultLines[5].chooseAlternative(2);
+    EXPECT_EQ(fx.ui.messages.size(), 2);
+    EXPECT_EQ(form->resultLines[1].EditColor(), 0);
+    EXPECT_TRUE(form->Button3Enabled());
+}
+
 } // namespace
