@@ -432,6 +432,7 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 303 */ TERVO_TEXT(txtMsgNoBrowser, u"Не удалось открыть страницу в браузере."),
     /* 304 */ TERVO_TEXT(txtSavePdf, u"Сохранить PDF"),
     /* 305 */ TERVO_TEXT(txtErrLineNotANumberFmt, u"Ошибка вычисления! Поле «%1»: «%2» — не число."),
+    /* 306 */ TERVO_TEXT(txtErrOpenDocumentFmt, u"Не удалось открыть «%1»."),
 }};
 
 #undef TERVO_TEXT

@@ -318,9 +318,10 @@ enum TextId : int
     txtMsgNoBrowser = 303,
     txtSavePdf = 304,
     txtErrLineNotANumberFmt = 305,
+    txtErrOpenDocumentFmt = 306,
 };
 
-inline constexpr int TextCount = 306;
+inline constexpr int TextCount = 307;
 
 // The entry's current text.
 const QString& tx(TextId id);

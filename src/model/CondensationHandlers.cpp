@@ -40,14 +40,14 @@ bool calculateCondensationPipe(CalculationWindow& form)
     const bool userDefined = calc::isUserDefinedMaterial(materialLine);
     const QString note = userDefined ? formatNumber("#0.0000", session.values.UserConductivity) : QString();
 
-    // The search runs before anything is shown, so that inputs no sold thickness can satisfy leave the
-    // previous results standing.
+    // The dew point is known before the thickness search; when the search is refused it is shown all
+    // the same, grey like the results of the previous inputs that stay beside it.
     const CondensationResult found = pipeCondensation(in, form.conductivityLaw(material));
+    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     if (found.risk && !found.thickness)
         return calc::refuseInputs(form);
     const std::optional<double>& minThickness = found.thickness;
 
-    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     if (minThickness) {
         calc::recommendSlabsFor(form, diameter);
         calc::setValue(form.resultLines[1], "#########0.000", *minThickness * 1000);
@@ -93,10 +93,12 @@ bool calculateCondensationSheet(CalculationWindow& form)
     if (!acceptsSheetCondensation(in))
         return calc::refuseInputs(form);
 
+    // The dew point is known before the thickness search and shown even when the search is refused
+    // (grey, as a refusal leaves all results).
     const CondensationResult found = sheetCondensation(in, form.conductivityLaw(material));
+    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     if (!found.risk) {
         // No condensate can form: there is nothing to report or to remember.
-        calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
         form.resultLines[1].setParaLineEditText(QStringLiteral("-/-"));
         form.resultLines[2].setParaLineEditText(QStringLiteral("-/-"));
         return true;
@@ -105,7 +107,6 @@ bool calculateCondensationSheet(CalculationWindow& form)
         return calc::refuseInputs(form);
     const std::optional<double>& thickness = found.thickness;
 
-    calc::setValue(form.resultLines[0], "#########0.00", found.dewPoint);
     calc::setValue(form.resultLines[1], "#########0.00", *thickness * 1000);
     form.resultLines[2].setParaLineEditText(calc::isUserDefinedMaterial(materialLine)
                                                 ? QStringLiteral("-/-")

@@ -7,14 +7,18 @@
 
 namespace tervo {
 
-bool OpenHelpDocument(const Configuration& config, UserInterface& ui, int number)
+QString HelpDocumentPath(const Configuration& config, int number)
 {
     if (number < 0 || number >= config.HelpFilePaths.size())
-        return false;
+        return {};
     const QString& path = config.HelpFilePaths.at(number);
-    if (!QFileInfo(path).isFile())
-        return false;
-    return ui.showHelpDocument(path);
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+bool OpenHelpDocument(const Configuration& config, UserInterface& ui, int number)
+{
+    const QString path = HelpDocumentPath(config, number);
+    return !path.isEmpty() && ui.showHelpDocument(path);
 }
 
 } // namespace tervo

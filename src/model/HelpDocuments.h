@@ -7,6 +7,9 @@ namespace tervo {
 class Configuration;
 class UserInterface;
 
+// The file of help document number, or the empty text when it is not configured or does not exist.
+QString HelpDocumentPath(const Configuration& config, int number);
+
 // Shows help document number (see helpDocumentOf; 8 the general help) in the help window. False
 // when it is not configured, its file does not exist or it cannot be shown; the caller then shows an
 // explanation.

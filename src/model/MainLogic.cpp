@@ -5,6 +5,8 @@
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 
+#include <QDir>
+
 #include <exception>
 #include <utility>
 
@@ -120,20 +122,29 @@ void MainLogic::activateSkin(int index)
 
 void MainLogic::showGeneralHelp()
 {
-    if (!OpenHelpDocument(config, ui, GeneralHelpDocument))
+    const QString path = HelpDocumentPath(config, GeneralHelpDocument);
+    if (path.isEmpty())
         ui.error(QStringLiteral("no help available!"));
+    else if (!ui.showHelpDocument(path))
+        reportNotOpened(QDir::toNativeSeparators(path));
 }
 
 void MainLogic::openMakersPage()
 {
-    ui.openDocument(MakerWebAddress());
+    if (!ui.openDocument(MakerWebAddress()))
+        reportNotOpened(MakerWebAddress());
 }
 
 void MainLogic::openSalesLink()
 {
     const QString& link = tx(txtSalesLink);
-    if (!link.isEmpty())
-        ui.openDocument(link);
+    if (!link.isEmpty() && !ui.openDocument(link))
+        reportNotOpened(link);
+}
+
+void MainLogic::reportNotOpened(const QString& document)
+{
+    ui.error(tx(txtErrOpenDocumentFmt).arg(document));
 }
 
 bool MainLogic::confirmClose()

@@ -115,6 +115,8 @@ public:
     QString logoFile() const { return location.logoFile(); }
 
 private:
+    // Says that document (a file or a web address) could not be opened, naming it.
+    void reportNotOpened(const QString& document);
     void activateSkin(int index);
 
     CalcType m_calcType = ctCondensationPipe;

@@ -1,6 +1,7 @@
 #include "cli/CalcColumns.h"
 #include "cli/CommandRun.h"
 #include "config/TextTable.h"
+#include "support/SampleDataFolder.h"
 #include "support/TempDir.h"
 #include "util/NumberText.h"
 
@@ -567,6 +568,46 @@ TEST(CalcCommandTest, ColumnsTheKindDoesNotReadAreNoted)
                                    QStringLiteral("Material=0"), QStringLiteral("PipeLength=12")});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, QStringLiteral("tervo: note: surface-temp-sheet does not read PipeLength\n"));
+}
+
+// A layer that carries no heat: no thickness keeps the surface above the dew point, so the thickness
+// search is refused. The dew point is known before the search and shown all the same, by calc and in
+// the batch row: air at 20 degC and 80 % has its dew point at 16.4383 degC.
+TEST(CalcCommandTest, ARefusedThicknessSearchStillShowsTheDewPoint)
+{
+    SampleDataFolder data(QStringLiteral(TERVO_SOURCE_DATA_DIR));
+    data.setConfigValue(QStringLiteral("Mat8"), QStringLiteral("Nothing passes;0;0;-60;180;0;"));
+    const QStringList cells = {QStringLiteral("AmbientTemp=20"), QStringLiteral("MediumTemp=0"),
+                               QStringLiteral("SurfaceCoeff=9"), QStringLiteral("RelHumidity=80"),
+                               QStringLiteral("Material=7")};
+    for (const QString& kind : {QStringLiteral("condensation-pipe"), QStringLiteral("condensation-sheet")}) {
+        SCOPED_TRACE(kind.toStdString());
+        QStringList arguments = {QStringLiteral("--config"), data.path(), QStringLiteral("calc"), kind};
+        arguments += cells;
+        if (kind == u"condensation-pipe")
+            arguments << QStringLiteral("PipeDiameter=22");
+        const CommandRun calc = runCommandLine(arguments);
+        EXPECT_EQ(calc.code, 1);
+        EXPECT_TRUE(calc.out.contains(tx(txtMsgEnterSensibleValues))) << calc.out.toStdString();
+        EXPECT_TRUE(calc.out.contains(QStringLiteral(": 16.44 °C\n"))) << calc.out.toStdString();
+        EXPECT_TRUE(calc.out.endsWith(QStringLiteral("Status: rejected\n"))) << calc.out.toStdString();
+
+        TempDir dir;
+        QStringList header, row;
+        for (const QString& cell : arguments.sliced(4)) {
+            header << cell.section(u'=', 0, 0);
+            row << cell.section(u'=', 1);
+        }
+        const QString in = dir.write(QStringLiteral("in.csv"),
+                                     (header.join(u';') + u'\n' + row.join(u';') + u'\n').toUtf8());
+        const CommandRun batch =
+            runCommandLine({QStringLiteral("--config"), data.path(), QStringLiteral("batch"), kind, in});
+        const CsvTable table = parseCsv(batch.out);
+        ASSERT_EQ(table.rows.size(), 1) << batch.out.toStdString() << batch.err.toStdString();
+        EXPECT_EQ(table.rows[0].value(QStringLiteral("Status")), QStringLiteral("rejected"));
+        EXPECT_EQ(table.rows[0].value(QStringLiteral("DewPoint")), QStringLiteral("16.44"));
+        EXPECT_TRUE(table.rows[0].value(QStringLiteral("MinThickness")).isEmpty());
+    }
 }
 
 } // namespace

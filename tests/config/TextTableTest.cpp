@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 306);
+    EXPECT_EQ(TextCount, 307);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));

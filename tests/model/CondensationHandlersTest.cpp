@@ -426,7 +426,9 @@ TEST_P(CondensationMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
 }
 
 // A layer that carries no heat leaves the surface at the medium's temperature however thick it is, so no
-// thickness reaches the dew point: the inputs are refused and the previous run's results stay.
+// thickness reaches the dew point: the inputs are refused and the previous run's thickness stays. The
+// dew point of the new inputs is known all the same and shown, grey like the rest: air at 20 degC and
+// 60 % has its dew point at 11.9903 degC.
 TEST_P(CondensationMaterial, NoThicknessReachingTheDewPointIsRefused)
 {
     CalcFixture fx;
@@ -437,12 +439,16 @@ TEST_P(CondensationMaterial, NoThicknessReachingTheDewPointIsRefused)
     const QStringList report = form->reportLines;
     const double thickness = fx.session.values.InsulationThickness;
     form->inputLines[pipe() ? 3 : 2].chooseMaterial(CalcFixture::Wool);
+    type(*form, 0, "20");
+    type(*form, pipe() ? 5 : 4, "60");
     fx.ui.clear();
 
     EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), sensible) << show(fx.ui.texts());
-    EXPECT_EQ(results(*form), before) << show(results(*form));
+    EXPECT_EQ(results(*form), (QStringList{u8("11.99"), before[1], before[2]})) << show(results(*form));
+    for (const auto& line : form->resultLines)
+        EXPECT_NE(line->EditColor(), 0);
     EXPECT_EQ(form->reportLines, report);
     EXPECT_EQ(fx.session.values.InsulationThickness, thickness);
     EXPECT_FALSE(form->Button3Enabled());

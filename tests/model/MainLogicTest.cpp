@@ -5,6 +5,7 @@
 #include "support/SampleDataFolder.h"
 #include "util/Errors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -315,7 +316,8 @@ class MissingHelpTest : public MainLogicTest, public testing::WithParamInterface
 {
 };
 
-TEST_P(MissingHelpTest, SaysNoHelpIsAvailable)
+// Without the document there is no help; a document that exists but cannot be shown is named.
+TEST_P(MissingHelpTest, SaysWhyThereIsNoHelp)
 {
     if (GetParam().deleteDocument)
         data.remove(QStringLiteral("HELP/help8.html"));
@@ -324,9 +326,13 @@ TEST_P(MissingHelpTest, SaysNoHelpIsAvailable)
     logic->showGeneralHelp();
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
-    EXPECT_EQ(ui.messages[0].text, QStringLiteral("no help available!"));
     if (GetParam().deleteDocument) {
+        EXPECT_EQ(ui.messages[0].text, QStringLiteral("no help available!"));
         EXPECT_TRUE(ui.helpDocuments.isEmpty());
+    } else {
+        EXPECT_EQ(ui.messages[0].text,
+                  tx(txtErrOpenDocumentFmt).arg(QDir::toNativeSeparators(ui.helpDocuments.value(0))));
+        EXPECT_TRUE(ui.messages[0].text.contains(QStringLiteral("help8.html")));
     }
 }
 
@@ -356,6 +362,24 @@ TEST_F(MainLogicTest, LogoClickOpensTheMakersWebPage)
     const auto logic = create();
     logic->openMakersPage();
     EXPECT_EQ(ui.openedDocuments, QStringList{MakerWebAddress()});
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// On a machine where nothing opens web pages, a click on the logo or the header says so and names the
+// page, instead of doing nothing.
+TEST_F(MainLogicTest, AWebPageThatCannotBeOpenedIsNamed)
+{
+    const auto logic = create();
+    ui.openSucceeds = false;
+    logic->openMakersPage();
+    const QString shipped = tx(txtSalesLink);
+    setText(txtSalesLink, QStringLiteral("https://sales.tervo.example"));
+    logic->openSalesLink();
+    setText(txtSalesLink, shipped);
+    ASSERT_EQ(ui.messages.size(), 2);
+    EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
+    EXPECT_EQ(ui.messages[0].text, tx(txtErrOpenDocumentFmt).arg(MakerWebAddress()));
+    EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("https://sales.tervo.example")));
 }
 
 } // namespace
