@@ -104,10 +104,10 @@ void checkAgainstStrtod(const QString& text)
     for (const QString& variant : {text, withComma}) {
         try {
             const double value = parseNumber(variant);
-            TERVO_FUZZ_CHECK(!overflow && value == expected, QStringLiteral("'%1' read as %2, strtod says %3")
-                                                                 .arg(variant)
-                                                                 .arg(value, 0, 'g', 17)
-                                                                 .arg(expected, 0, 'g', 17));
+            TERVO_FUZZ_CHECK(
+                !overflow && value == expected,
+                QStringLiteral("'%1' read as %2, strtod says %3")
+                    .arg(variant, QString::number(value, 'g', 17), QString::number(expected, 'g', 17)));
         } catch (const FloatingPointError&) {
             TERVO_FUZZ_CHECK(overflow, variant);
         } catch (const ConversionError&) {

@@ -264,8 +264,8 @@ std::optional<QList<InputColumn>> headerColumns(const CsvRecord& header, const Q
     QList<InputColumn> columns;
     for (qsizetype i = 0; i < header.fields.size(); ++i) {
         const QString name = header.fields[i].trimmed();
-        const QString where =
-            QStringLiteral("%1 line %2, column %3: ").arg(input).arg(header.line).arg(i + 1);
+        const QString where = QStringLiteral("%1 line %2, column %3: ")
+                                  .arg(input, QString::number(header.line), QString::number(i + 1));
         const std::optional<InputColumn> column = inputColumnByName(name);
         if (!column) {
             problem = where + QStringLiteral("unknown column '%1'; the columns are: %2")

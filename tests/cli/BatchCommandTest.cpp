@@ -43,9 +43,10 @@ void PrintTo(const UnusableCase& c, std::ostream* os)
 TEST_P(UnusableBatchTest, ExitsWithTwoAndSaysWhy)
 {
     TempDir dir;
-    const QString in = dir.filePath(QStringLiteral("in.csv"));
+    // A name with a place marker of its own, which a message built by chained substitutions would rewrite.
+    const QString in = dir.filePath(QStringLiteral("in %2.csv"));
     if (GetParam().input)
-        dir.write(QStringLiteral("in.csv"), GetParam().input);
+        dir.write(QStringLiteral("in %2.csv"), GetParam().input);
     QStringList arguments = GetParam().arguments;
     arguments.replaceInStrings(QStringLiteral("IN"), in);
     const CommandRun r = runTervo(arguments);
