@@ -63,7 +63,12 @@ void printCladdings(QTextStream& out, const Configuration& config)
     for (qsizetype i = 0; i < config.Claddings.size(); ++i)
         out << "  " << i << "  " << config.CladdingNames.value(i) << "; "
             << number(config.Claddings[i].SurfaceEmissivity) << "\n";
-    out << "  steel emissivity (bare surfaces): " << number(config.SteelEmissivity) << "\n";
+    // The bare surfaces take the emissivity of the cladding named exactly "Fe": a file that renames it
+    // silently falls back to the built-in value, so say which it is.
+    out << "  steel emissivity (bare surfaces): " << number(config.SteelEmissivity)
+        << (config.SteelEmissivityFromCladding ? ", from the cladding named \"Fe\""
+                                               : ", built in: no cladding named \"Fe\" gives one")
+        << "\n";
 }
 
 void printMedia(QTextStream& out, const Configuration& config)

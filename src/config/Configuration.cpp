@@ -215,7 +215,8 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
                                     -200.0, 200.0, false});
     CladdingNames.prepend(tx(txtNone));
     Claddings.prepend(CladdingRecord{NoCladdingEmissivity});
-    if (SteelEmissivity == 0.0)
+    SteelEmissivityFromCladding = SteelEmissivity != 0.0;
+    if (!SteelEmissivityFromCladding)
         SteelEmissivity = DefaultSteelEmissivity;
 }
 

@@ -53,6 +53,8 @@ public:
     QStringList HelpFilePaths;
 
     double SteelEmissivity = 0.7;
+    // Whether SteelEmissivity is that of the cladding named "Fe" (rather than the built-in value).
+    bool SteelEmissivityFromCladding = false;
     QString FontName = QStringLiteral("Arial");
     int CurrCharSet = 0;
     QString SalesAddress;

@@ -1,5 +1,6 @@
 #include "cli/CommandRun.h"
 #include "config/TextTable.h"
+#include "support/SampleDataFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,8 @@ TEST(CommandLineTest, ConfigShowsTheShippedSampleData)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Errors (0):")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("polyethylene note")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("  1  Fe; ")));
+    EXPECT_TRUE(r.out.contains(
+        QStringLiteral("steel emissivity (bare surfaces): 0.44, from the cladding named \"Fe\"\n")));
     EXPECT_TRUE(r.out.contains(tx(txtConductivity) + QStringLiteral("; user-defined conductivity")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("MISSING")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("not loaded")));
@@ -54,7 +57,21 @@ TEST(CommandLineTest, ConfigReportsEveryErrorOfAnEmptyFolder)
     // No configuration file is not an error; the two missing product tables are.
     EXPECT_TRUE(r.out.contains(QStringLiteral("Errors (2):")));
     EXPECT_TRUE(r.out.contains(tx(txtErrReadTolerance)));
-    EXPECT_TRUE(r.out.contains(QStringLiteral("steel emissivity (bare surfaces): 0.7")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral(
+        "steel emissivity (bare surfaces): 0.7, built in: no cladding named \"Fe\" gives one\n")));
+}
+
+// A configuration that renames the steel cladding keeps working, with the built-in emissivity for bare
+// surfaces; the listing says so, where the user looks for it.
+TEST(CommandLineTest, ConfigSaysWhereTheSteelEmissivityComesFrom)
+{
+    test::SampleDataFolder data(QStringLiteral(TERVO_SOURCE_DATA_DIR));
+    data.setConfigValue(QStringLiteral("Clad1"), QStringLiteral("Сталь;0.44"));
+    const CommandRun r = runCommandLine({QStringLiteral("--config"), data.path(), QStringLiteral("config")});
+    EXPECT_EQ(r.code, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  1  Сталь; 0.44\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral(
+        "steel emissivity (bare surfaces): 0.7, built in: no cladding named \"Fe\" gives one\n")));
 }
 
 } // namespace
