@@ -314,7 +314,10 @@ void IniFile::writeFile(const QString& path) const
     if (!file.open(QIODevice::WriteOnly))
         throw FileError(QStringLiteral("Cannot create file \"%1\". %2").arg(shownPath, file.errorString()));
     const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // The bytes are only buffered by write(); a failure to write them out (a full disk) shows in flush().
+    // commit() flushes too, but replaces the old file even when that flush failed, with whatever reached
+    // the new one, so the failure must be seen before.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(shownPath, file.errorString()));
 }
 

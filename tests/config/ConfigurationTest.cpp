@@ -2,6 +2,7 @@
 
 #include "config/DataLocation.h"
 #include "config/TextTable.h"
+#include "support/KilledRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 
@@ -612,6 +613,13 @@ protected:
     void expectFailureLeavesTheFileWhole(const QString& folder)
     {
         EXPECT_FALSE(config.SaveSkinIndex(ui));
+        expectReportedAndTheFileWhole(folder);
+    }
+
+    // After a save that failed: the user was told why, the file is as it was and nothing is left beside
+    // it.
+    void expectReportedAndTheFileWhole(const QString& folder)
+    {
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
         EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
@@ -645,6 +653,36 @@ TEST_F(SaveSkinIndexFailure, ReadOnlyFile)
         GTEST_SKIP() << "file permissions do not bind this user";
     }
     expectFailureLeavesTheFileWhole(dir.path());
+}
+
+// The same failures for every user, an administrator too: the new file cannot be written, or it cannot
+// take the old one's place.
+TEST_F(SaveSkinIndexFailure, NewFileCannotBeWritten)
+{
+    {
+        const test::FilesCannotGrow limit;
+        EXPECT_FALSE(config.SaveSkinIndex(ui));
+    }
+    expectReportedAndTheFileWhole(dir.path());
+}
+
+TEST_F(SaveSkinIndexFailure, OldFileCannotBeReplaced)
+{
+    // As the desktop program saves at exit, in a program of its own so that the refusal touches nothing
+    // else.
+    const test::RefusedRenameRun run = test::runWithRenameRefused(
+        QStringLiteral(TERVO_REFUSE_RENAME_LIBRARY), QStringLiteral(TERVO_SAVE_SKIN_INDEX_PROGRAM),
+        {dir.path(), QStringLiteral("2")}, QStringLiteral("tervo.dat"));
+    EXPECT_TRUE(run.refused) << run.err.toStdString();
+    EXPECT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString message = QStringLiteral("error: ") + tx(txtErrReadIni);
+    ASSERT_EQ(run.err.count(message), 1) << run.err.toStdString();
+    // The reason follows.
+    EXPECT_FALSE(run.err.contains(message + u'\n')) << run.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), original);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("tervo.dat")});
 }
 
 TEST_F(SaveSkinIndexFailure, MissingFolder)

@@ -2,6 +2,7 @@
 
 #include "config/Configuration.h"
 #include "config/TextTable.h"
+#include "support/KilledRun.h"
 #include "support/RecordingMessageSink.h"
 #include "support/TempDir.h"
 
@@ -396,6 +397,47 @@ TEST_F(UserFile, ReadOnlyFileOrFolderIsReportedAndLosesNothing)
         EXPECT_TRUE(message.text.startsWith(tx(txtErrReadIni)));
         EXPECT_TRUE(message.text.contains(userFile())) << message.text.toStdString();
     }
+    EXPECT_EQ(readFile(userFile()), mine);
+    EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("tervo.dat")});
+    expectShippedUntouched();
+}
+
+// The same for every user, an administrator too, for whom read-only permissions do not bind: the new
+// file cannot be written, or it cannot take the old one's place.
+TEST_F(UserFile, NewFileThatCannotBeWrittenIsReportedAndLosesNothing)
+{
+    const QByteArray mine = "[Global]\nSkinIndex=3\n";
+    makeFile(userFile(), mine);
+    load();
+    config.SkinIndex = 2;
+    {
+        const test::FilesCannotGrow limit;
+        EXPECT_FALSE(config.SaveSkinIndex(ui));
+    }
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
+    EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
+    EXPECT_TRUE(ui.messages[0].text.contains(userFile())) << ui.messages[0].text.toStdString();
+    EXPECT_EQ(readFile(userFile()), mine);
+    EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("tervo.dat")});
+    expectShippedUntouched();
+}
+
+TEST_F(UserFile, OldFileThatCannotBeReplacedIsReportedAndLosesNothing)
+{
+    const QByteArray mine = "[Global]\nSkinIndex=3\n";
+    makeFile(userFile(), mine);
+    const test::RefusedRenameRun run = test::runWithRenameRefused(
+        QStringLiteral(TERVO_REFUSE_RENAME_LIBRARY), QStringLiteral(TERVO_SAVE_SKIN_INDEX_PROGRAM),
+        {data.path(), QStringLiteral("2"), userFile()}, QStringLiteral("tervo.dat"));
+    EXPECT_TRUE(run.refused) << run.err.toStdString();
+    EXPECT_TRUE(run.finished) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    const QString message = QStringLiteral("error: ") + tx(txtErrReadIni);
+    ASSERT_EQ(run.err.count(message), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(userFile()))) << run.err.toStdString();
     EXPECT_EQ(readFile(userFile()), mine);
     EXPECT_EQ(QDir(userFolder()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("tervo.dat")});

@@ -43,11 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
     Published, PipeExampleTest,
     testing::Values(
         // Steel pipe 106 mm, 50 mm at 0.033, h 10, 130 degC inside, -5 degC air: about 40.2 W/m (the
-        // inside film and the steel wall, left out here, change the fourth digit only).
+        // inside film and the steel wall, left out here, change the fourth digit only). By hand, per
+        // metre: ln(206 / 106) = ln 1.943396 = 0.664437, layer 0.664437 / (6.28318 * 0.033) = 3.204501,
+        // surface 1 / (3.14159 * 0.206 * 10) = 0.154519 m K/W; 135 K / 3.359021 = 40.190 W/m.
         PipeExample{"SteelPipe106", 0.106, 0.05, 0.033, 10, 130, -5, 40.2, 0.05},
-        // 60.3 mm, 13 mm at 0.04, h 5: 2.164 m K/W, so 46.2 W/m at a 100 K difference.
-        PipeExample{"Pipe60", 0.0603, 0.013, 0.04, 5, 100, 0, 100 / 2.164, 0.01},
-        // Tube 30/40 mm, its wall (0.5 W/mK) taken as the layer, h 10, 200 degC inside, 30 degC air.
+        // 60.3 mm, 13 mm at 0.04, h 5: 2.164 m K/W, so 46.2 W/m at a 100 K difference. By hand:
+        // ln(86.3 / 60.3) = ln 1.431177 = 0.358497, layer 0.358497 / (6.28318 * 0.04) = 1.426417, surface
+        // 1 / (3.14159 * 0.0863 * 5) = 0.737683, 2.164100 m K/W together; 100 / 2.164100 = 46.209 W/m.
+        PipeExample{"Pipe60", 0.0603, 0.013, 0.04, 5, 100, 0, 46.21, 0.01},
+        // Tube 30/40 mm, its wall (0.5 W/mK) taken as the layer, h 10, 200 degC inside, 30 degC air,
+        // without an inside film: 191.6 W/m. By hand: ln(40 / 30) = 0.287682, wall 0.287682
+        // / (6.28318 * 0.5) = 0.091572, surface 1 / (3.14159 * 0.04 * 10) = 0.795775 m K/W;
+        // 170 K / 0.887348 = 191.582 W/m.
         PipeExample{"Tube30By40", 0.03, 0.005, 0.5, 10, 200, 30, 191.6, 0.05}),
     [](const auto& info) { return std::string(info.param.name); });
 

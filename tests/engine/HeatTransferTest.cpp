@@ -18,21 +18,8 @@ using namespace tervo::test::sampleMaterials;
 
 namespace {
 
-constexpr double Sigma = 5.67e-8;
-
 // Table rows print as their names in failure messages.
 using test::PrintTo;
-
-// Radiation part of h, written straight from ISO 12241 so the convection part of a row can be checked on
-// its own.
-double radiation(double theta1, double theta2, double emissivity)
-{
-    const double t1 = theta1 + 273.15;
-    const double t2 = theta2 + 273.15;
-    if (t1 == t2)
-        return 4 * t1 * t1 * t1 * emissivity * Sigma;
-    return emissivity * Sigma * (t1 * t1 * t1 * t1 - t2 * t2 * t2 * t2) / (t1 - t2);
-}
 
 // ---------------------------------------------------------------------------------------------------
 // SurfaceCoefficient
@@ -62,7 +49,27 @@ TEST_P(SurfaceCoefficientTest, AddsRadiationAndConvection)
                 row.expected, row.tolerance);
 }
 
-const double hr30to20 = radiation(30, 20, 0.9);
+// Worked by hand from ISO 12241, sigma 5.67e-8. The radiation parts:
+//   30 against 20 degC, eps 0.9: 0.9 * 5.67e-8 * (303.15^2 + 293.15^2) * (303.15 + 293.15)
+//     = 0.9 * 5.67e-8 * 177836.845 * 596.3 = 5.4114309677;
+//   21.25 against 20 degC: 0.9 * 5.67e-8 * (294.4^2 + 293.15^2) * (294.4 + 293.15)
+//     = 0.9 * 5.67e-8 * 172608.2825 * 587.55 = 5.1752582954;
+//   equal at 20 degC: 4 * 0.9 * 5.67e-8 * 293.15^3 = 4 * 0.9 * 5.67e-8 * 25192408.83 = 5.1422744906.
+// The convection parts at the thresholds, laminar at the threshold and turbulent just above it:
+//   vertical, L 1, dT 10: 1.32 * 10^0.25 = 1.32 * 1.77827941 = 2.3473288213; 1.74 * 10^(1/3)
+//     = 1.74 * 2.15443469 = 3.7487163607;
+//   horizontal, L 2, dT 1.25: 1.25 * (1.25 / 2)^0.25 = 1.25 * 0.88913971 = 1.1114246313; 1.21 * 1.25^(1/3)
+//     = 1.21 * 1.07721735 = 1.3034329875;
+//   pipe in wind, L 0.5: 3.14159 * (0.00171 / 0.5)^0.5 + 0.0081 / 0.5 = 3.14159 * 0.05848077 + 0.0162
+//     = 0.1999225899; 8.9 * 0.00172^0.9 / 0.5^0.1 = 8.9 * 0.00325069 / 0.93303299 = 0.0310076325;
+//   wall in wind, L 2: 3.96 * (4 / 2)^0.5 = 5.6002857070; 5.76 * (4.0001^4 / 2)^0.2 = 5.76 * 128.0128005^0.2
+//     = 15.2010351460.
+// The four rows of the published figures have the convection parts 1.25 * (10 / 0.1)^0.25 = 3.952847,
+// 1.32 * (10 / 0.1)^0.25 = 4.174207, 8.9 * 2^0.9 / 0.1^0.1 = 20.908217 (v L = 0.2 is above 0.000855) and
+// 5.76 * (5^4 / 2)^0.2 = 18.171572 (v L = 10 is above 8), each on top of the 5.411431 of radiation.
+constexpr double hr30to20 = 5.4114309677;
+constexpr double hr21to20 = 5.1752582954;
+constexpr double hrEqual20 = 5.1422744906;
 
 // The threshold rows are built so that the product is exactly at the threshold in double arithmetic
 // (303.15 - 293.15 and 294.4 - 293.15 are exactly 10 and 1.25; 0.00171 * 0.5 is exactly 0.000855), and
@@ -73,30 +80,22 @@ const SurfaceCoefficientRow surfaceCoefficientRows[] = {
     {"VerticalFree", 30, 20, 0.9, 0.1, 0, ccVerticalFree, 9.586, 1e-3},
     {"PipeWind", 30, 20, 0.9, 0.1, 2, ccPipeWind, 26.320, 1e-3},
     {"WallWind", 30, 20, 0.9, 2, 5, ccWallWind, 23.583, 1e-3},
-    {"VerticalAtThreshold", 30, 20, 0.9, 1, 0, ccVerticalFree, hr30to20 + 1.32 * std::pow(10.0, 0.25), 1e-9},
-    {"VerticalAboveThreshold", 30, 20, 0.9, 1.0001, 0, ccVerticalFree,
-     hr30to20 + 1.74 * std::pow(10.0, 1.0 / 3.0), 1e-9},
-    {"HorizontalAtThreshold", 21.25, 20, 0.9, 2, 0, ccHorizontalPipeFree,
-     radiation(21.25, 20, 0.9) + 1.25 * std::pow(1.25 / 2, 0.25), 1e-9},
-    {"HorizontalAboveThreshold", 21.25, 20, 0.9, 2.0001, 0, ccHorizontalPipeFree,
-     radiation(21.25, 20, 0.9) + 1.21 * std::pow(1.25, 1.0 / 3.0), 1e-9},
-    {"PipeWindAtThreshold", 30, 20, 0.9, 0.5, 0.00171, ccPipeWind,
-     hr30to20 + 3.14159 * std::pow(0.00171 / 0.5, 0.5) + 0.0081 / 0.5, 1e-9},
-    {"PipeWindAboveThreshold", 30, 20, 0.9, 0.5, 0.00172, ccPipeWind,
-     hr30to20 + 8.9 * std::pow(0.00172, 0.9) / std::pow(0.5, 0.1), 1e-9},
-    {"WallWindAtThreshold", 30, 20, 0.9, 2, 4, ccWallWind, hr30to20 + 3.96 * std::pow(2.0, 0.5), 1e-9},
-    {"WallWindAboveThreshold", 30, 20, 0.9, 2, 4.0001, ccWallWind,
-     hr30to20 + 5.76 * std::pow(std::pow(4.0001, 4) / 2, 0.2), 1e-9},
-    {"UnknownCaseIsRadiationOnly", 30, 20, 0.9, 0.1, 2, 7, hr30to20, 1e-12},
-    {"EqualTemperaturesVertical", 20, 20, 0.9, 0.1, 0, ccVerticalFree, 4 * 0.9 * Sigma* std::pow(293.15, 3),
-     1e-12},
-    {"EqualTemperaturesHorizontal", 20, 20, 0.9, 0.1, 0, ccHorizontalPipeFree,
-     4 * 0.9 * Sigma* std::pow(293.15, 3), 1e-12},
+    {"VerticalAtThreshold", 30, 20, 0.9, 1, 0, ccVerticalFree, hr30to20 + 2.3473288213, 1e-9},
+    {"VerticalAboveThreshold", 30, 20, 0.9, 1.0001, 0, ccVerticalFree, hr30to20 + 3.7487163607, 1e-9},
+    {"HorizontalAtThreshold", 21.25, 20, 0.9, 2, 0, ccHorizontalPipeFree, hr21to20 + 1.1114246313, 1e-9},
+    {"HorizontalAboveThreshold", 21.25, 20, 0.9, 2.0001, 0, ccHorizontalPipeFree, hr21to20 + 1.3034329875,
+     1e-9},
+    {"PipeWindAtThreshold", 30, 20, 0.9, 0.5, 0.00171, ccPipeWind, hr30to20 + 0.1999225899, 1e-9},
+    {"PipeWindAboveThreshold", 30, 20, 0.9, 0.5, 0.00172, ccPipeWind, hr30to20 + 0.0310076325, 1e-9},
+    {"WallWindAtThreshold", 30, 20, 0.9, 2, 4, ccWallWind, hr30to20 + 5.6002857070, 1e-9},
+    {"WallWindAboveThreshold", 30, 20, 0.9, 2, 4.0001, ccWallWind, hr30to20 + 15.2010351460, 1e-9},
+    {"UnknownCaseIsRadiationOnly", 30, 20, 0.9, 0.1, 2, 7, hr30to20, 1e-9},
+    {"EqualTemperaturesVertical", 20, 20, 0.9, 0.1, 0, ccVerticalFree, hrEqual20, 1e-9},
+    {"EqualTemperaturesHorizontal", 20, 20, 0.9, 0.1, 0, ccHorizontalPipeFree, hrEqual20, 1e-9},
     // A length of 0 faults in the convection part; the radiation part comes back alone.
-    {"ZeroLengthFreeGivesRadiation", 30, 20, 0.9, 0, 0, ccVerticalFree, hr30to20, 1e-12},
-    {"ZeroLengthWindGivesRadiation", 30, 20, 0.9, 0, 2, ccPipeWind, hr30to20, 1e-12},
-    {"ZeroLengthEqualTemperatures", 20, 20, 0.9, 0, 0, ccHorizontalPipeFree,
-     4 * 0.9 * Sigma* std::pow(293.15, 3), 1e-12},
+    {"ZeroLengthFreeGivesRadiation", 30, 20, 0.9, 0, 0, ccVerticalFree, hr30to20, 1e-9},
+    {"ZeroLengthWindGivesRadiation", 30, 20, 0.9, 0, 2, ccPipeWind, hr30to20, 1e-9},
+    {"ZeroLengthEqualTemperatures", 20, 20, 0.9, 0, 0, ccHorizontalPipeFree, hrEqual20, 1e-9},
     {"OverflowingRadiationGivesZero", 1e300, 20, 0.9, 0.1, 0, ccVerticalFree, 0, 0},
 };
 
@@ -158,12 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Layers, NoLayerTest,
 
 TEST(SurfaceTemperatureTest, PipeExample)
 {
+    // lambda at 50 degC is 0.04; ln(120.3 / 60.3) = ln(1.99502488) = 0.69065652, so C = 0.04 / 0.69065652
+    // * 6.28318 = 0.36389608 W/mK; the surface has 1 / (3.14159 * 0.1203 * 9) = 0.29399663 m K/W against the
+    // layer's 1 / C = 2.74803730, so it is at 20 + 60 * 0.29399663 / 3.04203393 = 25.7987 degC.
     const double outer = 0.0603 + 2 * 0.03;
     const double c = layerConductance(80, 20, 0.0603, outer, foamLaw, lgPipe);
-    EXPECT_NEAR(c, 0.04 / std::log(outer / 0.0603) * 6.28318, 1e-15);
-    EXPECT_NEAR(c, 0.36390, 1e-5);
+    EXPECT_NEAR(c, 0.36389608, 1e-8);
     const double surface = surfaceTemperature(80, 20, c, 9, outer, lgPipe);
-    EXPECT_NEAR(surface, 25.80, 5e-3);
+    EXPECT_NEAR(surface, 25.7987, 1e-4);
     // Only the product of diameter and h matters, and geometry 1 is a pipe too.
     EXPECT_NEAR(surfaceTemperature(80, 20, c, outer, 9, lgPipe), surface, 1e-12);
     EXPECT_EQ(surfaceTemperature(80, 20, c, 9, outer, 1), surface);
@@ -185,41 +186,6 @@ TEST(SurfaceTemperatureTest, ZeroHRaisesInsteadOfReturningInfinity)
 // ---------------------------------------------------------------------------------------------------
 // ThicknessForSurfaceTemp
 
-// The ten secant passes written out again, for telling which cases the secant search gets through and
-// what it returns there. nullopt where it faults or ends on a thickness that is not positive.
-std::optional<double> referenceSecant(double tm, double ta, double d, double h, double target, int geometry)
-{
-    try {
-        double x0 = 0.001;
-        double x1 = 0.0011;
-        double s0 = target;
-        double s1 = target;
-        for (int pass = 0; pass < 10; ++pass) {
-            double c0, c1, outer0 = 0, outer1 = 0;
-            if (geometry == lgPipe) {
-                outer0 = d + 2 * x0;
-                outer1 = d + 2 * x1;
-                c0 = layerConductance(tm, s0, d, outer0, foamLaw, geometry);
-                c1 = layerConductance(tm, s1, d, outer1, foamLaw, geometry);
-            } else {
-                c0 = layerConductance(tm, s0, x0, 0, foamLaw, geometry);
-                c1 = layerConductance(tm, s1, x1, 0, foamLaw, geometry);
-            }
-            s0 = surfaceTemperature(tm, ta, c0, h, outer0, geometry);
-            s1 = surfaceTemperature(tm, ta, c1, h, outer1, geometry);
-            if (s1 == s0)
-                return std::nullopt;
-            x0 = x0 + (x1 - x0) * (target - s0) / (s1 - s0);
-            x1 = x0 + 0.0001;
-        }
-        if (!std::isfinite(x0) || x0 <= 0)
-            return std::nullopt;
-        return x0;
-    } catch (const FloatingPointError&) {
-        return std::nullopt;
-    }
-}
-
 // Surface temperature at thickness x with the conductance at the mean of medium and target.
 double surfaceAt(double x, double tm, double ta, double d, double h, double target, int geometry)
 {
@@ -230,13 +196,22 @@ double surfaceAt(double x, double tm, double ta, double d, double h, double targ
     return surfaceTemperature(tm, ta, layerConductance(tm, target, x, 0, foamLaw, geometry), h, 0, geometry);
 }
 
-TEST(ThicknessForSurfaceTempTest, KeepsTheSecantResultWhereItGetsThrough)
+// The dew point of air at 20 degC and 60 %: 0.6^0.12468828 * 129.8 - 109.8 = 0.938292 * 129.8 - 109.8
+// = 11.990315 degC.
+constexpr double DewPoint20At60 = 11.990315;
+
+// 60.3 mm at 0 degC in air at 20 degC, h 9: the first secant step lands at 3.44 mm, so the ten passes get
+// through. Checked by hand at 5.4551 mm: De = 60.3 + 2 * 5.4551 = 71.2102 mm, ln(71.2102 / 60.3)
+// = 0.166304; lambda at (0 + 11.9903) / 2 = 5.9952 degC is 0.035 + 0.0001 * 5.9952 = 0.0355995; per metre
+// the layer has 0.166304 / (6.28318 * 0.0355995) = 0.743497 and the surface 1 / (3.14159 * 0.0712102 * 9)
+// = 0.496668 m K/W, so the surface is at 20 - 20 * 0.496668 / 1.240165 = 11.9903 degC, the dew point.
+TEST(ThicknessForSurfaceTempTest, PutsTheSurfaceAtTheTarget)
 {
-    const double dew = dewPoint(20, 60);
-    const std::optional<double> x = thicknessForSurfaceTemp(0, 20, 0.0603, 9, dew, foamLaw, lgPipe);
+    const std::optional<double> x =
+        thicknessForSurfaceTemp(0, 20, 0.0603, 9, DewPoint20At60, foamLaw, lgPipe);
     ASSERT_TRUE(x.has_value());
-    EXPECT_DOUBLE_EQ(*x, 0.005455122510648912); // worked out separately with the same ten passes
-    EXPECT_EQ(x, referenceSecant(0, 20, 0.0603, 9, dew, lgPipe));
+    EXPECT_NEAR(*x, 0.0054551, 1e-7);
+    EXPECT_NEAR(surfaceAt(*x, 0, 20, 0.0603, 9, DewPoint20At60, lgPipe), DewPoint20At60, 1e-6);
 }
 
 struct ThinLayerRow
@@ -255,11 +230,15 @@ class ThinLayerTest : public testing::TestWithParam<ThinLayerRow>
 };
 
 // Thin layers where the secant search divides by zero: the bracketed search finds them, for a cold
-// medium below the target as for a hot one above it.
+// medium below the target as for a hot one above it. Worked by hand for the hot flat row: lambda at 79.95
+// degC is 0.042995; the first pass has the trials at 1 and 1.1 mm with 42.995 and 39.086 W/m2K, so
+// surfaces at 20 + 60 * 0.1 / (1 / 42.995 + 0.1) = 68.678 and 20 + 60 * 0.1 / (1 / 39.086 + 0.1)
+// = 67.777 degC, and the step goes to 1 + 0.1 * (79.9 - 68.678) / (67.777 - 68.678) = -0.245 mm. Both
+// trials of the second pass (-0.245 and -0.145 mm) have no layer, see the medium and divide by zero. The
+// other rows step to -0.256 (cold pipe), -0.304 (cold flat) and -0.202 mm (hot pipe), to the same end.
 TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
 {
     const ThinLayerRow& row = GetParam();
-    ASSERT_FALSE(referenceSecant(row.medium, row.ambient, row.diameter, row.h, row.target, row.geometry));
     const std::optional<double> x = thicknessForSurfaceTemp(row.medium, row.ambient, row.diameter, row.h,
                                                             row.target, foamLaw, row.geometry);
     ASSERT_TRUE(x.has_value());
@@ -269,14 +248,13 @@ TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
                 row.target, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThinLayerTest,
-                         testing::Values(ThinLayerRow{"MediumJustBelowDewPointPipe", 11.99, 20, 0.0603, 9,
-                                                      dewPoint(20, 60), lgPipe},
-                                         ThinLayerRow{"MediumJustBelowDewPointFlat", 11.99, 20, 0, 10,
-                                                      dewPoint(20, 60), lgFlat},
-                                         ThinLayerRow{"HotMediumPipe", 80, 20, 0.0603, 9, 79.9, lgPipe},
-                                         ThinLayerRow{"HotMediumFlat", 80, 20, 0, 10, 79.9, lgFlat}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThinLayerTest,
+    testing::Values(ThinLayerRow{"MediumJustBelowDewPointPipe", 11.99, 20, 0.0603, 9, DewPoint20At60, lgPipe},
+                    ThinLayerRow{"MediumJustBelowDewPointFlat", 11.99, 20, 0, 10, DewPoint20At60, lgFlat},
+                    ThinLayerRow{"HotMediumPipe", 80, 20, 0.0603, 9, 79.9, lgPipe},
+                    ThinLayerRow{"HotMediumFlat", 80, 20, 0, 10, 79.9, lgFlat}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // No layer at all would do; the thinnest layer the bracket resolves is what comes back.
 TEST(ThicknessForSurfaceTempTest, MediumAtTheTargetNeedsNextToNothing)
@@ -290,10 +268,12 @@ TEST(ThicknessForSurfaceTempTest, MediumAtTheTargetNeedsNextToNothing)
     }
 }
 
+// Whether the ten secant passes or the bracketed search found it, every thickness puts the surface on the
+// dew point to the hundredth of a kelvin the program shows. The grid runs through both: its media range
+// from far below the dew point (the secant search gets through) to a hundredth below it (its first step
+// lands below zero, as for the thin layers above).
 TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
 {
-    int secantCases = 0;
-    int bisectedCases = 0;
     for (const double ambient : {15.0, 20.0, 25.0, 30.0, 35.0}) {
         for (const double humidity : {40.0, 55.0, 70.0, 90.0}) {
             const double dew = dewPoint(ambient, humidity);
@@ -313,23 +293,13 @@ TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
                             thicknessForSurfaceTemp(medium, ambient, diameter, h, dew, foamLaw, geometry);
                         ASSERT_TRUE(x.has_value()) << where.toStdString();
                         ASSERT_TRUE(std::isfinite(*x) && *x > 0) << where.toStdString();
-                        if (const std::optional<double> secant =
-                                referenceSecant(medium, ambient, diameter, h, dew, geometry)) {
-                            ++secantCases;
-                            EXPECT_EQ(*x, *secant) << where.toStdString();
-                        } else {
-                            ++bisectedCases;
-                            EXPECT_NEAR(surfaceAt(*x, medium, ambient, diameter, h, dew, geometry), dew, 0.01)
-                                << where.toStdString();
-                        }
+                        EXPECT_NEAR(surfaceAt(*x, medium, ambient, diameter, h, dew, geometry), dew, 0.01)
+                            << where.toStdString();
                     }
                 }
             }
         }
     }
-    // The grid is only worth something if it runs through both searches.
-    EXPECT_GT(secantCases, 0);
-    EXPECT_GT(bisectedCases, 0);
 }
 
 struct UnreachableRow

@@ -1,12 +1,12 @@
 #include "engine/MultiLayer.h"
 
-#include "engine/HeatLoss.h"
 #include "support/TestMaterials.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 using namespace tervo;
 
@@ -62,12 +62,17 @@ TEST(MultiLayerTest, TwoLayersOnAFlatSurfaceWithHGiven)
     EXPECT_EQ(r.surfaceCoefficient, 8);
 }
 
-// One layer of constant conductivity with h given is the single-layer relation: q = k (theta_i -
-// theta_a) with 1/k = ln(De/Di) / (2 pi lambda) + 1 / (pi De h), computed here by the heat-loss kinds'
-// transmittance.
+// One layer of constant conductivity with h given is the single-layer relation: q = (theta_i - theta_a)
+// / (ln(De/Di) / (2 pi lambda) + 1 / (pi De h)). By hand for 88.9 mm at 150 degC in air at 10 degC,
+// lambda 0.04, h 9, per metre:
+//   10 mm: ln(108.9 / 88.9) = 0.2029179, layer 0.2029179 / 0.2513272 = 0.8073853, surface
+//          1 / (3.14159 * 0.1089 * 9) = 0.3247731, q = 140 / 1.1321584 = 123.65760 W/m;
+//   40 mm: ln(168.9 / 88.9) = 0.6417947, layer 2.5536221, surface 0.2094008, q = 140 / 2.7630229 = 50.669143;
+//  200 mm: ln(488.9 / 88.9) = 1.7046458, layer 6.7825760, surface 0.0723416, q = 140 / 6.8549175 = 20.423295.
 TEST(MultiLayerTest, OneLayerIsTheSingleLayerRelation)
 {
-    for (const double thickness : {0.01, 0.04, 0.2}) {
+    for (const auto& [thickness, heatFlow] :
+         {std::pair{0.01, 123.65760}, std::pair{0.04, 50.669143}, std::pair{0.2, 20.423295}}) {
         MultiLayerInputs in;
         in.mediumTemp = 150;
         in.ambientTemp = 10;
@@ -75,8 +80,7 @@ TEST(MultiLayerTest, OneLayerIsTheSingleLayerRelation)
         in.layers[0] = {thickness, test::constantLaw(0.04)};
         in.layerCount = 1;
         in.surface.h = 9;
-        const double expected = pipeTransmittance(0.0889, thickness, 0.04, 9) * 140;
-        EXPECT_NEAR(multiLayerHeatFlow(in).heatFlow, expected, expected * 1e-11) << thickness;
+        EXPECT_NEAR(multiLayerHeatFlow(in).heatFlow, heatFlow, heatFlow * 1e-7) << thickness;
     }
 }
 

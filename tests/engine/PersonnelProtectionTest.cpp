@@ -100,6 +100,12 @@ TEST(PersonnelProtectionTest, NoInsulationNeededWhenTheMediumIsNoHotterThanTheLi
     EXPECT_EQ(r.thickness, 0);
 }
 
+// Under 10 mm the surface settles, by hand, at 88.2853 degC: there radiation 0.9 * 5.67e-8
+// * (361.4353^2 + 298.15^2) * (361.4353 + 298.15) = 0.9 * 5.67e-8 * 219528.93 * 659.5853 = 7.389045 and
+// laminar convection (0.1343^3 * 63.29 = 0.153 m3K) 1.25 * (63.2853 / 0.1343)^0.25 = 5.823939 make h
+// = 13.212984; lambda at the mean 169.1427 degC is 0.034 + 0.00013 * 169.1427 = 0.0559885, so per metre
+// 6.28318 * 0.0559885 * 161.7147 / ln(134.3 / 114.3) = 352.801 W come through the layer, and
+// 13.212984 * 3.14159 * 0.1343 * 63.2853 = 352.801 W leave the surface.
 TEST(PersonnelProtectionTest, ALimitThatNoThicknessReachesSaysWhereTheSurfaceStays)
 {
     PersonnelProtectionInputs in = dn100(0.9);
@@ -107,7 +113,7 @@ TEST(PersonnelProtectionTest, ALimitThatNoThicknessReachesSaysWhereTheSurfaceSta
     const PersonnelProtectionResult r = personnelProtectionThickness(in);
     EXPECT_EQ(r.outcome, Outcome::NotReachable);
     EXPECT_EQ(r.thickness, 0.010);
-    EXPECT_NEAR(r.surfaceTempAtMax, surfaceTempWith(in, 0.010), 1e-9);
+    EXPECT_NEAR(r.surfaceTempAtMax, 88.2853, 1e-4);
     EXPECT_GT(r.surfaceTempAtMax, 60);
 }
 

@@ -463,6 +463,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CondensationMaterial,
 // point, and none raises an error.
 TEST(CondensationPipe, RealisticCasesGiveTheDewPointThickness)
 {
+    // The two relations the check below rests on, against figures worked out by hand: 20 degC at 60 %
+    // has its dew point at 0.938292 * 129.8 - 109.8 = 11.9903 degC; 60.3 mm under 30 mm at 0.04, 80 degC
+    // in air at 20 degC, h 9: layer ln(120.3 / 60.3) / (6.28318 * 0.04) = 2.748037, surface
+    // 1 / (3.14159 * 0.1203 * 9) = 0.293997 m K/W, so 20 + 60 * 0.293997 / 3.042034 = 25.7987 degC.
+    ASSERT_NEAR(dewPoint(20, 60), 11.9903, 1e-4);
+    ASSERT_NEAR(pipeSurface(80, 20, 0.0603, 0.03, 0.04, 9), 25.7987, 1e-4);
     const double diameters[] = {10, 22, 60.3, 114};
     const double belowDewPoint[] = {0.5, 5, 20};
     for (double ambient = 15; ambient <= 35; ambient += 5) {

@@ -23,12 +23,6 @@ QString text(const char* s)
     return QString::fromUtf8(s);
 }
 
-double pipeK(double d, double s, double lambda, double h)
-{
-    const double de = d + 2 * s;
-    return 1 / (std::log(de / d) / (6.28318 * lambda) + 1 / (de * h * 3.14159));
-}
-
 // The worked example: water at 5 degC in a 25.4 mm pipe under 10 mm of insulation with a conductivity
 // of 0.04, h 9, in air at -10 degC; 20 % of the water may freeze.
 struct Inputs
@@ -65,22 +59,23 @@ std::unique_ptr<CalculationWindow> openFreeze(CalcFixture& fx, const Inputs& in 
     return form;
 }
 
-// Hours for the worked example's water to cool from 5 to 0 degC and then freeze to 20 %, with the pipe's
-// outer diameter taken for the water's cross-section.
-double exampleHours(double thickness)
-{
-    const double k = pipeK(0.0254, thickness, 0.04, 9);
-    const double mass = 3.14159 * 0.0127 * 0.0127 * 1000; // kg per metre
-    const double cooling = mass * 4180 / k * std::log((5.0 - -10.0) / (0.0 - -10.0));
-    const double freezing = mass * 335000 * 0.2 / k / (0.0 - -10.0);
-    return (cooling + freezing) / 3600;
-}
-
+// Worked by hand. The water fills the pipe's outer diameter: 3.14159 * 0.0127^2 * 1000 = 0.506707 kg per
+// metre. Per metre under 10 mm: ln(45.4 / 25.4) = 0.580763, layer 0.580763 / (6.28318 * 0.04) = 2.310784,
+// surface 1 / (0.0454 * 9 * 3.14159) = 0.779026 m K/W, k = 1 / 3.089810 = 0.323644 W/mK. Cooling from 5
+// to 0 degC in air at -10 degC takes 0.506707 * 4180 / 0.323644 * ln(15 / 10) = 2653.5 s, freezing a fifth
+// 0.506707 * 335000 * 0.2 / 0.323644 / 10 = 10489.7 s: 3.6509 h in all. The other thicknesses the same
+// way:
+//   mm   ln(De/D)  layer     surface   k         hours
+//    6   0.386922  1.539513  0.945663  0.402386  2.936461
+//   13   0.704889  2.804667  0.688089  0.286307  4.127008
+//   19   0.914715  3.639537  0.557852  0.238243  4.959596
+//   20   0.945773  3.763115  0.540792  0.232347  5.085456
+//   25   1.088058  4.329249  0.469069  0.208406  5.669648
+//   32   1.258372  5.006905  0.395613  0.185099  6.383566
+//   40   1.423013  5.661995  0.335558  0.166735  7.086654
+//   50   1.596759  6.353309  0.282040  0.150708  7.840267
 TEST(calculateFreezePipe, WorkedExample)
 {
-    EXPECT_NEAR(pipeK(0.0254, 0.01, 0.04, 9), 0.32364, 5e-6);
-    EXPECT_NEAR(exampleHours(0.01), 0.737 + 2.914, 0.002);
-
     CalcFixture fx;
     const CurrentValues before = fx.session.values;
     auto form = openFreeze(fx);
@@ -88,10 +83,10 @@ TEST(calculateFreezePipe, WorkedExample)
     EXPECT_EQ(result(*form, 0), QStringLiteral("3.65"));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
-    QStringList table;
-    for (const int mm : {6, 13, 19, 25, 32, 40, 50})
-        table << QString::number(mm) + QStringLiteral(" mm : ") +
-                     formatNumber("###0.00", exampleHours(mm / 1000.0));
+    const QStringList table = {QStringLiteral("6 mm : 2.94"),  QStringLiteral("13 mm : 4.13"),
+                               QStringLiteral("19 mm : 4.96"), QStringLiteral("25 mm : 5.67"),
+                               QStringLiteral("32 mm : 6.38"), QStringLiteral("40 mm : 7.09"),
+                               QStringLiteral("50 mm : 7.84")};
     EXPECT_EQ(form->resultLines[1].Alternatives(), table);
     EXPECT_EQ(form->resultLines[1].AlternativeText(), tx(txtSelect));
 
@@ -251,7 +246,7 @@ TEST(freezeTimesForThicknesses, UsesTheGivenThickness)
     Inputs in;
     in.thickness = "-5";
     auto form = openFreeze(fx, in);
-    EXPECT_NEAR(freezeTimesForThicknesses(*form, Twenty).at(0), exampleHours(0.02), 1e-9);
+    EXPECT_NEAR(freezeTimesForThicknesses(*form, Twenty).at(0), 5.085456, 1e-6);
     EXPECT_TRUE(result(*form, 0).isEmpty());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 

@@ -20,11 +20,6 @@ namespace {
 
 using test::PrintTo;
 
-QString fmt(const char* pattern, double value)
-{
-    return formatNumber(pattern, value);
-}
-
 // A report cell given as a literal or as a text read from the window.
 struct Cell
 {
@@ -48,30 +43,11 @@ QString sevenNoValues()
     return row({none, none, none, none, none, none, none});
 }
 
-// Heat transmission per metre of pipe, ISO 12241 with the program's pi.
-double pipeK(double d, double s, double lambda, double h)
+// The yearly savings cells after the CO2 dialog's four assumptions as it shows them.
+QString co2Cells(const Co2Dialog& co2, const char* oil, const char* cost, const char* co2Mass)
 {
-    const double de = d + 2 * s;
-    return 1 / (std::log(de / d) / (6.28318 * lambda) + 1 / (de * h * 3.14159));
-}
-
-double foamLambda(double thetaA, double thetaM)
-{
-    return 0.035 + 0.0001 * (thetaA + thetaM) / 2;
-}
-
-// The yearly savings cells from the texts of the Q and reduction results and the CO2 dialog's
-// assumptions, figured by hand: saved power, energy over the heating season, oil at the efficiency.
-QString co2Cells(const Co2Dialog& co2, const QString& qText, const QString& reductionText, double days,
-                 double hours, double oilPrice, double efficiencyPercent)
-{
-    const double q = std::fabs(parseNumber(qText));
-    const double r = std::fabs(parseNumber(reductionText));
-    const double saved = q / (1 - r / 100) - q;
-    const double kwhPerYear = days * hours * saved / 1000;
-    const double oil = kwhPerYear / (efficiencyPercent / 10);
-    return row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(), co2.sEdit11.text(),
-                fmt("#0.0", oil), fmt("#0.0", oilPrice * oil), fmt("#0.0", oil * 2.7)});
+    return row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(), co2.sEdit11.text(), oil,
+                cost, co2Mass});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -102,43 +78,32 @@ std::unique_ptr<CalculationWindow> openPipe(CalcFixture& fx, const PipeInputs& i
     return form;
 }
 
-// The h the surface coefficient dialog's defaults give the bare pipe the window describes, asked of the
-// dialog directly with the thickness line at 0; the window is left as it was.
-double bareH(CalculationWindow& form, int thicknessLine)
-{
-    CurrentValues& values = form.session().values;
-    const double before = values.SurfaceCoeff;
-    const QString thickness = form.inputLines[thicknessLine].ParaLineEditText();
-    type(form, thicknessLine, "0");
-    form.AutoSurfaceCoefficient();
-    const double h = values.SurfaceCoeff;
-    type(form, thicknessLine, thickness);
-    values.SurfaceCoeff = before;
-    form.session().SurfaceCoeffFromDialog = false;
-    return h;
-}
-
 // A hot medium: every result, the stored values and the whole report row including the yearly savings
 // at the CO2 dialog's default assumptions (185 days, 16 h, 0.9 per litre, 80 %).
+//
+// By hand: the foam's lambda at (20 + 80) / 2 = 50 degC is 0.035 + 0.0001 * 50 = 0.04. Per metre of the
+// 25.4 mm pipe under 30 mm: ln(85.4 / 25.4) = 1.212597, layer 1.212597 / (6.28318 * 0.04) = 4.824774,
+// surface 1 / (0.0854 * 9 * 3.14159) = 0.414143 m K/W, k = 1 / 5.238917 = 0.190879 W/mK; over 10 m and
+// -60 K, Q = -114.527 W, at 0.5 per kWh 0.057 per hour.
+// The bare pipe's h (steel, emissivity 0.44, inside, horizontal, its surface at the medium's 80 degC):
+// radiation 0.44 * 5.67e-8 * (353.15^2 + 293.15^2) * (353.15 + 293.15) = 0.44 * 5.67e-8 * 210651.845
+// * 646.3 = 3.396528, laminar convection 1.25 * (60 / 0.0254)^0.25 = 1.25 * 6.971551 = 8.714438; h
+// = 12.110966, 12.110966 * 3.14159 * 0.0254 = 0.966411 W/mK, Qbare = -579.847 W, and the reduction
+// (1 - 114.527 / 579.847) * 100 = 80.25 %.
+// Savings from the shown 114.527 W and 80.25 %: 114.527 / 0.1975 - 114.527 = 465.357 W saved, 185 * 16
+// * 0.465357 = 1377.455 kWh a year, / (80 % of 10 kWh per litre) = 172.18 l of oil, 0.9 * 172.18 = 154.96,
+// and 2.7 * 172.18 = 464.89 kg of CO2.
 TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
 {
     CalcFixture fx;
     auto form = openPipe(fx);
-    const double hBare = bareH(*form, 3);
     ASSERT_TRUE(form->calculate());
 
-    const double d = 0.0254, s = 0.03, length = 10, dTheta = 20 - 80;
-    const double lambda = foamLambda(20, 80);
-    const double k = pipeK(d, s, lambda, 9);
-    const double q = k * length * dTheta;
-    const double bareLinear = hBare * 3.14159 * d;
-    const double reduction = (1 - q / (bareLinear * length * dTheta)) * 100;
-
     EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), fmt("#0.000", k));
-    EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
-    EXPECT_EQ(result(*form, 3), fmt("#0.00", reduction));
-    EXPECT_EQ(result(*form, 4), fmt("#0.000", std::fabs(q * 0.5 / 1000)));
+    EXPECT_EQ(result(*form, 1), QStringLiteral("0.191"));
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-114.527"));
+    EXPECT_EQ(result(*form, 3), QStringLiteral("80.25"));
+    EXPECT_EQ(result(*form, 4), QStringLiteral("0.057"));
     EXPECT_TRUE(form->resultLines[3].CO2Visible());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
@@ -146,15 +111,14 @@ TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
     EXPECT_EQ(values.AmbientTemp, 20);
     EXPECT_EQ(values.MediumTemp, 80);
     EXPECT_EQ(values.PipeLength, 10);
-    EXPECT_DOUBLE_EQ(values.BarePipeLinearCoeff, bareLinear);
+    EXPECT_NEAR(values.BarePipeLinearCoeff, 0.966411, 1e-6);
     EXPECT_EQ(values.SurfaceCoeff, 9); // the typed h, not the bare pipe's
     EXPECT_FALSE(fx.session.SurfaceCoeffFromDialog);
 
     ASSERT_EQ(form->reportLines.size(), 3);
-    EXPECT_EQ(form->reportLines[2],
-              row({"20", "80", "25.4", "30.000", "10", "Foam ", "9", "0.5", result(*form, 0),
-                   result(*form, 1), result(*form, 2), result(*form, 3), result(*form, 4)}) +
-                  co2Cells(fx.session.co2, result(*form, 2), result(*form, 3), 185, 16, 0.9, 80));
+    EXPECT_EQ(form->reportLines[2], row({"20", "80", "25.4", "30.000", "10", "Foam ", "9", "0.5", "0.0400",
+                                         "0.191", "-114.527", "80.25", "0.057"}) +
+                                        co2Cells(fx.session.co2, "172.2", "155.0", "464.9"));
 }
 
 // An efficiency of 0 would divide by zero in the savings: the row keeps the four assumptions as shown
@@ -176,28 +140,33 @@ TEST(calculateHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
 
 // Without a temperature difference nothing flows and nothing is saved; with a colder medium heat flows
 // in, and the savings (which are about heating) do not apply.
+//
+// By hand, per metre under 30 mm (surface 0.414143 m K/W as above): at 20 degC lambda is 0.037, the layer
+// 1.212597 / (6.28318 * 0.037) = 5.215972, and no heat flows; at 5 degC lambda at 12.5 degC is 0.03625,
+// the layer 5.323888, k = 1 / 5.738031 = 0.174276 W/mK and Q = 0.174276 * 10 * 15 = 26.141 W into the
+// medium, 0.013 per hour. The bare pipe's surface at 5 degC has 0.44 * 5.67e-8 * (278.15^2 + 293.15^2)
+// * (278.15 + 293.15) = 2.327543 of radiation and 1.25 * (15 / 0.0254)^0.25 = 6.162038 of convection:
+// Qbare = 8.489581 * 3.14159 * 0.0254 * 10 * 15 = 101.616 W, and the reduction is 74.27 %.
 TEST(calculateHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
 {
     struct Case
     {
         const char* medium;
-        const char* reduction; // nullptr: computed
+        const char* heat;
+        const char* reduction;
+        const char* cost;
     };
-    for (const Case c : {Case{"20", "0"}, Case{"5", nullptr}}) {
+    for (const Case c : {Case{"20", "0.000", "0", "0.000"}, Case{"5", "26.141", "74.27", "0.013"}}) {
         SCOPED_TRACE(c.medium);
         CalcFixture fx;
         PipeInputs in;
         in.medium = QString::fromLatin1(c.medium);
         auto form = openPipe(fx, in);
         ASSERT_TRUE(form->calculate());
-        const double thetaM = in.medium.toDouble();
-        const double q = pipeK(0.0254, 0.03, foamLambda(20, thetaM), 9) * 10 * (20 - thetaM);
-        EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
-        EXPECT_GE(q, 0.0);
-        if (c.reduction) {
-            EXPECT_EQ(result(*form, 3), QString::fromLatin1(c.reduction));
-        }
-        EXPECT_EQ(result(*form, 4), fmt("#0.000", q * 0.5 / 1000));
+        EXPECT_EQ(result(*form, 2), QString::fromLatin1(c.heat));
+        EXPECT_GE(parseNumber(result(*form, 2)), 0.0);
+        EXPECT_EQ(result(*form, 3), QString::fromLatin1(c.reduction));
+        EXPECT_EQ(result(*form, 4), QString::fromLatin1(c.cost));
         EXPECT_FALSE(form->resultLines[3].CO2Visible());
         EXPECT_EQ(form->reportLines[2],
                   row({"20", in.medium, "25.4", "30.000", "10", "Foam ", "9", "0.5", result(*form, 0),
@@ -207,7 +176,8 @@ TEST(calculateHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
 }
 
 // A bare pipe: with h left to the program, h is the one of the bare-pipe reference, so the saving is 0;
-// conductivity and transmittance have no meaning and show "-/-".
+// conductivity and transmittance have no meaning and show "-/-". The bare pipe's h at 80 degC is 12.110966
+// (worked out above), so Q = 12.110966 * 3.14159 * 0.0254 * 10 * -60 = -579.847 W.
 TEST(calculateHeatLossPipe, BarePipeWithAutomaticH)
 {
     CalcFixture fx;
@@ -215,20 +185,21 @@ TEST(calculateHeatLossPipe, BarePipeWithAutomaticH)
     in.thickness = QStringLiteral("0");
     auto form = openPipe(fx, in);
     ASSERT_TRUE(form->calculate());
-    const double hAuto = fx.session.values.SurfaceCoeff;
-    EXPECT_EQ(form->inputLines[6].ParaLineEditText(), fmt("#0.000", hAuto));
+    EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
+    EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("12.111"));
     EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("0.000"));
     EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, 1), QStringLiteral("-/-"));
-    EXPECT_NEAR(parseNumber(result(*form, 2)), hAuto * 3.14159 * 0.0254 * 10 * (20 - 80), 0.0005);
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-579.847"));
     EXPECT_EQ(result(*form, 3), QStringLiteral("0.00"));
-    EXPECT_DOUBLE_EQ(fx.session.values.BarePipeLinearCoeff, hAuto * 3.14159 * 0.0254);
+    EXPECT_NEAR(fx.session.values.BarePipeLinearCoeff, 0.966411, 1e-6);
     EXPECT_TRUE(form->reportLines[2].startsWith(
-        row({"20", "80", "25.4", "0.000", "10", "Foam ", fmt("#0.000", hAuto), "0.5", "-/-", "-/-"})));
+        row({"20", "80", "25.4", "0.000", "10", "Foam ", "12.111", "0.5", "-/-", "-/-"})));
 }
 
 // An h the user had computed in the surface coefficient dialog is kept for the bare pipe; the saving is
-// then measured against the default h of the bare-pipe reference.
+// then measured against the default h of the bare-pipe reference: Q = 12.5 * 3.14159 * 0.0254 * 10 * -60
+// = -598.473 W against the reference's -579.847 W, a reduction of (1 - 598.473 / 579.847) * 100 = -3.21 %.
 TEST(calculateHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
 {
     CalcFixture fx;
@@ -240,11 +211,9 @@ TEST(calculateHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
     ASSERT_TRUE(form->calculate());
     EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("12.5"));
     EXPECT_EQ(fx.session.values.SurfaceCoeff, 12.5);
-    const double q = 12.5 * 3.14159 * 0.0254 * 10 * (20 - 80);
-    EXPECT_NEAR(parseNumber(result(*form, 2)), q, 0.0005);
-    const double qBare = fx.session.values.BarePipeLinearCoeff * 10 * (20 - 80);
-    EXPECT_NE(fx.session.values.BarePipeLinearCoeff, 12.5 * 3.14159 * 0.0254);
-    EXPECT_EQ(result(*form, 3), fmt("#0.00", (1 - q / qBare) * 100));
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-598.473"));
+    EXPECT_NEAR(fx.session.values.BarePipeLinearCoeff, 0.966411, 1e-6);
+    EXPECT_EQ(result(*form, 3), QStringLiteral("-3.21"));
 }
 
 struct PipeRangeRow
@@ -314,7 +283,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, CalcHeatLossPipeRange,
                                          PipeRangeRow{"CommaDecimal", 6, "9,5", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Choosing a standard thickness puts it into the thickness line and computes again with it.
+// Choosing a standard thickness puts it into the thickness line and computes again with it. Under 25 mm:
+// ln(75.4 / 25.4) = 1.088058, layer 1.088058 / (6.28318 * 0.04) = 4.329249, surface 1 / (0.0754 * 9
+// * 3.14159) = 0.469069 m K/W, k = 1 / 4.798318 = 0.208406 W/mK.
 TEST(calculateHeatLossPipe, AlternativeThicknessRecomputes)
 {
     CalcFixture fx;
@@ -322,7 +293,7 @@ TEST(calculateHeatLossPipe, AlternativeThicknessRecomputes)
     ASSERT_TRUE(form->calculate());
     form->resultLines[5].chooseAlternative(4);
     EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("25.000"));
-    EXPECT_EQ(result(*form, 1), fmt("#0.000", pipeK(0.0254, 0.025, foamLambda(20, 80), 9)));
+    EXPECT_EQ(result(*form, 1), QStringLiteral("0.208"));
     ASSERT_EQ(form->reportLines.size(), 4);
     EXPECT_TRUE(form->reportLines[3].startsWith(row({"20", "80", "25.4", "25.000"})));
     for (const auto& line : form->resultLines)
@@ -355,60 +326,67 @@ std::unique_ptr<CalculationWindow> openSheet(CalcFixture& fx, const SheetInputs&
     return form;
 }
 
+// By hand: lambda 0.04 as for the pipe; k = 1 / (0.03 / 0.04 + 1 / 9) = 1 / 0.861111 = 1.161290 W/m2K,
+// Q = 1.161290 * 2 * -60 = -139.355 W, 0.070 per hour. The bare surface's h (steel at the medium's 80 degC,
+// the dialog's sheet width of 1 m, so 1^3 * 60 = 60 m3K is turbulent): radiation 3.396528 as for the
+// bare pipe, convection 1.74 * 60^(1/3) = 1.74 * 3.914868 = 6.811870, h = 10.208397; Qbare = 10.208397
+// * 2 * -60 = -1225.008 W and the reduction (1 - 139.355 / 1225.008) * 100 = 88.62 %.
+// Savings: 139.355 / 0.1138 - 139.355 = 1085.206 W, 185 * 16 * 1.085206 = 3212.209 kWh, 401.53 l of oil,
+// 0.9 * 401.53 = 361.37 and 2.7 * 401.53 = 1084.12 kg of CO2.
 TEST(calculateHeatLossSheet, HotMediumWritesResultsRowAndSavings)
 {
     CalcFixture fx;
     auto form = openSheet(fx);
-    const double hBare = bareH(*form, 2);
     ASSERT_TRUE(form->calculate());
 
-    const double s = 0.03, area = 2, dTheta = 20 - 80;
-    const double k = 1 / (s / foamLambda(20, 80) + 1.0 / 9);
-    const double q = k * area * dTheta;
-    const double reduction = (1 - q / (hBare * area * dTheta)) * 100;
-
     EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), fmt("#0.000", k));
-    EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
-    EXPECT_EQ(result(*form, 3), fmt("#0.00", reduction));
-    EXPECT_EQ(result(*form, 4), fmt("#0.000", std::fabs(q * 0.5 / 1000)));
+    EXPECT_EQ(result(*form, 1), QStringLiteral("1.161"));
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-139.355"));
+    EXPECT_EQ(result(*form, 3), QStringLiteral("88.62"));
+    EXPECT_EQ(result(*form, 4), QStringLiteral("0.070"));
     EXPECT_TRUE(form->resultLines[3].CO2Visible());
 
     const CurrentValues& values = fx.session.values;
     EXPECT_EQ(values.AmbientTemp, 20);
     EXPECT_EQ(values.MediumTemp, 80);
     EXPECT_EQ(values.SurfaceArea, 2);
-    EXPECT_DOUBLE_EQ(values.BareSurfaceCoeff, hBare);
+    EXPECT_NEAR(values.BareSurfaceCoeff, 10.208397, 1e-6);
     EXPECT_EQ(values.SurfaceCoeff, 9);
 
     ASSERT_EQ(form->reportLines.size(), 3);
-    EXPECT_EQ(form->reportLines[2],
-              row({"20", "80", "30.000", "2", "Foam ", "9", "0.5", result(*form, 0), result(*form, 1),
-                   result(*form, 2), result(*form, 3), result(*form, 4)}) +
-                  co2Cells(fx.session.co2, result(*form, 2), result(*form, 3), 185, 16, 0.9, 80));
+    EXPECT_EQ(form->reportLines[2], row({"20", "80", "30.000", "2", "Foam ", "9", "0.5", "0.0400", "1.161",
+                                         "-139.355", "88.62", "0.070"}) +
+                                        co2Cells(fx.session.co2, "401.5", "361.4", "1084.1"));
 }
 
+// At 20 degC nothing flows; at 5 degC lambda is 0.03625, k = 1 / (0.03 / 0.03625 + 1 / 9) = 1.065306 W/m2K
+// and Q = 1.065306 * 2 * 15 = 31.959 W into the medium, 0.016 per hour.
 TEST(calculateHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
 {
-    for (const char* medium : {"20", "5"}) {
-        SCOPED_TRACE(medium);
+    struct Case
+    {
+        const char* medium;
+        const char* heat;
+        const char* cost;
+    };
+    for (const Case c : {Case{"20", "0.000", "0.000"}, Case{"5", "31.959", "0.016"}}) {
+        SCOPED_TRACE(c.medium);
         CalcFixture fx;
         SheetInputs in;
-        in.medium = QString::fromLatin1(medium);
+        in.medium = QString::fromLatin1(c.medium);
         auto form = openSheet(fx, in);
         ASSERT_TRUE(form->calculate());
-        const double thetaM = in.medium.toDouble();
-        const double q = 1 / (0.03 / foamLambda(20, thetaM) + 1.0 / 9) * 2 * (20 - thetaM);
-        EXPECT_EQ(result(*form, 2), fmt("#0.000", q));
-        if (thetaM == 20) {
+        EXPECT_EQ(result(*form, 2), QString::fromLatin1(c.heat));
+        if (in.medium == u"20") {
             EXPECT_EQ(result(*form, 3), QStringLiteral("0"));
         }
-        EXPECT_EQ(result(*form, 4), fmt("#0.000", q * 0.5 / 1000));
+        EXPECT_EQ(result(*form, 4), QString::fromLatin1(c.cost));
         EXPECT_FALSE(form->resultLines[3].CO2Visible());
         EXPECT_TRUE(form->reportLines[2].endsWith(row({result(*form, 4)}) + sevenNoValues()));
     }
 }
 
+// The bare surface's h is 10.208397 (worked out above): Q = 10.208397 * 2 * -60 = -1225.008 W.
 TEST(calculateHeatLossSheet, BareSurfaceWithAutomaticH)
 {
     CalcFixture fx;
@@ -416,11 +394,11 @@ TEST(calculateHeatLossSheet, BareSurfaceWithAutomaticH)
     in.thickness = QStringLiteral("0");
     auto form = openSheet(fx, in);
     ASSERT_TRUE(form->calculate());
-    const double hAuto = fx.session.values.SurfaceCoeff;
-    EXPECT_EQ(form->inputLines[5].ParaLineEditText(), fmt("#0.000", hAuto));
+    EXPECT_NEAR(fx.session.values.SurfaceCoeff, 10.208397, 1e-6);
+    EXPECT_EQ(form->inputLines[5].ParaLineEditText(), QStringLiteral("10.208"));
     EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, 1), QStringLiteral("-/-"));
-    EXPECT_EQ(result(*form, 2), fmt("#0.000", hAuto * 2 * (20 - 80)));
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-1225.008"));
     EXPECT_EQ(result(*form, 3), QStringLiteral("0.00"));
 }
 
@@ -472,9 +450,9 @@ TEST(calculateHeatLossSheet, AlternativeThicknessRecomputes)
     ASSERT_TRUE(form->calculate());
     form->resultLines[5].chooseAlternative(4);
     EXPECT_EQ(form->inputLines[2].ParaLineEditText(), QStringLiteral("25.000"));
-    const double k = 1 / (0.025 / foamLambda(20, 80) + 1.0 / 9);
-    EXPECT_EQ(result(*form, 1), fmt("#0.000", k));
-    EXPECT_EQ(result(*form, 2), fmt("#0.000", k * 2 * (20 - 80)));
+    // k = 1 / (0.025 / 0.04 + 1 / 9) = 1 / 0.736111 = 1.358491 W/m2K, Q = 1.358491 * 2 * -60 = -163.019 W.
+    EXPECT_EQ(result(*form, 1), QStringLiteral("1.358"));
+    EXPECT_EQ(result(*form, 2), QStringLiteral("-163.019"));
     EXPECT_EQ(form->reportLines.size(), 4);
 }
 

@@ -1,7 +1,6 @@
 #include "model/SurfaceCoefficientDialog.h"
 
 #include "config/TextTable.h"
-#include "engine/HeatTransfer.h"
 #include "model/Session.h"
 #include "support/CalcFixture.h"
 #include "util/Errors.h"
@@ -28,43 +27,10 @@ struct Expected
     QString text;
 };
 
-// The installation the calculation window describes, as an independent computation sees it: lengths in
-// metres, a flat surface with no diameter.
-struct Installation
-{
-    double thetaA = 25.0;
-    double thetaM = -5.0;
-    double diameter = 0.0254;
-    double thickness = 0.01;
-    double emissivity = 0.93;
-    double speed = 0.0;
-    double height = 0.0;
-    int convection = ccHorizontalPipeFree;
-    bool flat = false;
-};
-
-struct SurfaceState
-{
-    double h = 0.0;
-    double thetaS = 0.0;
-};
-
-// h and surface temperature after 21 rounds of "h from the surface temperature, surface temperature
-// from h", started nine tenths of the way from the medium to the air.
-SurfaceState settle(const ConductivityLaw& law, const Installation& x)
-{
-    const int geometry = x.flat ? lgFlat : lgPipe;
-    const double outer = x.flat ? 0.0 : x.diameter + 2 * x.thickness;
-    const double innerOrThickness = x.flat ? x.thickness : x.diameter;
-    SurfaceState state{0.0, x.thetaM + 0.9 * (x.thetaA - x.thetaM)};
-    for (int round = 0; round < 21; ++round) {
-        const double layer = layerConductance(x.thetaM, state.thetaS, innerOrThickness, outer, law, geometry);
-        state.h = surfaceCoefficientAt(state.thetaS, x.thetaA, x.emissivity, x.flat ? x.height : outer,
-                                       x.speed, x.convection);
-        state.thetaS = surfaceTemperature(x.thetaM, x.thetaA, layer, state.h, outer, geometry);
-    }
-    return state;
-}
+// The expected h below are worked out by hand from ISO 12241 (sigma 5.67e-8, pi 3.14159): the surface
+// temperature where the heat coming through the insulation equals what h carries off the surface, found
+// by hand, and h evaluated once at that temperature. Foam conducts 0.035 + 0.0001 theta W/mK at the mean of
+// medium and surface. Unless a row says otherwise: 25.4 mm pipe under 10 mm, medium -5 degC, air 25 degC.
 
 // Drives the h button of a calculation window with a scripted dialog.
 class DialogDriver : public CalcFixture
@@ -87,7 +53,6 @@ protected:
         ui.surfaceCoefficientScript = std::move(script);
         form->inputLines[hLine()].clickHButton();
     }
-    ConductivityLaw foamLaw() const { return form->conductivityLaw(Foam); }
 
     void expectMessages(const std::vector<Expected>& expected) const
     {
@@ -286,6 +251,11 @@ TEST_F(SurfaceCoefficientDialogTest, EmissivityKeysGoThroughTheNumericFilter)
     });
 }
 
+// Emissivity 0.13, wind 3 m/s. At the settled surface, 22.736919 degC: radiation 0.13 * 5.67e-8 *
+//   (295.886919^2 + 298.15^2) * (295.886919 + 298.15) = 0.772579, wind convection (v D = 0.1362 m2/s) 8.9 *
+//   3^0.9 / 0.0454^0.1 = 32.590690, h = 33.363269. Check: lambda at 8.8685 degC is 0.035887; 6.28318 *
+//   0.035887 * 27.736919 / ln(45.4 / 25.4) = 10.7690 W/m through the layer, 33.363269 * 3.14159 * 0.0454 *
+//   2.263081 = 10.7690 W/m off the surface.
 TEST_F(SurfaceCoefficientDialogTest, TypedEmissivityOutsideNeedsACladdingAgain)
 {
     openKind(ctSurfaceTempPipe);
@@ -303,11 +273,8 @@ TEST_F(SurfaceCoefficientDialogTest, TypedEmissivityOutsideNeedsACladdingAgain)
     });
     EXPECT_TRUE(closed);
     expectMessages({{Kind::Warning, tx(txtMsgEnterSensibleValues)}});
-    Installation x;
-    x.emissivity = 0.13;
-    x.speed = 3.0;
-    x.convection = ccPipeWind;
-    EXPECT_EQ(hText(), h3(settle(foamLaw(), x).h));
+    EXPECT_NEAR(session.values.SurfaceCoeff, 33.363269, 2e-6);
+    EXPECT_EQ(hText(), QStringLiteral("33.363"));
     EXPECT_TRUE(session.SurfaceCoeffFromDialog);
     EXPECT_EQ(session.CladdingChoice, 2);
 }
@@ -532,7 +499,8 @@ struct ComputedRow
     CalcType kind;
     LineEdits edits;
     Script setup;
-    Installation installation;
+    double h;          // worked out by hand
+    double sheetWidth; // m; 0 for a pipe
     int claddingChoice = -1;
 };
 
@@ -557,87 +525,87 @@ TEST_P(Computed, WritesTheSettledH)
     });
     ASSERT_TRUE(closed) << ui.texts().join(u'\n').toStdString();
     expectMessages({});
-    const SurfaceState expected = settle(foamLaw(), row.installation);
-    EXPECT_NEAR(session.values.SurfaceCoeff, expected.h, 1e-9);
-    EXPECT_EQ(hText(), h3(expected.h));
+    EXPECT_NEAR(session.values.SurfaceCoeff, row.h, 2e-6);
+    EXPECT_EQ(hText(), h3(row.h));
     EXPECT_EQ(session.SurfaceCoeffFromDialog, row.claddingChoice >= 0); // kept only for the outside case
     EXPECT_EQ(session.CladdingChoice, row.claddingChoice);
-    if (row.installation.flat) {
-        EXPECT_DOUBLE_EQ(session.values.SheetWidth, row.installation.height);
+    if (row.sheetWidth > 0) {
+        EXPECT_DOUBLE_EQ(session.values.SheetWidth, row.sheetWidth);
     }
-}
-
-Installation pipe(double thickness, double emissivity, int convection, double speed = 0.0,
-                  double diameter = 0.0254)
-{
-    Installation x;
-    x.thickness = thickness;
-    x.emissivity = emissivity;
-    x.convection = convection;
-    x.speed = speed;
-    x.diameter = diameter;
-    return x;
-}
-
-Installation sheet(double thickness, double emissivity, int convection, double height, double speed = 0.0)
-{
-    Installation x;
-    x.flat = true;
-    x.diameter = 0.0;
-    x.thickness = thickness;
-    x.emissivity = emissivity;
-    x.convection = convection;
-    x.height = height;
-    x.speed = speed;
-    return x;
 }
 
 void nothing(SurfaceCoefficientDialog&) {}
 
+// PipeInsideHorizontal: 25.4 mm under 10 mm of foam, medium -5 degC, air 25 degC, emissivity 0.93,
+//   horizontal. At the settled surface, 18.476036 degC: radiation 0.93 * 5.67e-8 * (291.626036^2 + 298.15^2)
+//   * (291.626036 + 298.15) = 5.409418, laminar convection (0.0454^3 * 6.524 = 0.00061 m3K) 1.25 * (6.523964
+//   / 0.0454)^0.25 = 4.327867, h = 9.737285. Check: lambda at 6.7380 degC is 0.035674; 6.28318 * 0.035674 *
+//   23.476036 / ln(45.4 / 25.4) = 9.0606 W/m through the layer, 9.737285 * 3.14159 * 0.0454 * 6.523964 =
+//   9.0606 W/m off the surface.
+// PipeInsideVertical: 60 mm under 30 mm, vertical. At the settled surface, 22.210399 degC: radiation 0.93
+//   * 5.67e-8 * (295.360399^2 + 298.15^2) * (295.360399 + 298.15) = 5.512272, laminar convection (0.12^3 *
+//   2.79 = 0.0048 m3K) 1.32 * (2.789601 / 0.12)^0.25 = 2.898439, h = 8.410710. Check: lambda at 8.6052 degC
+//   is 0.035861; 6.28318 * 0.035861 * 27.210399 / ln(120.0 / 60.0) = 8.8452 W/m through the layer, 8.410710
+//   * 3.14159 * 0.1200 * 2.789601 = 8.8452 W/m off the surface.
+// BarePipeIsSteel: 25.4 mm bare, emissivity 0.44. The surface is at the medium's -5 degC: radiation 0.44 *
+//   5.67e-8 * (268.150000^2 + 298.15^2) * (268.150000 + 298.15) = 2.271760, laminar convection (0.0254^3 *
+//   30 = 0.00049 m3K) 1.25 * (30.000000 / 0.0254)^0.25 = 7.327940, h = 9.599700.
+// Thickness500mmIsTheLimit: 25.4 mm under 500 mm. At the settled surface, 24.909425 degC: radiation 0.93 *
+//   5.67e-8 * (298.059425^2 + 298.15^2) * (298.059425 + 298.15) = 5.587693, laminar convection (1.0254^3 *
+//   0.09057 = 0.098 m3K) 1.25 * (0.090575 / 1.0254)^0.25 = 0.681457, h = 6.269150. Check: lambda at 9.9547
+//   degC is 0.035995; 6.28318 * 0.035995 * 29.909425 / ln(1025.4 / 25.4) = 1.8292 W/m through the layer,
+//   6.269150 * 3.14159 * 1.0254 * 0.090575 = 1.8292 W/m off the surface.
+// PipeOutside: 25.4 mm under 10 mm, medium 60 degC, air -10 degC, emissivity 0.44, wind 3 m/s. At the
+//   settled surface, -4.627943 degC: radiation 0.44 * 5.67e-8 * (268.522057^2 + 263.15^2) * (268.522057 +
+//   263.15) = 1.874915, wind convection (v D = 0.1362 m2/s) 8.9 * 3^0.9 / 0.0454^0.1 = 32.590690, h =
+//   34.465605. Check: lambda at 27.6860 degC is 0.037769; 6.28318 * 0.037769 * 64.627943 / ln(45.4 / 25.4) =
+//   26.4078 W/m through the layer, 34.465605 * 3.14159 * 0.0454 * 5.372057 = 26.4078 W/m off the surface.
+// PipeOutsideWind10IsTheLimit: emissivity 0.13, wind 10 m/s. At the settled surface, 24.180230 degC:
+//   radiation 0.13 * 5.67e-8 * (297.330230^2 + 298.15^2) * (297.330230 + 298.15) = 0.778214, wind convection
+//   (v D = 0.454 m2/s) 8.9 * 10^0.9 / 0.0454^0.1 = 96.312891, h = 97.091106. Check: lambda at 9.5901 degC is
+//   0.035959; 6.28318 * 0.035959 * 29.180230 / ln(45.4 / 25.4) = 11.3521 W/m through the layer, 97.091106 *
+//   3.14159 * 0.0454 * 0.819770 = 11.3521 W/m off the surface.
+// SheetInsideIsAlwaysVertical: 40 mm, 0.5 m high. At the settled surface, 21.834414 degC: radiation 0.93 *
+//   5.67e-8 * (294.984414^2 + 298.15^2) * (294.984414 + 298.15) = 5.501837, laminar convection (0.5^3 *
+//   3.166 = 0.4 m3K) 1.32 * (3.165586 / 0.5)^0.25 = 2.093847, h = 7.595684. Check: lambda at 8.4172 degC is
+//   0.035842; 0.035842 * 26.834414 / 0.04 = 24.0448 W/m2 through the layer, 7.595684 * 3.165586 = 24.0448
+//   W/m2 off the surface.
+// BareSheetIsSteel: 1 m high, emissivity 0.44. The surface is at the medium's -5 degC: radiation 0.44 *
+//   5.67e-8 * (268.150000^2 + 298.15^2) * (268.150000 + 298.15) = 2.271760, turbulent convection (1^3 * 30 =
+//   30 m3K) 1.74 * 30.000000^(1/3) = 5.406585, h = 7.678345.
+// SheetOutside: 10 mm, 2 m high, wind 4 m/s. At the settled surface, 17.653333 degC: radiation 0.93 *
+//   5.67e-8 * (290.803333^2 + 298.15^2) * (290.803333 + 298.15) = 5.386991, wind convection (v H = 8 m2/s,
+//   not above 8) 3.96 * (4 / 2)^0.5 = 5.600286, h = 10.987277. Check: lambda at 6.3267 degC is 0.035633;
+//   0.035633 * 22.653333 / 0.01 = 80.7199 W/m2 through the layer, 10.987277 * 7.346667 = 80.7199 W/m2 off
+//   the surface.
 INSTANTIATE_TEST_SUITE_P(
     Variants, Computed,
     testing::Values(
-        ComputedRow{
-            "PipeInsideHorizontal", ctSurfaceTempPipe, {}, nothing, pipe(0.01, 0.93, ccHorizontalPipeFree)},
+        ComputedRow{"PipeInsideHorizontal", ctSurfaceTempPipe, {}, nothing, 9.737285, 0},
         ComputedRow{"PipeInsideVertical",
                     ctTempDropPipe,
                     {{5, "60"}, {6, "30"}},
                     [](SurfaceCoefficientDialog& d) { d.selectVertical(); },
-                    pipe(0.03, 0.93, ccVerticalFree, 0.0, 0.06)},
-        ComputedRow{
-            "BarePipeIsSteel", ctSurfaceTempPipe, {{3, "0"}}, nothing, pipe(0.0, 0.44, ccHorizontalPipeFree)},
-        ComputedRow{"Thickness500mmIsTheLimit",
-                    ctSurfaceTempPipe,
-                    {{3, "500"}},
-                    nothing,
-                    pipe(0.5, 0.93, ccHorizontalPipeFree)},
+                    8.410710,
+                    0},
+        ComputedRow{"BarePipeIsSteel", ctSurfaceTempPipe, {{3, "0"}}, nothing, 9.599700, 0},
+        ComputedRow{"Thickness500mmIsTheLimit", ctSurfaceTempPipe, {{3, "500"}}, nothing, 6.269150, 0},
+        // The wind does not count inside, and a half-typed emissivity takes the stored one (0.93): the
+        // first row's h.
         ComputedRow{"InsideIgnoresTheWind",
                     ctHeatLossPipe,
                     {},
                     [](SurfaceCoefficientDialog& d) { d.TntEdit2 = QStringLiteral("7"); },
-                    pipe(0.01, 0.93, ccHorizontalPipeFree)},
+                    9.737285,
+                    0},
         ComputedRow{"PipeInsideHalfTypedEmissivityTakesTheStoredOne",
                     ctSurfaceTempPipe,
                     {},
                     [](SurfaceCoefficientDialog& d) { d.TntEdit1 = QStringLiteral("-"); },
-                    pipe(0.01, 0.93, ccHorizontalPipeFree)},
-        ComputedRow{"PipeOutside",
-                    ctHeatLossPipe,
-                    {{0, "-10"}, {1, "60"}},
-                    outside(1, "3"),
-                    [] {
-                        Installation x = pipe(0.01, 0.44, ccPipeWind, 3.0);
-                        x.thetaA = -10.0;
-                        x.thetaM = 60.0;
-                        return x;
-                    }(),
-                    1},
-        ComputedRow{"PipeOutsideWind10IsTheLimit",
-                    ctFreezePipe,
-                    {},
-                    outside(2, "10"),
-                    pipe(0.01, 0.13, ccPipeWind, 10.0),
-                    2},
+                    9.737285,
+                    0},
+        ComputedRow{"PipeOutside", ctHeatLossPipe, {{0, "-10"}, {1, "60"}}, outside(1, "3"), 34.465605, 0, 1},
+        ComputedRow{"PipeOutsideWind10IsTheLimit", ctFreezePipe, {}, outside(2, "10"), 97.091106, 0, 2},
         ComputedRow{"SheetInsideIsAlwaysVertical",
                     ctSurfaceTempSheet,
                     {{2, "40"}},
@@ -645,9 +613,9 @@ INSTANTIATE_TEST_SUITE_P(
                         d.selectHorizontal();
                         d.TntEdit3 = QStringLiteral("0.5");
                     },
-                    sheet(0.04, 0.93, ccVerticalFree, 0.5)},
-        ComputedRow{
-            "BareSheetIsSteel", ctHeatLossSheet, {{2, "0"}}, nothing, sheet(0.0, 0.44, ccVerticalFree, 1.0)},
+                    7.595684,
+                    0.5},
+        ComputedRow{"BareSheetIsSteel", ctHeatLossSheet, {{2, "0"}}, nothing, 7.678345, 1.0},
         ComputedRow{"SheetOutside",
                     ctHeatLossSheet,
                     {},
@@ -655,32 +623,41 @@ INSTANTIATE_TEST_SUITE_P(
                         outside(0, "4")(d);
                         d.TntEdit3 = QStringLiteral("2");
                     },
-                    sheet(0.01, 0.93, ccWallWind, 2.0, 4.0),
+                    10.987277,
+                    2.0,
                     0}),
     [](const testing::TestParamInfo<ComputedRow>& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceCoefficientDialogTest, DefaultPipeGivesAPlausibleBalancedH)
 {
-    // Ambient 25, medium -5, 25.4 mm pipe, 10 mm of foam, inside, horizontal, emissivity 0.93.
+    // Ambient 25, medium -5, 25.4 mm pipe, 10 mm of foam, inside, horizontal, emissivity 0.93: the first
+    // of the computed rows, 9.737285, about 5.4 of radiation and 4.3 of free convection at a surface some
+    // 6.5 K below the air.
     openKind(ctSurfaceTempPipe);
     pressH([](SurfaceCoefficientDialog& d) { d.computeAndClose(); });
     const double h = session.values.SurfaceCoeff;
     EXPECT_GT(h, 3.0);
     EXPECT_LT(h, 12.0);
-    // About 5.4 of radiation and 4.3 of free convection at a surface some 6.6 K below the air.
     EXPECT_EQ(hText(), QStringLiteral("9.737"));
 
-    // The settled surface passes on what comes through the insulation.
-    const Installation x;
-    const SurfaceState state = settle(foamLaw(), x);
-    const double outer = x.diameter + 2 * x.thickness;
-    const double lambda = 0.035 + 0.0001 * (x.thetaM + state.thetaS) / 2;
-    const double throughLayer =
-        2 * 3.14159 * lambda * (state.thetaS - x.thetaM) / std::log(outer / x.diameter);
-    const double fromSurface = 3.14159 * outer * h * (x.thetaA - state.thetaS);
+    // The program's h carries off the settled surface (18.476036 degC) what comes through the insulation.
+    const double thetaS = 18.476036;
+    const double lambda = 0.035 + 0.0001 * (-5 + thetaS) / 2;
+    const double throughLayer = 2 * 3.14159 * lambda * (thetaS + 5) / std::log(0.0454 / 0.0254);
+    const double fromSurface = 3.14159 * 0.0454 * h * (25 - thetaS);
     EXPECT_NEAR(throughLayer, fromSurface, 1e-6 * fromSurface);
 }
 
+// Emissivity 0.13, wind 2 m/s. At the settled surface, 21.876565 degC: radiation 0.13 * 5.67e-8 *
+//   (295.026565^2 + 298.15^2) * (295.026565 + 298.15) = 0.769237, wind convection (v D = 0.0908 m2/s) 8.9 *
+//   2^0.9 / 0.0454^0.1 = 22.626189, h = 23.395427. Check: lambda at 8.4383 degC is 0.035844; 6.28318 *
+//   0.035844 * 26.876565 / ln(45.4 / 25.4) = 10.4224 W/m through the layer, 23.395427 * 3.14159 * 0.0454 *
+//   3.123435 = 10.4224 W/m off the surface.
+// Emissivity 0.125, wind 2 m/s. At the settled surface, 21.873035 degC: radiation 0.125 * 5.67e-8 *
+//   (295.023035^2 + 298.15^2) * (295.023035 + 298.15) = 0.739638, wind convection (v D = 0.0908 m2/s) 8.9 *
+//   2^0.9 / 0.0454^0.1 = 22.626189, h = 23.365828. Check: lambda at 8.4365 degC is 0.035844; 6.28318 *
+//   0.035844 * 26.873035 / ln(45.4 / 25.4) = 10.4210 W/m through the layer, 23.365828 * 3.14159 * 0.0454 *
+//   3.126965 = 10.4210 W/m off the surface.
 TEST_F(SurfaceCoefficientDialogTest, CladdingEmissivityIsUsedAsShown)
 {
     config.CladdingNames.append(QStringLiteral("Odd"));
@@ -693,12 +670,13 @@ TEST_F(SurfaceCoefficientDialogTest, CladdingEmissivityIsUsedAsShown)
     });
     EXPECT_DOUBLE_EQ(session.values.Emissivity, 0.125);
     EXPECT_EQ(session.CladdingChoice, 4);
-    const double shown = settle(foamLaw(), pipe(0.01, 0.13, ccPipeWind, 2.0)).h;
-    const double exact = settle(foamLaw(), pipe(0.01, 0.125, ccPipeWind, 2.0)).h;
+    const double shown = 23.395427;
+    const double exact = 23.365828;
     ASSERT_NE(h3(shown), h3(exact));
-    EXPECT_NEAR(session.values.SurfaceCoeff, shown, 1e-9);
+    EXPECT_NEAR(session.values.SurfaceCoeff, shown, 2e-6);
 }
 
+// The default pipe's surface settles at 18.476036 degC (see the computed rows).
 TEST_F(SurfaceCoefficientDialogTest, SurfaceTemperatureIsReportedOnlyAfterAComputedH)
 {
     config.ShowSurfaceTemp = true;
@@ -709,10 +687,8 @@ TEST_F(SurfaceCoefficientDialogTest, SurfaceTemperatureIsReportedOnlyAfterACompu
         d.TntEdit1 = QStringLiteral("0.93");
         d.computeAndClose();
     });
-    const SurfaceState state = settle(foamLaw(), Installation{});
-    expectMessages({sensible,
-                    {Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": ") +
-                                      formatNumber("#0.0", state.thetaS) + tx(txtUnitCelsius)}});
+    expectMessages(
+        {sensible, {Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": 18.5") + tx(txtUnitCelsius)}});
 }
 
 // --- Condensation kinds --------------------------------------------------------------------------------
@@ -725,21 +701,22 @@ TEST_F(SurfaceCoefficientDialogTest, NoCondensationRiskTakesTheClosedFormWithThe
     openKind(ctCondensationPipe, {{1, "20"}, {5, "30"}});
     pressH([](SurfaceCoefficientDialog& d) { d.computeAndClose(); });
 
-    const auto closedForm = [](double humidity) {
-        const double dewPoint = std::pow(humidity / 100, 1 / 8.02) * (109.8 + 25.0) - 109.8;
-        const double meanKelvin = (25.0 + dewPoint) / 2 + 273.15;
-        return 4 * 5.67e-8 * 0.93 * std::pow(meanKelvin, 3) + 1.74 * std::cbrt(25.0 - dewPoint);
-    };
-    ASSERT_NE(h3(closedForm(60.0)), h3(closedForm(30.0)));
-    EXPECT_NEAR(session.values.SurfaceCoeff, closedForm(60.0), 1e-6);
-    EXPECT_EQ(hText(), h3(closedForm(60.0)));
-    // The surface temperature is the one of the stored thickness (0.01 m read as millimetres).
-    Installation x;
-    x.thetaM = 20.0;
-    x.thickness = 0.00001;
-    const SurfaceState state = settle(foamLaw(), x);
-    expectMessages({{Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": ") +
-                                      formatNumber("#0.0", state.thetaS) + tx(txtUnitCelsius)}});
+    // The closed form by hand, with the stored 60 %: dew point 0.6^0.1246882793 * 134.8 - 109.8
+    // = 0.938292 * 134.8 - 109.8 = 16.681775 degC, mean 20.840888 + 273.15 = 293.990888 K, h = 2.268e-7
+    // * 0.93 * 293.990888^3 + 1.74 * 8.318225^(1/3) = 5.359541 + 1.74 * 2.026175 = 8.885085. The 30 % of
+    // the line would give a dew point of 0.860604 * 134.8 - 109.8 = 6.209363 degC, mean 288.754681 K, and
+    // h = 5.078239 + 1.74 * 18.790637^(1/3) = 5.078239 + 4.625902 = 9.704140.
+    ASSERT_NE(h3(8.885085), h3(9.704140));
+    EXPECT_NEAR(session.values.SurfaceCoeff, 8.885085, 2e-6);
+    EXPECT_EQ(hText(), QStringLiteral("8.885"));
+    // The surface temperature is the one of the stored thickness (0.01 m read as millimetres), worked
+    // out by hand:
+    // Medium 20 degC under 0.01 mm. At the settled surface, 20.013656 degC: radiation 0.93 * 5.67e-8 *
+    //   (293.163656^2 + 298.15^2) * (293.163656 + 298.15) = 5.451558, laminar convection (0.02542^3 * 4.986 =
+    //   8.2e-05 m3K) 1.25 * (4.986344 / 0.02542)^0.25 = 4.678016, h = 10.129574. Check: lambda at 20.0068
+    //   degC is 0.037001; 6.28318 * 0.037001 * 0.013656 / ln(25.42 / 25.4) = 4.0337 W/m through the
+    //   layer, 10.129574 * 3.14159 * 0.0254 * 4.986344 = 4.0337 W/m off the surface.
+    expectMessages({{Kind::Plain, tx(txtSurfaceTemp) + QStringLiteral(": 20.0") + tx(txtUnitCelsius)}});
 }
 
 struct CondensationRow
@@ -767,8 +744,9 @@ TEST_P(Condensation, SearchPutsTheSurfaceAtTheDewPoint)
     QString shown = ui.messages[0].text;
     ASSERT_TRUE(shown.startsWith(prefix) && shown.endsWith(tx(txtUnitCelsius))) << shown.toStdString();
     shown = shown.mid(prefix.size(), shown.size() - prefix.size() - tx(txtUnitCelsius).size());
-    const double expectedDewPoint = dewPoint(25.0, 60.0);
-    EXPECT_NEAR(parseNumber(shown), expectedDewPoint, 0.051);
+    // The dew point of 25 degC at 60 %: 0.6^0.12468828 * 134.8 - 109.8 = 0.938292 * 134.8 - 109.8
+    // = 16.6818 degC.
+    EXPECT_NEAR(parseNumber(shown), 16.6818, 0.051);
     const double h = session.values.SurfaceCoeff;
     EXPECT_GT(h, 3.0);
     EXPECT_LT(h, 12.0);
@@ -790,7 +768,8 @@ struct AutoRow
     CalcType kind;
     LineEdits edits;
     bool computed;
-    Installation installation;
+    double h = 0.0; // worked out by hand
+    bool flat = false;
 };
 
 void PrintTo(const AutoRow& row, std::ostream* os)
@@ -818,23 +797,28 @@ TEST_P(Auto, ComputesWithTheDefaultsWithoutShowingTheDialog)
         EXPECT_DOUBLE_EQ(session.values.SurfaceCoeff, 7.5);
         return;
     }
-    const double expected = settle(foamLaw(), row.installation).h;
-    EXPECT_NEAR(h, expected, 1e-9);
+    EXPECT_NEAR(h, row.h, 2e-6);
     EXPECT_DOUBLE_EQ(session.values.SurfaceCoeff, h);
     // The hidden sheet-width edit keeps its design text, which the sheet run stores.
-    if (row.installation.flat) {
+    if (row.flat) {
         EXPECT_DOUBLE_EQ(session.values.SheetWidth, 1.0);
     }
 }
 
+// The dialog's defaults are inside, horizontal for a pipe, and the steel emissivity 0.44: the bare pipe
+// and the bare sheet of the computed rows (9.599700 and 7.678345), and for the insulated pipe:
+// Emissivity 0.44, horizontal. At the settled surface, 16.757404 degC: radiation 0.44 * 5.67e-8 *
+//   (289.907404^2 + 298.15^2) * (289.907404 + 298.15) = 2.537174, laminar convection (0.0454^3 * 8.243 =
+//   0.00077 m3K) 1.25 * (8.242596 / 0.0454)^0.25 = 4.588408, h = 7.125582. Check: lambda at 5.8787 degC is
+//   0.035588; 6.28318 * 0.035588 * 21.757404 / ln(45.4 / 25.4) = 8.3770 W/m through the layer, 7.125582 *
+//   3.14159 * 0.0454 * 8.242596 = 8.3770 W/m off the surface.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, Auto,
-    testing::Values(
-        AutoRow{"BarePipe", ctHeatLossPipe, {{3, "0"}}, true, pipe(0.0, 0.44, ccHorizontalPipeFree)},
-        AutoRow{"InsulatedPipe", ctTempDropPipe, {}, true, pipe(0.01, 0.44, ccHorizontalPipeFree)},
-        AutoRow{"BareSheet", ctHeatLossSheet, {{2, "0"}}, true, sheet(0.0, 0.44, ccVerticalFree, 1.0)},
-        AutoRow{"UnparsableAmbient", ctHeatLossPipe, {{0, "abc"}}, false, {}},
-        AutoRow{"UnparsableThickness", ctHeatLossSheet, {{2, "x"}}, false, {}}),
+    testing::Values(AutoRow{"BarePipe", ctHeatLossPipe, {{3, "0"}}, true, 9.599700},
+                    AutoRow{"InsulatedPipe", ctTempDropPipe, {}, true, 7.125582},
+                    AutoRow{"BareSheet", ctHeatLossSheet, {{2, "0"}}, true, 7.678345, true},
+                    AutoRow{"UnparsableAmbient", ctHeatLossPipe, {{0, "abc"}}, false},
+                    AutoRow{"UnparsableThickness", ctHeatLossSheet, {{2, "x"}}, false}),
     [](const testing::TestParamInfo<AutoRow>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "config/TextTable.h"
 #include "support/CalcFixture.h"
 #include "support/TableRows.h"
-#include "util/NumberText.h"
 
 #include <QString>
 #include <QStringList>
@@ -121,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A bare surface: the surface is at the medium's temperature and there is no insulation whose
 // conductivity could be shown. Unless the h came from the dialog, the automatic h replaces the typed one.
+// The automatic h, by hand: steel (emissivity 0.44) at the medium's 80 degC in air at 20 degC, inside,
+// radiation 0.44 * 5.67e-8 * (353.15^2 + 293.15^2) * (353.15 + 293.15) = 3.396528; on the horizontal
+// 60.3 mm pipe laminar convection 1.25 * (60 / 0.0603)^0.25 = 1.25 * 5.616406 = 7.020507, h = 10.417035;
+// on the sheet, 1 m high (1^3 * 60 m3K, turbulent), 1.74 * 60^(1/3) = 6.811870, h = 10.208397.
 struct BareRow
 {
     std::string name;
@@ -128,6 +131,7 @@ struct BareRow
     QStringList inputs;
     bool hFromDialog;
     int hLine;
+    const char* h; // as the h line shows it after the run
 };
 
 class SurfaceTempBare : public testing::TestWithParam<BareRow>
@@ -143,7 +147,7 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
 
     ASSERT_TRUE(form->calculate());
 
-    const QString h = row.hFromDialog ? u8("9") : formatNumber("#0.000", fx.session.values.SurfaceCoeff);
+    const QString h = u8(row.h);
     EXPECT_EQ(form->inputLines[row.hLine].ParaLineEditText(), h);
     EXPECT_EQ(results(*form), (QStringList{u8("-/-"), u8("80.00")}));
     ASSERT_EQ(form->reportLines.count(), 3);
@@ -152,22 +156,32 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
               (u8("20\t80\t") + thicknessCells + u8("Foam \t") + h + u8("\t-/-\t80.00\t")).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SurfaceTempBare,
-    testing::Values(
-        BareRow{"PipeAutomaticH",
-                ctSurfaceTempPipe,
-                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
-                false,
-                5},
-        BareRow{"PipeHFromDialog",
-                ctSurfaceTempPipe,
-                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
-                true,
-                5},
-        BareRow{"SheetAutomaticH", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, false, 4},
-        BareRow{"SheetHFromDialog", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, true, 4}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Kinds, SurfaceTempBare,
+                         testing::Values(BareRow{"PipeAutomaticH",
+                                                 ctSurfaceTempPipe,
+                                                 {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                                                 false,
+                                                 5,
+                                                 "10.417"},
+                                         BareRow{"PipeHFromDialog",
+                                                 ctSurfaceTempPipe,
+                                                 {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                                                 true,
+                                                 5,
+                                                 "9"},
+                                         BareRow{"SheetAutomaticH",
+                                                 ctSurfaceTempSheet,
+                                                 {u8("20"), u8("80"), u8("0"), u8("9")},
+                                                 false,
+                                                 4,
+                                                 "10.208"},
+                                         BareRow{"SheetHFromDialog",
+                                                 ctSurfaceTempSheet,
+                                                 {u8("20"), u8("80"), u8("0"), u8("9")},
+                                                 true,
+                                                 4,
+                                                 "9"}),
+                         [](const auto& info) { return info.param.name; });
 
 struct SlabRow
 {

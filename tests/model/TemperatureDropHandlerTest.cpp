@@ -18,25 +18,9 @@ namespace {
 
 using test::PrintTo;
 
-QString fmt(const char* pattern, double value)
-{
-    return formatNumber(pattern, value);
-}
-
 QString text(const char* s)
 {
     return QString::fromUtf8(s);
-}
-
-double pipeK(double d, double s, double lambda, double h)
-{
-    const double de = d + 2 * s;
-    return 1 / (std::log(de / d) / (6.28318 * lambda) + 1 / (de * h * 3.14159));
-}
-
-double foamLambda(double thetaA, double thetaM)
-{
-    return 0.035 + 0.0001 * (thetaA + thetaM) / 2;
 }
 
 enum Unit
@@ -78,22 +62,6 @@ std::unique_ptr<CalculationWindow> openTempDrop(CalcFixture& fx, const Inputs& i
     return form;
 }
 
-// The medium approaches the air temperature exponentially along the pipe; change and heat as the
-// window shows them: a cooling medium has a positive change and gives off heat (negative Q).
-struct Expected
-{
-    QString change;
-    QString heat;
-};
-
-Expected expected(double thetaA, double thetaM, double massFlow, double cp, double k, double length)
-{
-    const double change = (1 - std::exp(-k * length / (massFlow * cp))) * (thetaM - thetaA);
-    const double heat = massFlow * cp * change;
-    return {fmt("#0.00", thetaM > thetaA ? std::fabs(change) : -std::fabs(change)),
-            fmt("#0.000", thetaM > thetaA ? -std::fabs(heat) : std::fabs(heat))};
-}
-
 // ---------------------------------------------------------------------------------------------------
 
 struct FlowRow
@@ -103,7 +71,8 @@ struct FlowRow
     int unit;
     const char* unitText;
     const char* diameter;
-    double massFlow; // kg/s of water
+    const char* change; // as shown
+    const char* heat;
 };
 
 class CalcTempDropFlow : public testing::TestWithParam<FlowRow>
@@ -111,6 +80,18 @@ class CalcTempDropFlow : public testing::TestWithParam<FlowRow>
 };
 
 // A volume flow of water gives its mass flow whatever the pipe; a velocity goes through the cross-section.
+// Water at 80 degC in air at 20 degC, 100 m of pipe under 20 mm of foam (lambda 0.04 at the mean 50 degC),
+// h 9. Worked by hand, per metre:
+//   25.4 mm: ln(65.4 / 25.4) = 0.945773, layer 0.945773 / (6.28318 * 0.04) = 3.763115, surface
+//     1 / (0.0654 * 9 * 3.14159) = 0.540792 m K/W, k = 1 / 4.303907 = 0.232347 W/mK;
+//   60.3 mm: ln(100.3 / 60.3) = 0.508834, layer 2.024586, surface 0.352620 m K/W, k = 0.420662 W/mK.
+// The medium then changes by (1 - e^(-k L / (m cp))) * 60 K and gives off m cp times that:
+//   1 l/s is 1 kg/s: e^(-0.232347 * 100 / 4180) = e^-0.00555854, 0.332587 K, 1390.215 W; in the larger
+//     pipe e^-0.01006368, 0.600793 K, 2511.313 W;
+//   1 gal/min is 0.0630901964 kg/s: e^-0.08810468, 5.060099 K, 1334.434 W;
+//   0.5 m/s through 25.4 mm is 0.0127 * 3.14159 * 0.0127 * 0.5 * 1000 = 0.25335353 kg/s: e^-0.02193986,
+//     1.302056 K, 1378.901 W;
+//   2 ft/s = 0.6096 m/s is 0.30888862 kg/s: e^-0.01799529, 1.070061 K, 1381.614 W.
 TEST_P(CalcTempDropFlow, MassFlowOfEachUnit)
 {
     const FlowRow& r = GetParam();
@@ -122,11 +103,9 @@ TEST_P(CalcTempDropFlow, MassFlowOfEachUnit)
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
 
-    const double d = text(r.diameter).toDouble() / 1000;
-    const Expected e = expected(20, 80, r.massFlow, 4180, pipeK(d, 0.02, foamLambda(20, 80), 9), 100);
     EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), e.change);
-    EXPECT_EQ(result(*form, 2), e.heat);
+    EXPECT_EQ(result(*form, 1), text(r.change));
+    EXPECT_EQ(result(*form, 2), text(r.heat));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
     ASSERT_EQ(form->reportLines.size(), 3);
     const QStringList cells = {text("20"),
@@ -139,21 +118,20 @@ TEST_P(CalcTempDropFlow, MassFlowOfEachUnit)
                                text("100"),
                                text("Foam "),
                                text("9"),
-                               result(*form, 0),
-                               result(*form, 1),
-                               result(*form, 2)};
+                               text("0.0400"),
+                               text(r.change),
+                               text(r.heat)};
     EXPECT_EQ(form->reportLines[2], cells.join(u'\t') + u'\t');
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Units, CalcTempDropFlow,
-    testing::Values(FlowRow{"LitresPerSecondSmallPipe", "1", LitresPerSecond, "l/s", "25.4", 1.0},
-                    FlowRow{"LitresPerSecondLargePipe", "1", LitresPerSecond, "l/s", "60.3", 1.0},
-                    FlowRow{"GallonsPerMinute", "1", GallonsPerMinute, "gal/min", "25.4", 0.0630901964},
-                    FlowRow{"MetresPerSecond", "0.5", MetresPerSecond, "m/s", "25.4",
-                            (0.0127 * 3.14159) * 0.0127 * 0.5 * 1000},
-                    FlowRow{"FeetPerSecond", "2", FeetPerSecond, "ft/s", "25.4",
-                            (0.0127 * 3.14159) * 0.0127 * 2 * 0.3048 * 1000}),
+    testing::Values(
+        FlowRow{"LitresPerSecondSmallPipe", "1", LitresPerSecond, "l/s", "25.4", "0.33", "-1390.215"},
+        FlowRow{"LitresPerSecondLargePipe", "1", LitresPerSecond, "l/s", "60.3", "0.60", "-2511.313"},
+        FlowRow{"GallonsPerMinute", "1", GallonsPerMinute, "gal/min", "25.4", "5.06", "-1334.434"},
+        FlowRow{"MetresPerSecond", "0.5", MetresPerSecond, "m/s", "25.4", "1.30", "-1378.901"},
+        FlowRow{"FeetPerSecond", "2", FeetPerSecond, "ft/s", "25.4", "1.07", "-1381.614"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(calculateTempDropPipe, OneFootPerSecondIsPointThreeZeroFourEightMetresPerSecond)
@@ -177,7 +155,8 @@ struct DirectionRow
     const char* name;
     const char* medium;
     const char* length;
-    const char* change; // nullptr: as computed
+    const char* change; // as shown
+    const char* heat;
 };
 
 class CalcTempDropDirection : public testing::TestWithParam<DirectionRow>
@@ -185,7 +164,12 @@ class CalcTempDropDirection : public testing::TestWithParam<DirectionRow>
 };
 
 // The signs follow the medium: it cools and gives off heat, warms and takes heat in, or nothing happens;
-// a very long pipe brings it to the air temperature.
+// a very long pipe brings it to the air temperature. 1 kg/s of water in 25.4 mm under 20 mm, air 20 degC:
+//   80 degC over 100 m: 0.332587 K and 1390.215 W given off (worked out above);
+//   5 degC: lambda at 12.5 degC is 0.03625, layer 0.945773 / (6.28318 * 0.03625) = 4.152402, k = 1
+//     / 4.693194 = 0.213074 W/mK; (1 - e^-0.00509748) * -15 = -0.076268 K, 318.799 W taken in;
+//   20 degC: no difference, nothing changes;
+//   80 degC over 1000 km: e^-55.6 is nothing beside 1, so the full 60 K and 4180 * 60 = 250800 W.
 TEST_P(CalcTempDropDirection, SignsAndLimits)
 {
     const DirectionRow& r = GetParam();
@@ -195,27 +179,28 @@ TEST_P(CalcTempDropDirection, SignsAndLimits)
     in.length = r.length;
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
-    const double thetaM = text(r.medium).toDouble();
-    const Expected e = expected(20, thetaM, 1, 4180, pipeK(0.0254, 0.02, foamLambda(20, thetaM), 9),
-                                text(r.length).toDouble());
-    EXPECT_EQ(result(*form, 1), r.change ? text(r.change) : e.change);
-    EXPECT_EQ(result(*form, 2), e.heat);
+    EXPECT_EQ(result(*form, 1), text(r.change));
+    EXPECT_EQ(result(*form, 2), text(r.heat));
     const double change = parseNumber(result(*form, 1));
     const double heat = parseNumber(result(*form, 2));
-    if (thetaM < 20) {
+    if (text(r.medium).toDouble() < 20) {
         EXPECT_LT(change, 0);
         EXPECT_GT(heat, 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Media, CalcTempDropDirection,
-                         testing::Values(DirectionRow{"Cooling", "80", "100", nullptr},
-                                         DirectionRow{"Warming", "5", "100", nullptr},
-                                         DirectionRow{"SameTemperature", "20", "100", "0.00"},
-                                         DirectionRow{"VeryLongPipe", "80", "1000000", "60.00"}),
+                         testing::Values(DirectionRow{"Cooling", "80", "100", "0.33", "-1390.215"},
+                                         DirectionRow{"Warming", "5", "100", "-0.08", "318.799"},
+                                         DirectionRow{"SameTemperature", "20", "100", "0.00", "0.000"},
+                                         DirectionRow{"VeryLongPipe", "80", "1000000", "60.00",
+                                                      "-250800.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A bare pipe: no conductivity to speak of, and h is the program's for the bare pipe.
+// A bare pipe: no conductivity to speak of, and h is the program's for the bare pipe: steel at the
+// medium's 80 degC in air at 20 degC, 0.44 * 5.67e-8 * (353.15^2 + 293.15^2) * (353.15 + 293.15)
+// = 3.396528 of radiation and 1.25 * (60 / 0.0254)^0.25 = 8.714438 of convection, 12.110966 W/m2K. So
+// k = 12.110966 * 3.14159 * 0.0254 = 0.966411 W/mK and the change (1 - e^-0.02311989) * 60 = 1.371280 K.
 TEST(calculateTempDropPipe, BarePipe)
 {
     CalcFixture fx;
@@ -223,10 +208,10 @@ TEST(calculateTempDropPipe, BarePipe)
     in.thickness = "0";
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
-    const double h = fx.session.values.SurfaceCoeff;
+    EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
     EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
-    EXPECT_EQ(form->inputLines[9].ParaLineEditText(), fmt("#0.000", h));
-    EXPECT_EQ(result(*form, 1), expected(20, 80, 1, 4180, 0.0254 * h * 3.14159, 100).change);
+    EXPECT_EQ(form->inputLines[9].ParaLineEditText(), QStringLiteral("12.111"));
+    EXPECT_EQ(result(*form, 1), QStringLiteral("1.37"));
     // Unlike the heat-loss kinds, the thickness line keeps its text.
     EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("0"));
 }

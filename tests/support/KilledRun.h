@@ -19,4 +19,17 @@ struct KilledRun
 KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& program,
                                 const QStringList& arguments, const QString& fileName);
 
+// A program run with the rename refuser preloaded (tests/support/RefuseRename.cpp).
+struct RefusedRenameRun
+{
+    bool finished = false; // it ended by itself
+    int exitCode = -1;
+    bool refused = false; // it tried to rename a file onto the name, and was refused
+    QString err;          // its standard error
+};
+
+// Runs program with arguments; every rename onto a file named fileName (in any folder) fails.
+RefusedRenameRun runWithRenameRefused(const QString& refuserLibrary, const QString& program,
+                                      const QStringList& arguments, const QString& fileName);
+
 } // namespace tervo::test

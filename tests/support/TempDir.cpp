@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace tervo::test {
 
@@ -37,6 +40,29 @@ bool permissionsBind(const QString& folder)
     probe.close();
     probe.remove();
     return false;
+}
+
+FilesCannotGrow::FilesCannotGrow()
+{
+    rlimit limit = {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        throw std::runtime_error("cannot read the file-size limit");
+    m_limit = limit.rlim_cur;
+    m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        std::signal(SIGXFSZ, m_handler);
+        throw std::runtime_error("cannot set the file-size limit");
+    }
+}
+
+FilesCannotGrow::~FilesCannotGrow()
+{
+    rlimit limit = {};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = m_limit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_handler);
 }
 
 } // namespace tervo::test

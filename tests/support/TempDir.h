@@ -27,4 +27,20 @@ private:
 // an administrator from doing so, for whom tests of read-only folders have nothing to show.
 bool permissionsBind(const QString& folder);
 
+// While it lives, no file this process writes can grow beyond 0 bytes (the file-size limit is set to 0
+// and the signal that would end the process is ignored): writing a file fails for every user, an
+// administrator too, for whom read-only permissions do not bind.
+class FilesCannotGrow
+{
+public:
+    FilesCannotGrow();
+    ~FilesCannotGrow();
+    FilesCannotGrow(const FilesCannotGrow&) = delete;
+    FilesCannotGrow& operator=(const FilesCannotGrow&) = delete;
+
+private:
+    unsigned long long m_limit = 0;
+    void (*m_handler)(int) = nullptr;
+};
+
 } // namespace tervo::test
