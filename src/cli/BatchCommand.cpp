@@ -526,7 +526,9 @@ private:
             m_err << "tervo: " << m_inputName << ": " << m_input.errorString() << Qt::endl;
             return false;
         }
-        if (m_writeFailed || (m_outputFile && !m_outputFile->commit())) {
+        // The last rows may still be buffered: a failure to write them out (a full disk) must be seen
+        // before commit(), which would otherwise put the short file in the old one's place.
+        if (m_writeFailed || (m_outputFile && (!m_outputFile->flush() || !m_outputFile->commit()))) {
             m_err << "tervo: cannot write "
                   << (m_outputFile ? m_options.outputPath : QStringLiteral("the output")) << ": "
                   << (m_outputFile ? m_outputFile->errorString() : QStringLiteral("write error")) << Qt::endl;

@@ -76,7 +76,9 @@ void writePagePdf(const RecordingCanvas& page, const QString& fileName, const QS
         if (!painter.end())
             throw FileError(QStringLiteral("Cannot write file \"%1\".").arg(shownName));
     }
-    if (!file.commit())
+    // A failure to write out the buffered end of the file must be seen before commit(), which would
+    // otherwise put the short file in the old one's place.
+    if (!file.flush() || !file.commit())
         throw FileError(QStringLiteral("Cannot write file \"%1\". %2").arg(shownName, file.errorString()));
 }
 

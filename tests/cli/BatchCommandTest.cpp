@@ -314,6 +314,31 @@ TEST(BatchCommandTest, OutputFileAppearsWhenComplete)
     EXPECT_EQ(QString::fromUtf8(dir.read(QStringLiteral("out.csv"))), toStdout.out);
 }
 
+// A disk that takes no more bytes (here the file-size limit, which binds every user): the run fails and
+// says so, and the output of an earlier run is left whole rather than replaced by a short file.
+TEST(BatchCommandTest, AnOutputThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    // One row stays in the file's buffer until the end; two hundred fill it while the rows are written.
+    for (const int rows : {1, 200}) {
+        SCOPED_TRACE(rows);
+        TempDir dir;
+        const QString in = dir.write(QStringLiteral("in.csv"), mixedRows(rows));
+        const QByteArray earlier = "AmbientTemp;MediumTemp\n10;40\n";
+        const QString out = dir.write(QStringLiteral("out.csv"), earlier);
+        CommandRun run;
+        {
+            const FilesCannotGrow limit;
+            run = runTervo(
+                {QStringLiteral("batch"), QStringLiteral("heat-loss-pipe"), in, QStringLiteral("-o"), out});
+        }
+        EXPECT_NE(run.code, 0);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("tervo: cannot write ") + out)) << run.err.toStdString();
+        EXPECT_EQ(dir.read(QStringLiteral("out.csv")), earlier);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  QStringList({QStringLiteral("in.csv"), QStringLiteral("out.csv")}));
+    }
+}
+
 // Killed when the results are written and about to replace the output of an earlier run, the program
 // leaves that earlier output whole.
 TEST(BatchCommandTest, KilledBeforeRenameKeepsTheOldOutput)

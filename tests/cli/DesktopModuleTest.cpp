@@ -348,6 +348,25 @@ TEST(DesktopModuleTest, AReportThatCannotBeWrittenFailsTheRun)
                          .arg(pdf));
 }
 
+// A disk that takes no more bytes (the file-size limit, which binds every user and passes on to the
+// program): the run fails with the program's message, and an earlier report stays whole.
+TEST(DesktopModuleTest, AReportThatCannotBeWrittenOutLeavesTheEarlierOneWhole)
+{
+    TempDir dir;
+    const QByteArray earlier = "%PDF-1.4 an earlier report";
+    const QString pdf = dir.write(QStringLiteral("report.pdf"), earlier);
+    ProgramRun r;
+    {
+        const FilesCannotGrow limit;
+        r = runProgram(Executable, withData(HeatLossPipe + QStringList{QStringLiteral("--report"), pdf}));
+    }
+    EXPECT_TRUE(exitedWith(r, 1));
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("tervo: the report could not be written: ")))
+        << r.err.toStdString();
+    EXPECT_EQ(dir.read(QStringLiteral("report.pdf")), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
+}
+
 // Killed when the new report is complete and about to replace an earlier one, the program leaves the
 // earlier report whole; a run that ends replaces it.
 TEST(DesktopModuleTest, AReportReplacesAnEarlierOneOnlyWhenComplete)
