@@ -1,18 +1,21 @@
 // The product-size tables on arbitrary content, then look-ups with arbitrary numbers.
 //
-// Loading never crashes; a table that could be read is open afterwards, and every look-up answers with
-// a row's designation or the "see help" text, whatever number it is given: the table's own bounds and
-// their neighbours, zero, subnormals, huge numbers, infinities, NaN, and two numbers taken from the
-// input's last bytes.
+// Loading never crashes; a table that could be read is open afterwards (a file with NUL bytes that is not
+// UTF-16 text is refused), and every look-up answers with a row's designation or the "see help" text,
+// whatever number it is given: the table's own bounds and their neighbours, zero, subnormals, huge
+// numbers, infinities, NaN, and two numbers taken from the input's last bytes.
 
 #include "FuzzSupport.h"
 #include "SilentUserInterface.h"
 
 #include "config/DataLocation.h"
+#include "config/IniFile.h"
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
+#include "util/Errors.h"
 
 #include <QSet>
+#include <QStringConverter>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,17 @@ std::vector<double> around(std::initializer_list<double> bounds)
     return values;
 }
 
+// Text without a byte order mark: no NUL bytes, or those of UTF-16.
+bool isText(const QByteArray& bytes)
+{
+    try {
+        IniFile::unmarkedUtf16(bytes);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 QSet<QString> answersOf(const ProductTable& table)
 {
     QSet<QString> answers{tx(txtSeeHelp)};
@@ -84,7 +98,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ProductTables tables;
     tables.LoadPipeProductTable(location, ui);
     tables.LoadSheetProductTable(location, ui);
-    // The files exist and can be read, so both tables are open, however bad their rows.
+    // A file with NUL bytes that is not UTF-16 text is refused as a whole, with a message for each table.
+    if (!QStringConverter::encodingForData(bytes) && !isText(bytes)) {
+        TERVO_FUZZ_CHECK(!tables.PipeProductTable && !tables.SheetProductTable, {});
+        TERVO_FUZZ_CHECK(ui.messages == 2, QString::number(ui.messages));
+        return 0;
+    }
+    // Otherwise the files exist and can be read, so both tables are open, however bad their rows.
     TERVO_FUZZ_CHECK(tables.PipeProductTable && tables.SheetProductTable, {});
     TERVO_FUZZ_CHECK(tables.PipeProductTable->count() == tables.SheetProductTable->count(), {});
 
