@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLatin1StringView>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -51,6 +52,17 @@ QByteArray readScratchFile(const QString& name)
     if (!file.open(QIODevice::ReadOnly))
         fail("cannot read a scratch file", file.fileName());
     return file.readAll();
+}
+
+QString shippedDataDirectory()
+{
+    return QStringLiteral(TERVO_FUZZ_DATA_DIR);
+}
+
+bool holdsInfinityOrNan(const QString& text)
+{
+    return text.contains(QLatin1StringView("inf"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1StringView("nan"), Qt::CaseInsensitive);
 }
 
 void fail(const char* what, const QString& detail)

@@ -16,6 +16,13 @@ QString scratchDirectory();
 QString writeScratchFile(const QString& name, const QByteArray& bytes);
 QByteArray readScratchFile(const QString& name);
 
+// The data folder of the source tree (tervo.dat and the product tables as shipped).
+QString shippedDataDirectory();
+
+// Whether text holds "inf" or "nan" in any case: what an infinity or NaN that reached the output looks
+// like, whatever formatted it.
+bool holdsInfinityOrNan(const QString& text);
+
 inline QByteArray bytesOf(const uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -23,7 +23,7 @@ parallel=${TERVO_FUZZ_PARALLEL:-2}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-    targets=(number_fuzzer config_fuzzer skinindex_fuzzer tolerance_fuzzer batchcsv_fuzzer)
+    targets=(number_fuzzer config_fuzzer skinindex_fuzzer tolerance_fuzzer batchcsv_fuzzer args_fuzzer batchrow_fuzzer)
 fi
 
 declare -A dictionary=(
@@ -32,6 +32,8 @@ declare -A dictionary=(
     [skinindex_fuzzer]=ini.dict
     [tolerance_fuzzer]=tolerance.dict
     [batchcsv_fuzzer]=csv.dict
+    [args_fuzzer]=args.dict
+    [batchrow_fuzzer]=batchrow.dict
 )
 
 CC=${CC:-clang} CXX=${CXX:-clang++} cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
