@@ -8,8 +8,11 @@ namespace tervo::test {
 
 namespace {
 
-// The environment of a program run with library preloaded, which reads its target from variable.
-QProcessEnvironment preloading(const QString& library, const QString& variable, const QString& fileName)
+// Runs program to its end with library preloaded, which reads the file name it acts on from variable.
+// False, with the reason in err, when the program did not start or did not end; else err is its
+// standard error.
+bool runPreloaded(QProcess& process, const QString& library, const QString& variable, const QString& fileName,
+                  const QString& program, const QStringList& arguments, QString& err)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), library);
@@ -19,7 +22,17 @@ QProcessEnvironment preloading(const QString& library, const QString& variable, 
     const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), (asan.isEmpty() ? QString() : asan + u':') +
                                                            QStringLiteral("verify_asan_link_order=0"));
-    return environment;
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        err = QStringLiteral("did not run to its end: ") + process.errorString();
+        return false;
+    }
+    err = QString::fromUtf8(process.readAllStandardError());
+    return true;
 }
 
 } // namespace
@@ -28,18 +41,10 @@ KilledRun runKilledBeforeRename(const QString& killerLibrary, const QString& pro
                                 const QStringList& arguments, const QString& fileName)
 {
     QProcess process;
-    process.setProcessEnvironment(
-        preloading(killerLibrary, QStringLiteral("TERVO_KILL_BEFORE_RENAME"), fileName));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
     KilledRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("did not run to its end: ") + process.errorString();
+    if (!runPreloaded(process, killerLibrary, QStringLiteral("TERVO_KILL_BEFORE_RENAME"), fileName, program,
+                      arguments, run.err))
         return run;
-    }
-    run.err = QString::fromUtf8(process.readAllStandardError());
     run.killed = process.exitStatus() == QProcess::CrashExit;
     static const QRegularExpression said(
         QStringLiteral("^killed before renaming (.*) \\((-?\\d+) bytes\\) onto "),
@@ -56,18 +61,10 @@ RefusedRenameRun runWithRenameRefused(const QString& refuserLibrary, const QStri
                                       const QStringList& arguments, const QString& fileName)
 {
     QProcess process;
-    process.setProcessEnvironment(
-        preloading(refuserLibrary, QStringLiteral("TERVO_REFUSE_RENAME"), fileName));
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments);
     RefusedRenameRun run;
-    if (!process.waitForStarted() || !process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        run.err = QStringLiteral("did not run to its end: ") + process.errorString();
+    if (!runPreloaded(process, refuserLibrary, QStringLiteral("TERVO_REFUSE_RENAME"), fileName, program,
+                      arguments, run.err))
         return run;
-    }
-    run.err = QString::fromUtf8(process.readAllStandardError());
     run.finished = process.exitStatus() == QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.refused = run.err.contains(QStringLiteral("refused renaming "));
