@@ -7,6 +7,8 @@
 //   killed before renaming <from> (<size> bytes) onto <to>
 // so that the test knows the program really got that far and how much it had written.
 
+#include "PreloadedRename.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,13 +21,11 @@
 
 namespace {
 
+using tervo::test::preload::next;
+
 bool targeted(const char* to)
 {
-    const char* name = std::getenv("TERVO_KILL_BEFORE_RENAME");
-    if (!name || !*name || !to)
-        return false;
-    const char* slash = std::strrchr(to, '/');
-    return std::strcmp(slash ? slash + 1 : to, name) == 0;
+    return tervo::test::preload::targeted("TERVO_KILL_BEFORE_RENAME", to);
 }
 
 [[noreturn]] void die(int fromDirectory, const char* from, const char* to)
@@ -37,11 +37,6 @@ bool targeted(const char* to)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
     ::kill(::getpid(), SIGKILL);
     std::abort();
-}
-
-template <typename Function> Function next(const char* name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
 } // namespace

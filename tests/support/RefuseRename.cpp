@@ -6,24 +6,22 @@
 // It writes one line to standard error for every rename it refuses:
 //   refused renaming <from> onto <to>
 
+#include "PreloadedRename.h"
+
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
 
+using tervo::test::preload::next;
+
 bool targeted(const char* to)
 {
-    const char* name = std::getenv("TERVO_REFUSE_RENAME");
-    if (!name || !*name || !to)
-        return false;
-    const char* slash = std::strrchr(to, '/');
-    return std::strcmp(slash ? slash + 1 : to, name) == 0;
+    return tervo::test::preload::targeted("TERVO_REFUSE_RENAME", to);
 }
 
 int refuse(const char* from, const char* to)
@@ -32,11 +30,6 @@ int refuse(const char* from, const char* to)
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
     errno = EACCES;
     return -1;
-}
-
-template <typename Function> Function next(const char* name)
-{
-    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
 } // namespace
