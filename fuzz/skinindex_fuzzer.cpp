@@ -1,4 +1,4 @@
-// SaveSkinIndex on an arbitrary configuration file.
+// SaveChoices on an arbitrary configuration file.
 //
 // What "the file changes only in the SkinIndex value" means, in terms of the file's lines (a line is its
 // bytes up to a line feed, the line break being LF or CR LF in the file's code units; the byte-order
@@ -277,7 +277,7 @@ QByteArray saveAndCheck(const QByteArray& before, std::optional<IniFile::Encodin
     config.ConfigFile = path;
     config.SkinIndex = skinIndex;
     fuzz::SilentUserInterface ui;
-    TERVO_FUZZ_CHECK(config.SaveSkinIndex(ui), path);
+    TERVO_FUZZ_CHECK(config.SaveChoices(ui), path);
     TERVO_FUZZ_CHECK(ui.messages == 0, QString::number(ui.messages));
 
     const QByteArray after = fuzz::readScratchFile(ConfigName);
@@ -309,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             config.ConfigFile = path;
             config.SkinIndex = first;
             fuzz::SilentUserInterface ui;
-            TERVO_FUZZ_CHECK(!config.SaveSkinIndex(ui), hex(original));
+            TERVO_FUZZ_CHECK(!config.SaveChoices(ui), hex(original));
             TERVO_FUZZ_CHECK(ui.messages == 1, QString::number(ui.messages));
             TERVO_FUZZ_CHECK(fuzz::readScratchFile(ConfigName) == original, hex(original));
             return 0;

@@ -22,6 +22,8 @@ namespace {
 
 const QString GlobalSection = QStringLiteral("Global");
 const QString SkinIndexKey = QStringLiteral("SkinIndex");
+const QString LanguageKey = QStringLiteral("Language");
+const QString UnitsKey = QStringLiteral("Units");
 const QString PreferredFont = QStringLiteral("Arial Unicode MS");
 
 constexpr double NoCladdingEmissivity = 0.93;
@@ -127,7 +129,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
     UserFile = location.userFile;
     SteelEmissivity = 0.0;
 
-    // A user's file that cannot be read is left out, and left alone: SaveSkinIndex will not replace
+    // A user's file that cannot be read is left out, and left alone: SaveChoices will not replace
     // it either, as it cannot read it.
     std::optional<IniFile> user;
     if (!UserFile.isEmpty() && QFileInfo::exists(UserFile)) {
@@ -206,9 +208,12 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
     }
     // The skin is written back at exit, so it is read even when an entry stopped the load: a broken
     // material must not also cost the user the stored skin.
-    if (file)
-        SkinIndex =
-            integerOr0(LayeredIni(*file, userIni).value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
+    if (file) {
+        const LayeredIni choices(*file, userIni);
+        SkinIndex = integerOr0(choices.value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
+        Language = choices.value(GlobalSection, LanguageKey, QString()).trimmed();
+        Units = choices.value(GlobalSection, UnitsKey, QString()).trimmed();
+    }
 
     MaterialNames.append(tx(txtConductivity));
     Materials.append(MaterialRecord{MaterialRecord::UserDefinedMarker, MaterialRecord::UserDefinedMarker,
@@ -220,7 +225,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
         SteelEmissivity = DefaultSteelEmissivity;
 }
 
-bool Configuration::SaveSkinIndex(MessageSink& ui) const
+bool Configuration::SaveChoices(MessageSink& ui) const
 {
     const QString& target = UserFile.isEmpty() ? ConfigFile : UserFile;
     try {
@@ -228,12 +233,21 @@ bool Configuration::SaveSkinIndex(MessageSink& ui) const
         // shipped file's encoding, for the user to edit.
         const bool firstWrite = target != ConfigFile && !QFileInfo::exists(target);
         IniFile ini = IniFile::readFile(firstWrite ? ConfigFile : target);
-        const QString value = QString::number(SkinIndex);
+        // A choice the user never made (an empty code) is not written, so that the program keeps
+        // following the system's language.
+        const std::pair<const QString&, QString> choices[] = {
+            {SkinIndexKey, QString::number(SkinIndex)}, {LanguageKey, Language}, {UnitsKey, Units}};
+        bool changed = false;
+        for (const auto& [key, value] : choices) {
+            if (value.isEmpty() || ini.find(GlobalSection, key) == value)
+                continue;
+            ini.setValue(GlobalSection, key, value);
+            changed = true;
+        }
         // Leaving an unchanged file alone spares a read-only installation an error at every exit, and
         // a user who changed nothing a file of their own.
-        if (ini.find(GlobalSection, SkinIndexKey) == value)
+        if (!changed)
             return true;
-        ini.setValue(GlobalSection, SkinIndexKey, value);
         if (firstWrite)
             createFolderOf(target);
         ini.writeFile(target);

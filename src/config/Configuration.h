@@ -40,7 +40,8 @@ struct MediumRecord
 
 // The reference data and settings read from the configuration file. The name lists and the record
 // lists are index-aligned: position i of MaterialNames and of Materials describe the same material.
-// Loaded once at start-up and read-only afterwards, apart from SkinIndex.
+// Loaded once at start-up and read-only afterwards, apart from the user's choices (SkinIndex, Language,
+// Units).
 class Configuration
 {
 public:
@@ -62,11 +63,15 @@ public:
     bool ShowSurfaceTemp = false;
     QString HelpFileDir = QStringLiteral("HELP");
     int SkinIndex = 0;
+    // The interface language ("ru", "en") and the units ("metric", "us") the user chose, as stored;
+    // empty when the file holds no choice.
+    QString Language;
+    QString Units;
 
     // The configuration file LoadConfiguration read.
     QString ConfigFile;
     // The user's own configuration (DataLocation::userFile), read over ConfigFile key by key and written
-    // instead of it; empty when SaveSkinIndex writes ConfigFile itself.
+    // instead of it; empty when SaveChoices writes ConfigFile itself.
     QString UserFile;
 
     // Asks whether a screen font is installed. The desktop program supplies the font list; without
@@ -80,11 +85,11 @@ public:
     void LoadConfiguration(const DataLocation& location, MessageSink& ui,
                            const FontQuery& fontInstalled = {});
 
-    // Writes SkinIndex into [Global] of the user's file, or of ConfigFile when there is none, changing
-    // nothing else in the file. A user's file that does not exist yet starts as a copy of ConfigFile
-    // (its folder is created). Returns false (after telling the user) when the file could not be
-    // written; the file on disk is then as it was.
-    bool SaveSkinIndex(MessageSink& ui) const;
+    // Writes SkinIndex, and Language and Units when they are chosen, into [Global] of the user's file, or of
+    // ConfigFile when there is none, changing nothing else in the file. A user's file that does not exist yet
+    // starts as a copy of ConfigFile (its folder is created). Returns false (after telling the user) when the
+    // file could not be written; the file on disk is then as it was.
+    bool SaveChoices(MessageSink& ui) const;
 };
 
 } // namespace tervo

@@ -1,5 +1,7 @@
 #include "config/TextTable.h"
 
+#include "config/ShippedText.h"
+
 #include <QLatin1String>
 
 #include <array>
@@ -8,13 +10,6 @@
 namespace tervo {
 namespace {
 
-struct ShippedText
-{
-    TextId id;
-    const char* name;
-    std::u16string_view text;
-};
-
 // One line per entry, in index order: the identifier and its shipped text side by side, so that a
 // translator can work through the table from top to bottom. Entries that no window uses keep their
 // place (the index is part of the interface); "txtBlankNNN" entries are empty on purpose.
@@ -22,9 +17,7 @@ struct ShippedText
 // A few texts deliberately begin or end with a blank: they are glued to another entry (a unit after a
 // heading, a suffix after a label) or are shipped that way (txtAmbientTemp).
 // clang-format off
-#define TERVO_TEXT(id, text) ShippedText{id, #id, text}
-
-constexpr std::array<ShippedText, TextCount> kShipped{{
+constexpr ShippedTable kShipped{{
     /*   0 */ TERVO_TEXT(txtTitleHeatLossPipe, u"Теплопотери трубопровода"),
     /*   1 */ TERVO_TEXT(txtTitleTempDropPipe, u"Изменение температуры среды в трубопроводе"),
     /*   2 */ TERVO_TEXT(txtTitleSurfaceTempPipe, u"Температура поверхности трубопровода"),
@@ -433,39 +426,56 @@ constexpr std::array<ShippedText, TextCount> kShipped{{
     /* 304 */ TERVO_TEXT(txtSavePdf, u"Сохранить PDF"),
     /* 305 */ TERVO_TEXT(txtErrLineNotANumberFmt, u"Ошибка вычисления! Поле «%1»: «%2» — не число."),
     /* 306 */ TERVO_TEXT(txtErrOpenDocumentFmt, u"Не удалось открыть «%1»."),
+    /* 307 */ TERVO_TEXT(txtMenuLanguage, u"Language / Язык"),
+    /* 308 */ TERVO_TEXT(txtLanguageRussian, u"Русский"),
+    /* 309 */ TERVO_TEXT(txtLanguageEnglish, u"English"),
+    /* 310 */ TERVO_TEXT(txtMenuUnits, u"Единицы"),
+    /* 311 */ TERVO_TEXT(txtUnitsMetric, u"Метрические (°C, мм, Вт)"),
+    /* 312 */ TERVO_TEXT(txtUnitsUs, u"Американские (°F, дюймы, Btu)"),
+    /* 313 */ TERVO_TEXT(txtPricePerKwh, u"Цена энергии за кВт·ч"),
+    /* 314 */ TERVO_TEXT(txtPricePerMmbtu, u"Цена энергии за MMBtu"),
+    /* 315 */ TERVO_TEXT(txtCostPerMmbtu, u"Стоимость энергии за 1 MMBtu"),
+    /* 316 */ TERVO_TEXT(txtNpsOwnDiameter, u"другой диаметр"),
 }};
-
-#undef TERVO_TEXT
 // clang-format on
 
-// A missing or misplaced line would silently shift every later text onto the wrong entry.
-constexpr bool inIndexOrder()
-{
-    for (int i = 0; i < TextCount; ++i) {
-        if (kShipped[i].id != i || kShipped[i].name == nullptr)
-            return false;
-    }
-    return true;
-}
-static_assert(inIndexOrder(), "text table lines must be complete and in index order");
+static_assert(inIndexOrder(kShipped), "text table lines must be complete and in index order");
 
-QString shippedText(int index)
+const ShippedTable& shippedTable(Language language)
+{
+    return language == Language::English ? englishTexts() : kShipped;
+}
+
+QString textOf(const ShippedTable& table, int index)
 {
     // The literals live for the whole run, so the strings can point at them instead of copying.
-    const std::u16string_view text = kShipped[index].text;
+    const std::u16string_view text = table[index].text;
     return QString::fromRawData(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
 }
 
 using TextArray = std::array<QString, TextCount>;
 
-// Filled on first use; the initialisation of a function-local static is thread-safe, and nothing but
-// setText() writes to it afterwards.
-TextArray& texts()
+struct CurrentTable
 {
-    static TextArray table = [] {
-        TextArray filled;
+    Language language = Language::Russian;
+    TextArray texts;
+
+    void fill(Language chosen)
+    {
+        language = chosen;
+        const ShippedTable& table = shippedTable(chosen);
         for (int i = 0; i < TextCount; ++i)
-            filled[i] = shippedText(i);
+            texts[i] = textOf(table, i);
+    }
+};
+
+// Filled on first use; the initialisation of a function-local static is thread-safe. Only
+// setLanguage() and setText() write to it afterwards, before any calculation thread starts.
+CurrentTable& current()
+{
+    static CurrentTable table = [] {
+        CurrentTable filled;
+        filled.fill(Language::Russian);
         return filled;
     }();
     return table;
@@ -481,7 +491,12 @@ bool isValid(TextId id)
 const QString& tx(TextId id)
 {
     static const QString empty;
-    return isValid(id) ? texts()[id] : empty;
+    return isValid(id) ? current().texts[id] : empty;
+}
+
+QString shippedText(Language language, TextId id)
+{
+    return isValid(id) ? textOf(shippedTable(language), id) : QString();
 }
 
 const char* textName(TextId id)
@@ -501,14 +516,37 @@ std::optional<TextId> textIdByName(QStringView name)
 void setText(TextId id, const QString& text)
 {
     if (isValid(id))
-        texts()[id] = text;
+        current().texts[id] = text;
 }
 
 void resetTexts()
 {
-    TextArray& table = texts();
-    for (int i = 0; i < TextCount; ++i)
-        table[i] = shippedText(i);
+    current().fill(current().language);
+}
+
+Language language()
+{
+    return current().language;
+}
+
+void setLanguage(Language language)
+{
+    current().fill(language);
+}
+
+QString languageCode(Language language)
+{
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+std::optional<Language> languageOfCode(QStringView code)
+{
+    const QStringView trimmed = code.trimmed();
+    if (trimmed.compare(u"ru", Qt::CaseInsensitive) == 0)
+        return Language::Russian;
+    if (trimmed.compare(u"en", Qt::CaseInsensitive) == 0)
+        return Language::English;
+    return std::nullopt;
 }
 
 } // namespace tervo

@@ -319,12 +319,41 @@ enum TextId : int
     txtSavePdf = 304,
     txtErrLineNotANumberFmt = 305,
     txtErrOpenDocumentFmt = 306,
+    txtMenuLanguage = 307,
+    txtLanguageRussian = 308,
+    txtLanguageEnglish = 309,
+    txtMenuUnits = 310,
+    txtUnitsMetric = 311,
+    txtUnitsUs = 312,
+    txtPricePerKwh = 313,
+    txtPricePerMmbtu = 314,
+    txtCostPerMmbtu = 315,
+    txtNpsOwnDiameter = 316,
 };
 
-inline constexpr int TextCount = 307;
+inline constexpr int TextCount = 317;
+
+// The languages the program speaks. Russian is the table every other one is translated from.
+enum class Language
+{
+    Russian,
+    English,
+};
+
+// The language of the texts tx() gives; Russian until setLanguage() chooses another.
+Language language();
+// Switches every entry to the shipped text of language, dropping texts replaced by setText(). Called
+// before any calculation thread starts: tx() is read without a lock.
+void setLanguage(Language language);
+// "ru" and "en", as stored in the configuration and given on the command line.
+QString languageCode(Language language);
+// The language of a code, ignoring case and surrounding blanks; nothing for an unknown code.
+std::optional<Language> languageOfCode(QStringView code);
 
 // The entry's current text.
 const QString& tx(TextId id);
+// The entry's text as shipped in language, whatever language is current.
+QString shippedText(Language language, TextId id);
 
 // The entry's identifier as written in code, for example "txtMsgSelectMaterial".
 const char* textName(TextId id);
@@ -333,7 +362,7 @@ std::optional<TextId> textIdByName(QStringView name);
 // Replaces the text of one entry. The table is filled once at start-up and read-only afterwards; only
 // tests (checking that every caption comes from the table) replace texts.
 void setText(TextId id, const QString& text);
-// Puts every entry back to the shipped text.
+// Puts every entry back to the shipped text of the current language.
 void resetTexts();
 
 } // namespace tervo

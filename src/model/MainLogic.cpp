@@ -154,7 +154,7 @@ bool MainLogic::confirmClose()
 
 void MainLogic::shutDown()
 {
-    config.SaveSkinIndex(ui);
+    config.SaveChoices(ui);
 }
 
 } // namespace tervo

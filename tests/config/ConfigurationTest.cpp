@@ -405,7 +405,7 @@ TEST_F(ConfigurationFixture, RefusesAFileWithNulBytesThatIsNotText)
 
     ui.messages.clear();
     config.SkinIndex = 2;
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), bytes);
 }
 
@@ -453,7 +453,7 @@ TEST_P(AbortedLoad, KeepsWhatWasReadAndTheBuiltIns)
     EXPECT_TRUE(config.HelpFilePaths.isEmpty());
     EXPECT_EQ(config.SkinIndex, 3);
     const QByteArray before = dir.read(QStringLiteral("tervo.dat"));
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), before);
 }
 
@@ -529,7 +529,7 @@ TEST_F(ConfigurationFixture, UnreadableFileIsReportedAndGivesBuiltIns)
     EXPECT_EQ(config.SteelEmissivity, 0.7);
 }
 
-// ---- SaveSkinIndex ----------------------------------------------------------------------------------
+// ---- SaveChoices ----------------------------------------------------------------------------------
 
 struct SaveCase
 {
@@ -543,16 +543,16 @@ void PrintTo(const SaveCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class SaveSkinIndex : public ConfigurationFixture, public testing::WithParamInterface<SaveCase>
+class SaveChoices : public ConfigurationFixture, public testing::WithParamInterface<SaveCase>
 {
 };
 
-TEST_P(SaveSkinIndex, ChangesNoOtherByte)
+TEST_P(SaveChoices, ChangesNoOtherByte)
 {
     load(GetParam().before);
     ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
     config.SkinIndex = 3;
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), GetParam().after);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
@@ -570,7 +570,7 @@ const QString Utf16After = QStringLiteral("; Настройки\r\n[Global]\r\nF
                                           "3\r\n[Material]\r\nMat1=Минвата;0,04;0;-50;250;0\r\n");
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, SaveSkinIndex,
+    Rows, SaveChoices,
     testing::Values(
         SaveCase{"Utf8BomCrLf",
                  "\xEF\xBB\xBF; c\r\n[global]\r\nFontName = Tahoma \r\nskinindex =  1 "
@@ -590,16 +590,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "[Material]\r\nMat1=A;0,04;0;-50;250;0\r\n[Global]\r\nSkinIndex=3"}),
     [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ConfigurationFixture, SaveSkinIndexCreatesAMissingFile)
+TEST_F(ConfigurationFixture, SaveChoicesCreatesAMissingFile)
 {
     config.LoadConfiguration(location(), ui);
     config.SkinIndex = 2;
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_EQ(dir.read(QStringLiteral("tervo.dat")), QByteArray("[Global]\r\nSkinIndex=2\r\n"));
 }
 
-class SaveSkinIndexFailure : public ConfigurationFixture
+class SaveChoicesFailure : public ConfigurationFixture
 {
 protected:
     const QByteArray original = QByteArrayLiteral("[Global]\r\nSkinIndex=1\r\n");
@@ -612,7 +612,7 @@ protected:
 
     void expectFailureLeavesTheFileWhole(const QString& folder)
     {
-        EXPECT_FALSE(config.SaveSkinIndex(ui));
+        EXPECT_FALSE(config.SaveChoices(ui));
         expectReportedAndTheFileWhole(folder);
     }
 
@@ -632,7 +632,7 @@ protected:
     }
 };
 
-TEST_F(SaveSkinIndexFailure, ReadOnlyFolder)
+TEST_F(SaveChoicesFailure, ReadOnlyFolder)
 {
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     if (!test::permissionsBind(dir.path())) {
@@ -642,7 +642,7 @@ TEST_F(SaveSkinIndexFailure, ReadOnlyFolder)
     expectFailureLeavesTheFileWhole(dir.path());
 }
 
-TEST_F(SaveSkinIndexFailure, ReadOnlyFile)
+TEST_F(SaveChoicesFailure, ReadOnlyFile)
 {
     QFile::setPermissions(config.ConfigFile, QFile::ReadOwner);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -657,16 +657,16 @@ TEST_F(SaveSkinIndexFailure, ReadOnlyFile)
 
 // The same failures for every user, an administrator too: the new file cannot be written, or it cannot
 // take the old one's place.
-TEST_F(SaveSkinIndexFailure, NewFileCannotBeWritten)
+TEST_F(SaveChoicesFailure, NewFileCannotBeWritten)
 {
     {
         const test::FilesCannotGrow limit;
-        EXPECT_FALSE(config.SaveSkinIndex(ui));
+        EXPECT_FALSE(config.SaveChoices(ui));
     }
     expectReportedAndTheFileWhole(dir.path());
 }
 
-TEST_F(SaveSkinIndexFailure, OldFileCannotBeReplaced)
+TEST_F(SaveChoicesFailure, OldFileCannotBeReplaced)
 {
     // As the desktop program saves at exit, in a program of its own so that the refusal touches nothing
     // else.
@@ -685,24 +685,24 @@ TEST_F(SaveSkinIndexFailure, OldFileCannotBeReplaced)
               QStringList{QStringLiteral("tervo.dat")});
 }
 
-TEST_F(SaveSkinIndexFailure, MissingFolder)
+TEST_F(SaveChoicesFailure, MissingFolder)
 {
     config.ConfigFile = dir.filePath(QStringLiteral("gone/tervo.dat"));
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
     EXPECT_GT(ui.messages[0].text.size(), tx(txtErrReadIni).size());
     EXPECT_FALSE(QFile::exists(config.ConfigFile));
 }
 
-TEST_F(ConfigurationFixture, SaveSkinIndexLeavesAnUnchangedFileAlone)
+TEST_F(ConfigurationFixture, SaveChoicesLeavesAnUnchangedFileAlone)
 {
     // Not even rewritten with the same bytes: an installation folder the user may not write to must
     // not cost an error at every exit.
     load("[Global]\nSkinIndex=1\n");
     struct stat before = {};
     ASSERT_EQ(stat(QFile::encodeName(configPath()).constData(), &before), 0);
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     struct stat after = {};
     ASSERT_EQ(stat(QFile::encodeName(configPath()).constData(), &after), 0);

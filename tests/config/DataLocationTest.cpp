@@ -299,7 +299,7 @@ TEST_F(UserFile, FirstWriteCopiesTheShippedFile)
 {
     load();
     config.SkinIndex = 3;
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
 
     QByteArray expected = Shipped;
@@ -318,7 +318,7 @@ TEST_F(UserFile, FirstWriteCopiesTheShippedFile)
 TEST_F(UserFile, UnchangedSkinWritesNothing)
 {
     load();
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("config"))));
     expectShippedUntouched();
@@ -331,7 +331,7 @@ TEST_F(UserFile, LaterWritesEditTheUserFileAlone)
     load();
     EXPECT_EQ(config.FontName, QStringLiteral("Mine"));
     config.SkinIndex = 0;
-    EXPECT_TRUE(config.SaveSkinIndex(ui));
+    EXPECT_TRUE(config.SaveChoices(ui));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(readFile(userFile()), QByteArray("[Global]\nSkinIndex=0\nFontName=Mine\n"));
     expectShippedUntouched();
@@ -344,7 +344,7 @@ TEST_F(UserFile, FolderThatCannotBeMadeIsReportedAndLosesNothing)
     const QString blocker = home.write(QStringLiteral("config"), "not a folder");
     load();
     config.SkinIndex = 2;
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
     EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
@@ -365,7 +365,7 @@ TEST_F(UserFile, UnreadableIsReportedLeftOutAndLeftAlone)
 
     ui.messages.clear();
     config.SkinIndex = 2;
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_TRUE(ui.messages[0].text.startsWith(tx(txtErrReadIni)));
     EXPECT_TRUE(QFileInfo(userFile()).isDir());
@@ -385,11 +385,11 @@ TEST_F(UserFile, ReadOnlyFileOrFolderIsReportedAndLosesNothing)
         QFile::setPermissions(userFolder(), WritableFolder);
         GTEST_SKIP() << "file permissions do not bind this user";
     }
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     QFile::setPermissions(userFolder(), WritableFolder);
 
     QFile::setPermissions(userFile(), QFile::ReadOwner);
-    EXPECT_FALSE(config.SaveSkinIndex(ui));
+    EXPECT_FALSE(config.SaveChoices(ui));
     QFile::setPermissions(userFile(), QFile::ReadOwner | QFile::WriteOwner);
 
     ASSERT_EQ(ui.messages.size(), 2);
@@ -413,7 +413,7 @@ TEST_F(UserFile, NewFileThatCannotBeWrittenIsReportedAndLosesNothing)
     config.SkinIndex = 2;
     {
         const test::FilesCannotGrow limit;
-        EXPECT_FALSE(config.SaveSkinIndex(ui));
+        EXPECT_FALSE(config.SaveChoices(ui));
     }
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
@@ -465,7 +465,7 @@ TEST(InstalledProgram, SavesTheSkinForTheUserAndReadsItBack)
     first.LoadConfiguration(DataLocation::resolve(executable), ui);
     EXPECT_EQ(first.SkinIndex, 1);
     first.SkinIndex = 2;
-    EXPECT_TRUE(first.SaveSkinIndex(ui));
+    EXPECT_TRUE(first.SaveChoices(ui));
 
     Configuration second;
     second.LoadConfiguration(DataLocation::resolve(executable), ui);

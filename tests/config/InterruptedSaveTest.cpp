@@ -16,7 +16,7 @@ namespace {
 // The skin is saved at every exit of the desktop program. Killed after writing the new configuration and
 // before it replaces the old one, the program leaves the shipped configuration whole; run again, it
 // saves.
-TEST(InterruptedSave, SaveSkinIndexKilledBeforeRenameLeavesTheConfigurationWhole)
+TEST(InterruptedSave, SaveChoicesKilledBeforeRenameLeavesTheConfigurationWhole)
 {
     SampleDataFolder data(QStringLiteral(TERVO_SOURCE_DATA_DIR));
     data.setConfigValue(QStringLiteral("SkinIndex"), QStringLiteral("1"));

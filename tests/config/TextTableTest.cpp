@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 307);
+    EXPECT_EQ(TextCount, 317);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));
@@ -176,7 +176,9 @@ TEST(TextTable, IsRussianExceptTheLatinEntries)
                           txtMsgEfficiencyRange,
                           txtInfoCo2,
                           txtNoCo2Value,
-                          txtUnitKelvin};
+                          txtUnitKelvin,
+                          txtMenuLanguage,
+                          txtLanguageEnglish};
     for (int i = 0; i < TextCount; ++i) {
         const QString& text = tx(TextId(i));
         if (text.isEmpty())

@@ -23,5 +23,5 @@ int main(int argc, char* argv[])
     config.LoadConfiguration(
         tervo::DataLocation{arguments[1], QStringLiteral("tervo"), arguments.value(3, QString())}, ui);
     config.SkinIndex = arguments[2].toInt();
-    return config.SaveSkinIndex(ui) ? 0 : 1;
+    return config.SaveChoices(ui) ? 0 : 1;
 }
