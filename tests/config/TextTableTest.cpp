@@ -177,7 +177,6 @@ TEST(TextTable, IsRussianExceptTheLatinEntries)
                           txtInfoCo2,
                           txtNoCo2Value,
                           txtUnitKelvin,
-                          txtMenuLanguage,
                           txtLanguageEnglish};
     for (int i = 0; i < TextCount; ++i) {
         const QString& text = tx(TextId(i));
