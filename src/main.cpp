@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/DesktopModule.h"
 #include "config/DataLocation.h"
+#include "model/RunChoices.h"
 #include "util/NumberText.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,7 @@ void explainMissingModule(const tervo::DesktopModule& module)
 int main(int argc, char** argv)
 {
     tervo::DataLocation location;
+    tervo::RunChoices choices;
     bool showSplash = true;
     {
         // The command modes need no display; they keep to a core application, except that a report
@@ -77,6 +79,7 @@ int main(int argc, char** argv)
             return *code;
         location = tervo::DataLocation::resolve(commandLine.executable(), commandLine.configDirectory());
         showSplash = !commandLine.noSplash();
+        choices = commandLine.runChoices();
     }
 
     if (!displayConfigured()) {
@@ -88,5 +91,5 @@ int main(int argc, char** argv)
         explainMissingModule(desktop);
         return tervo::DesktopModuleMissingExitCode;
     }
-    return desktop.runDesktop(location, showSplash, argc, argv);
+    return desktop.runDesktop(location, showSplash, choices, argc, argv);
 }

@@ -488,7 +488,7 @@ private:
     // until the input ends or the output cannot be written.
     RowCounts calculateRows(Sink& sink)
     {
-        const CalcRunner runner(m_config, m_tables, m_options.kind, m_columns);
+        const CalcRunner runner(m_config, m_tables, m_options.kind, m_columns, m_options.units);
         const int workers = std::max(1, m_options.threads);
         ProgressBar progress(m_err, m_options.progress, m_fromStdin ? -1 : m_input.size());
         ChunkFlow flow(*m_reader, sink, progress, workers);
@@ -621,7 +621,8 @@ int runBatchCommand(BatchRequest request, const DataLocation& location, QTextStr
     request.options.progress = progressWanted(err, !request.options.outputPath.isEmpty());
     const SeparatorScope separators(request.decimal);
     ProgramData data;
-    data.load(location, err);
+    data.load(location, request.choices, err);
+    request.options.units = data.units;
     return runBatch(data.config, data.tables, request.options, out, err);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/CalcType.h"
+#include "model/RunChoices.h"
+#include "model/Units.h"
 
 #include <QChar>
 #include <QString>
@@ -23,6 +25,7 @@ struct BatchOptions
     QString outputPath; // empty for standard output
     int threads = 1;
     bool progress = false; // draw a progress bar on err
+    UnitChoice units;      // of the values read and the results written
 };
 
 // `tervo batch KIND INPUT [-o OUTPUT] [--threads N] [--decimal-separator C]` as given on the command
@@ -31,6 +34,8 @@ struct BatchRequest
 {
     BatchOptions options; // threads: every core unless --threads says otherwise
     QChar decimal = u'.';
+    // --lang, --units and --price-per.
+    RunChoices choices;
 };
 
 // The arguments after "batch". Nothing, with the reason in problem, when they cannot be used.

@@ -75,7 +75,7 @@ struct CalcResult
 CalcResult calculate(const CalcRequest& request, const ProgramData& data, const ReportPdfWriter& writer,
                      QTextStream& err)
 {
-    const CalcRunner runner(data.config, data.tables, request.kind, request.columns);
+    const CalcRunner runner(data.config, data.tables, request.kind, request.columns, data.units);
     CalcResult result;
     result.outcome = runner.run(request.values, 0, true, [&](const CalculationWindow& form) {
         if (request.reportFile.isEmpty())
@@ -201,7 +201,7 @@ int runCalc(const CalcRequest& request, const DataLocation& location, const Repo
     noteUnreadKeys(request, err);
     const SeparatorScope separators(request.decimal);
     ProgramData data;
-    data.load(location, err);
+    data.load(location, request.choices, err);
     const CalcResult result = calculate(request, data, writer, err);
     if (request.json)
         printJson(request, result.outcome, out);

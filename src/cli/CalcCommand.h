@@ -2,6 +2,7 @@
 
 #include "cli/CalcColumns.h"
 #include "model/CalcType.h"
+#include "model/RunChoices.h"
 #include "report/ReportComposer.h"
 
 #include <QChar>
@@ -31,6 +32,8 @@ struct CalcRequest
     // Where the report goes as PDF; empty for none.
     QString reportFile;
     ReportTexts reportTexts;
+    // --lang, --units and --price-per.
+    RunChoices choices;
 };
 
 // The arguments after "calc". Nothing, with the reason in problem, when they cannot be used.

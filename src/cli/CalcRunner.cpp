@@ -273,8 +273,8 @@ QString calcStatusName(CalcStatus status)
 }
 
 CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
-                       QList<InputColumn> columns)
-    : m_config(config), m_tables(tables), m_kind(kind), m_columns(std::move(columns))
+                       QList<InputColumn> columns, UnitChoice units)
+    : m_config(config), m_tables(tables), m_kind(kind), m_columns(std::move(columns)), m_units(units)
 {
     const KindLayout& layout = kindLayout(kind);
     for (const InputColumn column : m_columns) {
@@ -296,6 +296,7 @@ struct CalcRunner::Desk
     explicit Desk(const CalcRunner& runner)
         : session(runner.m_config, runner.m_tables, ui), form(session, runner.m_kind)
     {
+        session.units = runner.m_units;
         form.show();
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CalcColumns.h"
+#include "model/Units.h"
 #include "model/UserInterface.h"
 
 #include <QList>
@@ -68,8 +69,9 @@ struct CalcOutcome
 class CalcRunner
 {
 public:
+    // units: what the values given and the results written are in.
     CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
-               QList<InputColumn> columns);
+               QList<InputColumn> columns, UnitChoice units = {});
 
     CalcType kind() const { return m_kind; }
     const QList<InputColumn>& columns() const { return m_columns; }
@@ -119,6 +121,7 @@ private:
     const ProductTables& m_tables;
     CalcType m_kind;
     QList<InputColumn> m_columns;
+    UnitChoice m_units;
     std::vector<Slot> m_slots;
 };
 

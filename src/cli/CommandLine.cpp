@@ -10,6 +10,30 @@
 
 namespace tervo {
 
+namespace {
+
+// The value of a global option spelled name, given as "name VALUE" or "name=VALUE" at arguments[i];
+// reading the first form moves i past the value. Nothing for another argument, and nothing with error
+// set when the value is missing.
+std::optional<QString> optionValue(const QStringList& arguments, qsizetype& i, const char* name,
+                                   QString& error)
+{
+    const QString& a = arguments[i];
+    const QLatin1StringView option(name);
+    if (a == option) {
+        if (i + 1 >= arguments.size()) {
+            error = option + QStringLiteral(" needs a value");
+            return std::nullopt;
+        }
+        return arguments[++i];
+    }
+    if (a.startsWith(option) && a.size() > option.size() && a[option.size()] == u'=')
+        return a.mid(option.size() + 1);
+    return std::nullopt;
+}
+
+} // namespace
+
 CommandLine::CommandLine(QStringList arguments)
 {
     if (!arguments.isEmpty())
@@ -30,6 +54,26 @@ CommandLine::CommandLine(QStringList arguments)
             m_configDirectory = arguments[++i];
         } else if (a.startsWith(QStringLiteral("--config="))) {
             m_configDirectory = a.mid(9);
+        } else if (const std::optional<QString> code = optionValue(arguments, i, "--lang", m_error)) {
+            m_choices.language = languageOfCode(*code);
+            if (!m_choices.language) {
+                m_error = QStringLiteral("--lang takes 'ru' or 'en'");
+                break;
+            }
+        } else if (const std::optional<QString> code = optionValue(arguments, i, "--units", m_error)) {
+            m_choices.units = unitSystemOfCode(*code);
+            if (!m_choices.units) {
+                m_error = QStringLiteral("--units takes 'metric' or 'us'");
+                break;
+            }
+        } else if (const std::optional<QString> code = optionValue(arguments, i, "--price-per", m_error)) {
+            m_choices.price = priceBasisOfCode(*code);
+            if (!m_choices.price) {
+                m_error = QStringLiteral("--price-per takes 'kwh' or 'mmbtu'");
+                break;
+            }
+        } else if (!m_error.isEmpty()) {
+            break;
         } else {
             m_arguments.append(a);
         }
@@ -39,7 +83,7 @@ CommandLine::CommandLine(QStringList arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral(
-               "Usage: tervo [--config DIR] [COMMAND]\n"
+               "Usage: tervo [--config DIR] [--lang ru|en] [--units metric|us] [COMMAND]\n"
                "\n"
                "Without a command the desktop program starts.\n"
                "\n"
@@ -58,6 +102,8 @@ QString CommandLine::usage()
                "               appears only once complete) or to standard output\n"
                "      --threads N  calculate on N threads (default: every core)\n"
                "  calc and batch take --decimal-separator C: '.' (default) or ',' in the numbers written\n"
+               "  calc and batch read and write values in the units of --units (see Options); the column\n"
+               "  names and the Status values are the same in every language and unit system.\n"
                "\n"
                "  KIND: ") +
            calcKindNames().join(QLatin1StringView(", ")) +
@@ -76,6 +122,13 @@ QString CommandLine::usage()
                "folder,\n"
                "               else share/tervo of the installation (the skin is then saved in\n"
                "               $XDG_CONFIG_HOME/tervo/tervo.dat)\n"
+               "  --lang ru|en the language of this run (default: the one chosen in the program, else\n"
+               "               Russian on a Russian system and English on any other)\n"
+               "  --units metric|us\n"
+               "               the units of this run: metric (degC, mm, m, W) or US customary (degF, in,\n"
+               "               ft, Btu/h); default: the one chosen in the program, else metric\n"
+               "  --price-per kwh|mmbtu\n"
+               "               what energy prices are quoted per in US units (default: kwh)\n"
                "  --no-splash  start the desktop program without its splash window\n"
                "  --version    print the program's name and version\n"
                "  --help       print this text\n");
@@ -119,9 +172,10 @@ int CommandLine::usageError(QTextStream& err, const QString& problem)
 int CommandLine::runCalcCommand(QTextStream& out, QTextStream& err) const
 {
     QString problem;
-    const std::optional<CalcRequest> request = parseCalcArguments(commandArguments(), problem);
+    std::optional<CalcRequest> request = parseCalcArguments(commandArguments(), problem);
     if (!request)
         return usageError(err, problem);
+    request->choices = m_choices;
     if (!request->reportFile.isEmpty() && !m_reportPdfWriter)
         return usageError(err, QStringLiteral("--report is not available in this program"));
     return runCalc(*request, dataLocation(), m_reportPdfWriter, out, err);
@@ -133,6 +187,7 @@ int CommandLine::runBatchCommand(QTextStream& out, QTextStream& err) const
     std::optional<BatchRequest> request = parseBatchArguments(commandArguments(), problem);
     if (!request)
         return usageError(err, problem);
+    request->choices = m_choices;
     return tervo::runBatchCommand(std::move(*request), dataLocation(), out, err);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/DataLocation.h"
+#include "model/RunChoices.h"
 #include "report/ReportComposer.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ public:
 
     // The data folder given with --config, empty when none.
     const QString& configDirectory() const { return m_configDirectory; }
+    // --lang, --units and --price-per: the language and units of this run.
+    const RunChoices& runChoices() const { return m_choices; }
     // --no-splash: the desktop program starts without its splash window.
     bool noSplash() const { return m_noSplash; }
     const QString& executable() const { return m_executable; }
@@ -49,6 +52,7 @@ private:
     QString m_executable;
     QStringList m_arguments; // without the executable and the global options
     QString m_configDirectory;
+    RunChoices m_choices;
     QString m_error;
     bool m_version = false;
     bool m_help = false;

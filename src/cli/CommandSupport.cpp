@@ -53,10 +53,12 @@ SeparatorScope::~SeparatorScope()
     setSystemSeparators(m_saved);
 }
 
-void ProgramData::load(const DataLocation& location, QTextStream& err)
+void ProgramData::load(const DataLocation& location, const RunChoices& choices, QTextStream& err)
 {
     ConsoleUserInterface ui;
     config.LoadConfiguration(location, ui);
+    applyLanguage(config, chosenLanguage(config, choices));
+    units = chosenUnits(config, choices);
     tables.LoadPipeProductTable(location, ui);
     tables.LoadSheetProductTable(location, ui);
     for (const ConsoleUserInterface::Message& m : ui.messages())

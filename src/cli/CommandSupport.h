@@ -2,6 +2,8 @@
 
 #include "config/Configuration.h"
 #include "config/ProductTables.h"
+#include "model/RunChoices.h"
+#include "model/Units.h"
 #include "util/NumberText.h"
 
 #include <QChar>
@@ -64,15 +66,17 @@ private:
     NumberSeparators m_saved;
 };
 
-// What a fresh start reads: the configuration and both product tables.
+// What a fresh start reads: the configuration and both product tables; and the language and units of
+// the run.
 struct ProgramData
 {
     Configuration config;
     ProductTables tables;
+    UnitChoice units;
 
     // A file that cannot be read is reported on err as the program reports it at start-up, and the
-    // command goes on with what was read.
-    void load(const DataLocation& location, QTextStream& err);
+    // command goes on with what was read. The texts then speak the run's language (chosenLanguage).
+    void load(const DataLocation& location, const RunChoices& choices, QTextStream& err);
 };
 
 // The message about a calculation kind that does not exist, with the ones that do.

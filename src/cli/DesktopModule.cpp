@@ -59,13 +59,24 @@ DesktopModule DesktopModule::open(const QString& path)
     return module;
 }
 
-int DesktopModule::runDesktop(const DataLocation& location, bool showSplash, int& argc, char** argv) const
+int DesktopModule::runDesktop(const DataLocation& location, bool showSplash, const RunChoices& choices,
+                              int& argc, char** argv) const
 {
     const QByteArray directory = location.directory.toUtf8();
     const QByteArray baseName = location.baseName.toUtf8();
     const QByteArray userFile = location.userFile.toUtf8();
-    const TervoDesktopStart start{
-        directory.constData(), baseName.constData(), userFile.constData(), showSplash ? 1 : 0, &argc, argv};
+    const QByteArray language = choices.language ? languageCode(*choices.language).toUtf8() : QByteArray();
+    const QByteArray units = choices.units ? unitsCode(*choices.units).toUtf8() : QByteArray();
+    const QByteArray price = choices.price ? priceBasisCode(*choices.price).toUtf8() : QByteArray();
+    const TervoDesktopStart start{directory.constData(),
+                                  baseName.constData(),
+                                  userFile.constData(),
+                                  showSplash ? 1 : 0,
+                                  language.constData(),
+                                  units.constData(),
+                                  price.constData(),
+                                  &argc,
+                                  argv};
     return m_functions->runDesktop(&start);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/DataLocation.h"
+#include "model/RunChoices.h"
 #include "report/ReportComposer.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ struct TervoDesktopStart
     const char* dataBaseName;  // DataLocation::baseName, UTF-8
     const char* userFile;      // DataLocation::userFile, UTF-8, empty for none
     int showSplash;            // 0 for --no-splash
+    const char* language;      // --lang ("ru", "en"), empty for none
+    const char* units;         // --units ("metric", "us"), empty for none
+    const char* priceBasis;    // --price-per ("kwh", "mmbtu"), empty for none
     int* argc;                 // main()'s, for the QApplication; they outlive it
     char** argv;
 };
@@ -59,7 +63,7 @@ namespace tervo {
 
 // Changes whenever TervoDesktopStart or TervoDesktopModule change, so that an executable and a module
 // of different builds refuse each other instead of misreading each other's data.
-inline constexpr int DesktopModuleInterfaceVersion = 2;
+inline constexpr int DesktopModuleInterfaceVersion = 3;
 inline constexpr const char* DesktopModuleEntryName = "tervo_desktop_module";
 
 // Exit codes of the program started without a command.
@@ -90,7 +94,8 @@ public:
     const QString& problem() const { return m_problem; }
 
     // See TervoDesktopModule; the module must be loaded.
-    int runDesktop(const DataLocation& location, bool showSplash, int& argc, char** argv) const;
+    int runDesktop(const DataLocation& location, bool showSplash, const RunChoices& choices, int& argc,
+                   char** argv) const;
     std::unique_ptr<QCoreApplication> createPdfApplication(int& argc, char** argv) const;
 
     // Paints page into a PDF file through the module. Raises Error with the module's reason, or with

@@ -24,6 +24,7 @@ const QString GlobalSection = QStringLiteral("Global");
 const QString SkinIndexKey = QStringLiteral("SkinIndex");
 const QString LanguageKey = QStringLiteral("Language");
 const QString UnitsKey = QStringLiteral("Units");
+const QString PriceBasisKey = QStringLiteral("PriceBasis");
 const QString PreferredFont = QStringLiteral("Arial Unicode MS");
 
 constexpr double NoCladdingEmissivity = 0.93;
@@ -213,6 +214,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
         SkinIndex = integerOr0(choices.value(GlobalSection, SkinIndexKey, QStringLiteral("0")));
         Language = choices.value(GlobalSection, LanguageKey, QString()).trimmed();
         Units = choices.value(GlobalSection, UnitsKey, QString()).trimmed();
+        PriceBasis = choices.value(GlobalSection, PriceBasisKey, QString()).trimmed();
     }
 
     MaterialNames.append(tx(txtConductivity));
@@ -235,8 +237,10 @@ bool Configuration::SaveChoices(MessageSink& ui) const
         IniFile ini = IniFile::readFile(firstWrite ? ConfigFile : target);
         // A choice the user never made (an empty code) is not written, so that the program keeps
         // following the system's language.
-        const std::pair<const QString&, QString> choices[] = {
-            {SkinIndexKey, QString::number(SkinIndex)}, {LanguageKey, Language}, {UnitsKey, Units}};
+        const std::pair<const QString&, QString> choices[] = {{SkinIndexKey, QString::number(SkinIndex)},
+                                                              {LanguageKey, Language},
+                                                              {UnitsKey, Units},
+                                                              {PriceBasisKey, PriceBasis}};
         bool changed = false;
         for (const auto& [key, value] : choices) {
             if (value.isEmpty() || ini.find(GlobalSection, key) == value)

@@ -67,6 +67,8 @@ public:
     // empty when the file holds no choice.
     QString Language;
     QString Units;
+    // What energy prices are quoted per in US units ("kwh", "mmbtu"); empty when not chosen.
+    QString PriceBasis;
 
     // The configuration file LoadConfiguration read.
     QString ConfigFile;
@@ -85,10 +87,10 @@ public:
     void LoadConfiguration(const DataLocation& location, MessageSink& ui,
                            const FontQuery& fontInstalled = {});
 
-    // Writes SkinIndex, and Language and Units when they are chosen, into [Global] of the user's file, or of
-    // ConfigFile when there is none, changing nothing else in the file. A user's file that does not exist yet
-    // starts as a copy of ConfigFile (its folder is created). Returns false (after telling the user) when the
-    // file could not be written; the file on disk is then as it was.
+    // Writes SkinIndex, and Language, Units and PriceBasis when they are chosen, into [Global] of the user's
+    // file, or of ConfigFile when there is none, changing nothing else in the file. A user's file that does
+    // not exist yet starts as a copy of ConfigFile (its folder is created). Returns false (after telling the
+    // user) when the file could not be written; the file on disk is then as it was.
     bool SaveChoices(MessageSink& ui) const;
 };
 

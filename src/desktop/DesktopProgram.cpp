@@ -80,10 +80,13 @@ bool DesktopProgram::start()
         if (m_main)
             m_main->showActiveSkin();
     };
+    m_logic->runChoices = m_options.choices;
+    m_logic->onLanguageOrUnitsChanged = [this] { showLanguageAndUnits(); };
     // The configuration, and with it the font and the stored skin, come before the first window:
     // widgets that a skin's style sheet has polished no longer follow a change of the application's
     // font, so every window is built in the configured font from the start.
     m_logic->start();
+    useQtTexts(language());
     applyConfiguredFont(m_logic->config.FontName);
     m_main = std::make_unique<MainWindow>(*m_logic);
     if (m_gui)
@@ -104,12 +107,50 @@ bool DesktopProgram::start()
 
     // The windows that live for the whole run. The dialogs of the calculations live in the session;
     // their windows are built around them when they open.
-    m_about = std::make_unique<AboutWindow>(m_logic->logoFile(), [this] { m_logic->openMakersPage(); });
+    makeAboutWindow();
     m_main->onAbout = [this] { m_about->showModeless(); };
     if (m_gui)
         m_gui->helpWindow();
 
     return !m_quitOnSplash;
+}
+
+void DesktopProgram::makeAboutWindow()
+{
+    m_about = std::make_unique<AboutWindow>(m_logic->logoFile(), [this] { m_logic->openMakersPage(); });
+}
+
+void DesktopProgram::useQtTexts(Language language)
+{
+    // Qt's own texts (the Yes and No of the message boxes) follow the program's language; English is
+    // Qt's own.
+    if (m_qtTexts) {
+        QCoreApplication::removeTranslator(m_qtTexts.get());
+        m_qtTexts.reset();
+    }
+    if (language != Language::Russian)
+        return;
+    auto texts = std::make_unique<QTranslator>();
+    if (texts->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(texts.get());
+        m_qtTexts = std::move(texts);
+    }
+}
+
+void DesktopProgram::showLanguageAndUnits()
+{
+    useQtTexts(language());
+    if (m_main)
+        m_main->setUp();
+    // The about window holds its texts from when it was built: a new one takes the new language, and
+    // takes the place of an open one.
+    if (m_about) {
+        const bool shown = m_about->isVisible();
+        makeAboutWindow();
+        if (shown)
+            m_about->showModeless();
+    }
 }
 
 void DesktopProgram::showMainWindow()
@@ -132,13 +173,9 @@ int DesktopProgram::run()
     return QApplication::exec();
 }
 
-int runDesktopProgram(const DataLocation& location, bool showSplash)
+int runDesktopProgram(const DataLocation& location, bool showSplash, const RunChoices& choices)
 {
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
-    DesktopProgram program({location, showSplash});
+    DesktopProgram program({location, showSplash, choices});
     return program.run();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "config/DataLocation.h"
+#include "model/RunChoices.h"
 #include "report/ReportUserInterface.h"
 
 #include <memory>
+
+class QTranslator;
 
 namespace tervo {
 
@@ -24,6 +27,7 @@ public:
     {
         DataLocation location;
         bool showSplash = true;
+        RunChoices choices; // the language and units given for this run
     };
 
     // With ui null the program answers with real windows (GuiUserInterface); tests pass their own.
@@ -52,6 +56,12 @@ public:
     static constexpr const char* ReportFirstPaintVariable = "TERVO_REPORT_FIRST_PAINT";
 
 private:
+    void makeAboutWindow();
+    // Installs Qt's translation of its own texts for language, or none.
+    void useQtTexts(Language language);
+    // The language or the units changed: every window shows its texts again.
+    void showLanguageAndUnits();
+
     Options m_options;
     std::unique_ptr<GuiUserInterface> m_ownUi;
     UserInterface* m_ui;
@@ -61,11 +71,12 @@ private:
     std::unique_ptr<PrintDecision> m_printDecision;
     std::unique_ptr<MainWindow> m_main;
     std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<QTranslator> m_qtTexts;
     bool m_quitOnSplash = false;
 };
 
-// The entry of the desktop program for main(): loads Qt's own Russian texts (the Yes and No of the
-// message boxes), runs the program and returns its exit code.
-int runDesktopProgram(const DataLocation& location, bool showSplash);
+// The entry of the desktop program for main(): runs the program in the language and units given for
+// the run (or stored) and returns its exit code.
+int runDesktopProgram(const DataLocation& location, bool showSplash, const RunChoices& choices = {});
 
 } // namespace tervo

@@ -225,10 +225,73 @@ void MainWindow::buildMenu()
         showActiveSkin();
     });
 
+    buildLanguageAndUnitsMenus(bar);
+
     auto* end = new QAction(this);
     end->setObjectName(QStringLiteral("Menu_End"));
     bar->addAction(end);
     connect(end, &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::buildLanguageAndUnitsMenus(QMenuBar* bar)
+{
+    // The language and the units menu. Each language is named in its own words, so that a user who
+    // cannot read the other one finds their own.
+    QMenu* languages = bar->addMenu(QString());
+    languages->setObjectName(QStringLiteral("Menu_Language"));
+    m_languages = new QActionGroup(this);
+    const auto addLanguage = [&](const char* name, Language language) {
+        QAction* item = languages->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        m_languages->addAction(item);
+        connect(item, &QAction::triggered, this, [this, language] { m_logic.chooseLanguage(language); });
+    };
+    addLanguage("Menu_Language_Russian", Language::Russian);
+    addLanguage("Menu_Language_English", Language::English);
+
+    // The units share the menu: the bar has no room for another title in the longer languages.
+    QMenu* units = languages;
+    units->addSection(QString())->setObjectName(QStringLiteral("Menu_Units"));
+    m_unitSystems = new QActionGroup(this);
+    const auto addSystem = [&](const char* name, UnitSystem system) {
+        QAction* item = units->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        m_unitSystems->addAction(item);
+        connect(item, &QAction::triggered, this, [this, system] { m_logic.chooseUnits(system); });
+    };
+    addSystem("Menu_Units_Metric", UnitSystem::Metric);
+    addSystem("Menu_Units_Us", UnitSystem::Us);
+    units->addSeparator();
+    m_priceBases = new QActionGroup(this);
+    const auto addBasis = [&](const char* name, PriceBasis basis) {
+        QAction* item = units->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        m_priceBases->addAction(item);
+        connect(item, &QAction::triggered, this, [this, basis] { m_logic.choosePriceBasis(basis); });
+    };
+    addBasis("Menu_Units_PricePerKwh", PriceBasis::Kwh);
+    addBasis("Menu_Units_PricePerMmbtu", PriceBasis::Mmbtu);
+}
+
+void MainWindow::showLanguageAndUnits()
+{
+    const UnitChoice units = m_logic.units();
+    const auto check = [this](const char* name, bool checked) {
+        if (auto* item = findChild<QAction*>(QLatin1String(name)))
+            item->setChecked(checked);
+    };
+    check("Menu_Language_Russian", language() == Language::Russian);
+    check("Menu_Language_English", language() == Language::English);
+    check("Menu_Units_Metric", !units.isUs());
+    check("Menu_Units_Us", units.isUs());
+    check("Menu_Units_PricePerKwh", units.price == PriceBasis::Kwh);
+    check("Menu_Units_PricePerMmbtu", units.price == PriceBasis::Mmbtu);
+    // Prices are quoted per MMBtu only in US units.
+    for (QAction* item : m_priceBases->actions())
+        item->setEnabled(units.isUs());
 }
 
 void MainWindow::setUp()
@@ -262,6 +325,14 @@ void MainWindow::setUp()
     caption("Menu_Info", txtInformation);
     caption("Menu_End", txtClose);
     caption("Help1", txtHelp);
+    caption("Menu_Language", txtMenuLanguage);
+    caption("Menu_Language_Russian", txtLanguageRussian);
+    caption("Menu_Language_English", txtLanguageEnglish);
+    caption("Menu_Units", txtMenuUnits);
+    caption("Menu_Units_Metric", txtUnitsMetric);
+    caption("Menu_Units_Us", txtUnitsUs);
+    caption("Menu_Units_PricePerKwh", txtPricePerKwh);
+    caption("Menu_Units_PricePerMmbtu", txtPricePerMmbtu);
     for (const MainKindEntry& entry : MainKindEntries()) {
         caption(entry.button, entry.caption);
         caption(entry.menuItem, entry.caption);
@@ -269,6 +340,8 @@ void MainWindow::setUp()
 
     setHeaderTexts();
     showActiveSkin();
+    showLanguageAndUnits();
+    fitToClient();
 }
 
 void MainWindow::setHeaderTexts()

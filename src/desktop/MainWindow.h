@@ -8,6 +8,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QMenuBar;
 
 namespace tervo {
 
@@ -23,11 +24,13 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(MainLogic& logic, QWidget* parent = nullptr);
 
-    // Fills the window from the logic once its start-up steps have run: logo, captions, header texts
-    // and the check mark of the active skin.
+    // Fills the window from the logic once its start-up steps have run, and again after the language
+    // or the units changed: logo, captions, header texts and the check marks of the menus.
     void setUp();
     // Puts the check mark on the skin the logic holds active.
     void showActiveSkin();
+    // Puts the check marks on the language and units the logic holds.
+    void showLanguageAndUnits();
     // Centres the window on the screen it is on.
     void centreOnScreen();
 
@@ -47,6 +50,7 @@ private:
     void buildHeader(QWidget* client);
     void buildBody(QWidget* client);
     void buildMenu();
+    void buildLanguageAndUnitsMenus(QMenuBar* bar);
     void fitToClient();
     void setHeaderTexts();
 
@@ -57,6 +61,9 @@ private:
     QLabel* m_logo = nullptr;
     QMenu* m_skinMenu = nullptr;
     QActionGroup* m_skins = nullptr;
+    QActionGroup* m_languages = nullptr;
+    QActionGroup* m_unitSystems = nullptr;
+    QActionGroup* m_priceBases = nullptr;
     bool m_closed = false;
 };
 

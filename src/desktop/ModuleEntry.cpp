@@ -104,7 +104,11 @@ int runDesktop(const TervoDesktopStart* start) noexcept
     // The menu entry tervo.desktop: how a Wayland compositor finds the window's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("tervo"));
     tervo::initSystemSeparatorsFromLocale();
-    return tervo::runDesktopProgram(location, start->showSplash != 0);
+    tervo::RunChoices choices;
+    choices.language = tervo::languageOfCode(QString::fromUtf8(start->language));
+    choices.units = tervo::unitSystemOfCode(QString::fromUtf8(start->units));
+    choices.price = tervo::priceBasisOfCode(QString::fromUtf8(start->priceBasis));
+    return tervo::runDesktopProgram(location, start->showSplash != 0, choices);
 }
 
 // A command that writes a PDF report owns its standard error: Qt's remarks about the machine (a missing

@@ -61,15 +61,22 @@ double value(const ParameterLine& line)
 {
     const QString& text = line.ParaLineEditText();
     try {
-        return parseNumber(text);
+        return fromShown(line.quantity(), parseNumber(text), line.units());
     } catch (const ConversionError& e) {
         throw LineValueError(lineName(line), text, e.message());
     }
 }
 
+QString shownText(const ParameterLine& line, const char* pattern, double value)
+{
+    const UnitChoice units = line.units();
+    return formatNumber(shownPattern(line.quantity(), pattern, units),
+                        toShown(line.quantity(), value, units));
+}
+
 void setValue(ParameterLine& line, const char* pattern, double value)
 {
-    line.setParaLineEditText(formatNumber(pattern, value));
+    line.setParaLineEditText(shownText(line, pattern, value));
 }
 
 bool isUserDefinedMaterial(const ParameterLine& materialLine)
@@ -97,7 +104,7 @@ double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, dou
         return h;
     try {
         const double automatic = form.AutoSurfaceCoefficient();
-        hLine.setParaLineEditText(formatNumber("#0.000", form.session().values.SurfaceCoeff));
+        setValue(hLine, "#0.000", form.session().values.SurfaceCoeff);
         return automatic;
     } catch (const Error&) {
         return h;
@@ -217,7 +224,7 @@ void showSurfaceCoefficient(CalculationWindow& form, double h)
     if (!session.SurfaceCoeffFromDialog)
         return;
     // Writing the line counts as an edit of it; the h is still the dialog's.
-    form.inputLines[form.layout().surfaceCoeffLine()].setParaLineEditText(formatNumber("#0.000", h));
+    setValue(form.inputLines[form.layout().surfaceCoeffLine()], "#0.000", h);
     session.values.SurfaceCoeff = h;
     session.SurfaceCoeffFromDialog = true;
 }
@@ -242,7 +249,7 @@ std::vector<double> listValues(const ParameterLine& line)
         if (item.isEmpty())
             continue;
         try {
-            values.push_back(parseNumber(item));
+            values.push_back(fromShown(line.quantity(), parseNumber(item), line.units()));
         } catch (const ConversionError& e) {
             throw LineValueError(lineName(line), item, e.message());
         }

@@ -51,9 +51,13 @@ namespace calc {
 
 // The line's label and unit as the window shows them, for a message about the line.
 QString lineName(const ParameterLine& line);
-// The value of a line's text; throws LineValueError for a text that is not a number.
+// The value of a line's text in the line's metric unit, whatever units it shows; throws
+// LineValueError for a text that is not a number.
 double value(const ParameterLine& line);
-// Writes value formatted with pattern as the line's text.
+// A value in the line's metric unit as the line shows it: in its units, formatted with pattern (in
+// metric units) or with the pattern its US unit needs.
+QString shownText(const ParameterLine& line, const char* pattern, double value);
+// Writes value (in the line's metric unit) as the line's text, as shownText gives it.
 void setValue(ParameterLine& line, const char* pattern, double value);
 
 // The conductivity a calculation uses and the note its report row carries after the material's name:
@@ -117,8 +121,8 @@ void showSurfaceCoefficient(CalculationWindow& form, double h);
 // The values of a list such as "30; 40; 50" (blank entries skipped); raises ConversionError for an
 // entry that is not a number.
 std::vector<double> parseList(const QString& text);
-// The values of a list line; raises LineValueError, naming the line and the entry, for an entry that
-// is not a number.
+// The values of a list line, in its metric unit; raises LineValueError, naming the line and the entry, for an
+// entry that is not a number.
 std::vector<double> listValues(const ParameterLine& line);
 
 } // namespace calc

@@ -29,6 +29,19 @@ const QStringList& alternativeThicknesses()
     return list;
 }
 
+// The nominal thicknesses of pipe and block insulation in inches, 1/2 in to 5 in.
+const QStringList& alternativeThicknessesInches()
+{
+    thread_local const QStringList list = {
+        QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"),
+        QStringLiteral("2.5"), QStringLiteral("3"), QStringLiteral("3.5"), QStringLiteral("4"),
+        QStringLiteral("4.5"), QStringLiteral("5")};
+    return list;
+}
+
+// The freezing table's rows in US units: nominal thicknesses from 1/2 in to 3 in.
+constexpr std::array<double, 6> freezeTableInches = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+
 // The standard thicknesses of the freezing kind's table (there is no 9 mm row): the label of each row,
 // and the thicknesses in metres.
 constexpr std::array<int, 7> freezeTableMillimetres = {6, 13, 19, 25, 32, 40, 50};
@@ -99,7 +112,7 @@ void CalculationWindow::show()
     try {
         m_caption = tx(m_layout->title);
         reportLines.append(m_caption);
-        reportLines.append(m_layout->headingRow());
+        reportLines.append(m_layout->headingRow(m_session.units));
         buildInputLines();
         buildResultLines();
     } catch (const std::exception& e) {
@@ -114,15 +127,18 @@ void CalculationWindow::buildInputLines()
 {
     const Configuration& config = m_session.config;
     const CurrentValues& values = m_session.values;
+    const UnitChoice units = m_session.units;
     for (const InputLineSpec& spec : m_layout->inputs) {
         const int index = inputLines.add(std::make_unique<ParameterLine>(this, spec.kind));
         ParameterLine& line = inputLines[index];
-        line.setParaLineLabelText(tx(spec.label));
+        const Quantity quantity = spec.shownQuantity();
+        line.setMeasure(quantity, units);
+        line.setParaLineLabelText(tx(shownLabel(spec.label, units)));
         if (spec.field)
-            line.setParaLineEditText(formatNumber(spec.format, values.*spec.field * spec.scale));
+            calc::setValue(line, spec.format, values.*spec.field * spec.scale);
         if (spec.text)
             line.setParaLineEditText(values.*spec.text);
-        line.setUnitText(spec.unit == NoText ? QString() : tx(static_cast<TextId>(spec.unit)));
+        line.setUnitText(unitText(quantity, spec.unit, units));
         switch (spec.kind) {
         case lkMaterial:
             line.setMaterialItems(config.MaterialNames);
@@ -133,7 +149,7 @@ void CalculationWindow::buildInputLines()
             QStringList texts;
             for (std::size_t i = 0; i < spec.presetLabels.size() && i < spec.presetValues.size(); ++i) {
                 labels.append(tx(spec.presetLabels[i]));
-                texts.append(formatNumber(spec.format, spec.presetValues[i] * spec.scale));
+                texts.append(calc::shownText(line, spec.format, spec.presetValues[i] * spec.scale));
             }
             line.setPresets(labels, texts);
             break;
@@ -169,7 +185,9 @@ void CalculationWindow::buildResultLines()
             label += tx(static_cast<TextId>(spec.labelSuffix));
         line.setParaLineLabelText(label);
         line.setParaLineEditText(QString());
-        line.setUnitText(spec.unit == NoText ? QString() : tx(static_cast<TextId>(spec.unit)));
+        const Quantity quantity = spec.shownQuantity();
+        line.setMeasure(quantity, m_session.units);
+        line.setUnitText(unitText(quantity, spec.unit, m_session.units));
         if (spec.kind == lkResultCo2)
             line.setCO2Text(tx(txtCo2Info));
         if (spec.kind == lkAlternatives && (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet))
@@ -213,14 +231,24 @@ void CalculationWindow::followUp()
 {
     if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
         ParameterLine& alternatives = resultLines[5];
-        alternatives.setAlternatives(alternativeThicknesses());
+        alternatives.setAlternatives(m_session.units.isUs() ? alternativeThicknessesInches()
+                                                            : alternativeThicknesses());
         alternatives.setAlternativeText(tx(txtSelect));
     } else if (m_kind == ctFreezePipe) {
         // Times for the standard thicknesses only make sense when the medium does freeze: for "never",
         // an already frozen medium or no result at all the table stays empty.
         const QString& result = resultLines[0].ParaLineEditText();
         QStringList table;
-        if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
+        if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium) &&
+            m_session.units.isUs()) {
+            std::vector<double> metres;
+            for (const double inches : freezeTableInches)
+                metres.push_back(inches * 0.0254);
+            const std::vector<double> hours = freezeTimesForThicknesses(*this, metres);
+            for (std::size_t i = 0; i < hours.size(); ++i)
+                table.append(formatNumber("0.0", freezeTableInches[i]) + QStringLiteral(" in : ") +
+                             formatNumber("###0.00", hours[i]));
+        } else if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
             const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableMetres);
             table.reserve(static_cast<qsizetype>(hours.size()));
             for (std::size_t i = 0; i < hours.size(); ++i) {
@@ -328,7 +356,7 @@ void CalculationWindow::writeBack()
         for (int i = 0; i < inputLines.count() && i < static_cast<int>(m_layout->inputs.size()); ++i) {
             const InputLineSpec& spec = m_layout->inputs[static_cast<std::size_t>(i)];
             if (spec.field)
-                values.*spec.field = parseNumber(inputLines[i].ParaLineEditText()) / spec.scale;
+                values.*spec.field = calc::value(inputLines[i]) / spec.scale;
         }
         // The choices and the texts after the numbers, so that a text that is not a number keeps them
         // as well.
@@ -382,13 +410,13 @@ void CalculationWindow::MediumChanged(ParameterLine& line)
             throw listIndexOutOfBounds(selected);
         const MediumRecord& medium = m_session.config.Media.at(selected);
         m_session.CurrentMedium = medium;
-        line.setParaLineEditText(formatNumber("#0.00", medium.Density));
+        calc::setValue(line, "#0.00", medium.Density);
 
         // A preset goes only into a line that is what it is expected to be.
         auto fill = [&](int offset, TextId label, double value) {
             ParameterLine& target = lineAt(inputLines, MediumLineIndex + offset);
             if (target.ParaLineEditAvailable() && target.ParaLineLabelText() == tx(label))
-                target.setParaLineEditText(formatNumber("#0.00", value));
+                calc::setValue(target, "#0.00", value);
         };
         if (m_kind == ctTempDropPipe) {
             fill(1, txtHeatCapacity, medium.SpecificHeat);
@@ -465,8 +493,7 @@ void CalculationWindow::HButtonClicked(ParameterLine&)
         m_session.CladdingChoice = -1;
     }
     try {
-        inputLines[m_layout->surfaceCoeffLine()].setParaLineEditText(
-            formatNumber("#0.000", m_session.values.SurfaceCoeff));
+        calc::setValue(inputLines[m_layout->surfaceCoeffLine()], "#0.000", m_session.values.SurfaceCoeff);
     } catch (const std::exception& e) {
         m_session.ui.error(tx(txtErrCalculateH) + failureText(e));
     }

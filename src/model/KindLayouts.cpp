@@ -53,11 +53,26 @@ InputLineSpec heatCapacity()
     return {lkValue, txtHeatCapacity, txtUnitSpecificHeat, &CV::HeatCapacity, 1.0, Temp};
 }
 
-std::vector<ResultLineSpec> heatLossResults()
+InputLineSpec costPerKw(const char* format)
 {
+    InputLineSpec spec{lkValue, txtCostPerKw, txtUnitCurrency, &CV::CostPerKw, 1.0, format};
+    spec.quantity = Quantity::EnergyPrice;
+    return spec;
+}
+InputLineSpec energyPrice()
+{
+    InputLineSpec spec{lkValue, txtEnergyPrice, txtUnitCurrency, &CV::EnergyPrice, 1.0, "#0.000"};
+    spec.quantity = Quantity::EnergyPrice;
+    return spec;
+}
+
+std::vector<ResultLineSpec> heatLossResults(bool pipe)
+{
+    // A pipe's k is per metre of pipe, not per square metre of surface, whatever its unit entry says.
     return {
         {lkResult, txtMeanConductivity, NoText, txtUnitConductivity},
-        {lkResult, txtTransmittanceK, NoText, txtUnitCoefficient},
+        {lkResult, txtTransmittanceK, NoText, txtUnitCoefficient,
+         pipe ? Quantity::LinearTransmittance : Quantity::SurfaceCoefficient},
         {lkResult, txtHeatLossQ, NoText, txtUnitWatt},
         {lkResultCo2, txtHeatLossReduction, NoText, txtUnitPercent},
         {lkResult, txtCostPerHour, NoText, txtUnitCurrency},
@@ -159,7 +174,7 @@ KindLayout economicThickness(CalcType kind)
                   {material(), surfaceCoeff(),
                    value(txtHeatingEfficiency, txtUnitPercent, &CV::HeatingEfficiency, "#########0.0"),
                    value(txtOperatingHoursYear, txtUnitHoursPerYear, &CV::OperatingHoursYear, "#########0"),
-                   value(txtEnergyPrice, txtUnitCurrency, &CV::EnergyPrice, "#0.000"),
+                   energyPrice(),
                    value(txtInterestRate, txtUnitPercentPerYear, &CV::InterestRate, "#########0.0#"),
                    value(txtServiceLife, txtUnitYears, &CV::ServiceLife, "#########0"),
                    value(txtPriceEscalation, txtUnitPercentPerYear, &CV::PriceEscalation, "#########0.0#"),
@@ -198,11 +213,10 @@ KindLayout multiLayer(CalcType kind)
          material(txtLayerMaterial2, &CV::Material2Index),
          millimetres(txtLayerThickness2, &CV::InsulationThickness2),
          material(txtLayerMaterial3, &CV::Material3Index),
-         millimetres(txtLayerThickness3, &CV::InsulationThickness3),
-         surfaceCoeff(),
+         millimetres(txtLayerThickness3, &CV::InsulationThickness3), surfaceCoeff(),
          pipe ? InputLineSpec{lkValue, txtPipeLength, txtUnitMetre, &CV::PipeLength, 1.0, Length}
               : InputLineSpec{lkValue, txtSurfaceArea, txtUnitSquareMetre, &CV::SurfaceArea, 1.0, Length},
-         {lkValue, txtCostPerKw, txtUnitCurrency, &CV::CostPerKw, 1.0, "#0.000"}});
+         costPerKw("#0.000")});
     std::vector<ResultLineSpec> results = {
         {lkResult, txtHeatLossQ, NoText, txtUnitWatt},
         {lkResult, txtCostPerHour, NoText, txtUnitCurrency},
@@ -263,8 +277,8 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
                                 {lkValue, txtPipeLength, txtUnitMetre, &CV::PipeLength, 1.0, Length},
                                 material(),
                                 surfaceCoeff(),
-                                {lkValue, txtCostPerKw, txtUnitCurrency, &CV::CostPerKw, 1.0, "#0.000"}},
-                               heatLossResults(),
+                                costPerKw("#0.000")},
+                               heatLossResults(true),
                                std::vector<HeadingCell>{{txtAmbientTemp},
                                                         {txtMediumTemp},
                                                         {txtPipeDiameter},
@@ -281,36 +295,37 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
                                    co2Heading(),
                                true};
 
-    layouts[ctTempDropPipe] = {ctTempDropPipe,
-                               txtTitleTempDropPipe,
-                               txtInfoTempDropPipe,
-                               {ambient(),
-                                medium(),
-                                mediumDensity(),
-                                heatCapacity(),
-                                {lkFlowRate, txtFlow, NoText, &CV::Flow, 1.0, Temp},
-                                diameter(),
-                                thickness(),
-                                {lkValue, txtPipeLength, txtUnitMetre, &CV::PipeLength, 1.0, Temp},
-                                material(),
-                                surfaceCoeff()},
-                               {{lkResult, txtMeanConductivity, NoText, txtUnitConductivity},
-                                {lkResult, txtTempChange, NoText, txtUnitCelsius},
-                                {lkResult, txtHeatLossQ, NoText, txtUnitWatt}},
-                               {{txtAmbientTemp},
-                                {txtMediumTemp},
-                                {txtMediumDensity},
-                                {txtHeatCapacity},
-                                {txtFlow},
-                                {txtPipeDiameter},
-                                {txtInsulationThickness},
-                                {txtPipeLength},
-                                {txtInsulationMaterial},
-                                {txtSurfaceCoefficient},
-                                {txtMeanConductivity},
-                                {txtTempChange},
-                                {txtHeatLossQ}},
-                               false};
+    layouts[ctTempDropPipe] = {
+        ctTempDropPipe,
+        txtTitleTempDropPipe,
+        txtInfoTempDropPipe,
+        {ambient(),
+         medium(),
+         mediumDensity(),
+         heatCapacity(),
+         {lkFlowRate, txtFlow, NoText, &CV::Flow, 1.0, Temp},
+         diameter(),
+         thickness(),
+         {lkValue, txtPipeLength, txtUnitMetre, &CV::PipeLength, 1.0, Temp},
+         material(),
+         surfaceCoeff()},
+        {{lkResult, txtMeanConductivity, NoText, txtUnitConductivity},
+         {lkResult, txtTempChange, NoText, txtUnitCelsius, Quantity::TemperatureDifference},
+         {lkResult, txtHeatLossQ, NoText, txtUnitWatt}},
+        {{txtAmbientTemp},
+         {txtMediumTemp},
+         {txtMediumDensity},
+         {txtHeatCapacity},
+         {txtFlow},
+         {txtPipeDiameter},
+         {txtInsulationThickness},
+         {txtPipeLength},
+         {txtInsulationMaterial},
+         {txtSurfaceCoefficient},
+         {txtMeanConductivity},
+         {txtTempChange},
+         {txtHeatLossQ}},
+        false};
 
     layouts[ctFreezePipe] = {ctFreezePipe,
                              txtTitleFreezePipe,
@@ -368,8 +383,8 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
                                  {lkValue, txtSurfaceArea, txtUnitSquareMetre, &CV::SurfaceArea, 1.0, Length},
                                  material(),
                                  surfaceCoeff(),
-                                 {lkValue, txtCostPerKw, txtUnitCurrency, &CV::CostPerKw, 1.0, Length}},
-                                heatLossResults(),
+                                 costPerKw(Length)},
+                                heatLossResults(false),
                                 std::vector<HeadingCell>{{txtAmbientTemp},
                                                          {txtMediumTemp},
                                                          {txtInsulationThickness},
@@ -412,7 +427,7 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
 
 } // namespace
 
-QString KindLayout::headingRow() const
+QString KindLayout::headingRow(UnitChoice units) const
 {
     // Every window of the kind builds this same row from the text table, a batch thousands of times.
     // So each thread keeps the row it made last together with the entries it was made from, and gives
@@ -421,17 +436,18 @@ QString KindLayout::headingRow() const
     struct Made
     {
         std::vector<QString> entries;
+        UnitChoice units;
         QString row;
     };
     thread_local std::array<Made, CalcTypeCount> made;
     Made& last = made.at(static_cast<std::size_t>(kind));
     QVarLengthArray<TextId, 48> ids;
     for (const HeadingCell& cell : heading) {
-        ids.append(cell.label);
+        ids.append(shownLabel(cell.label, units));
         if (cell.suffix != NoText)
             ids.append(static_cast<TextId>(cell.suffix));
     }
-    bool same = last.entries.size() == static_cast<std::size_t>(ids.size());
+    bool same = last.units == units && last.entries.size() == static_cast<std::size_t>(ids.size());
     for (qsizetype i = 0; same && i < ids.size(); ++i) {
         const QString& entry = tx(ids[i]);
         const QString& kept = last.entries[static_cast<std::size_t>(i)];
@@ -442,6 +458,7 @@ QString KindLayout::headingRow() const
 
     qsizetype length = static_cast<qsizetype>(heading.size());
     last.entries.clear();
+    last.units = units;
     for (const TextId id : ids) {
         last.entries.push_back(tx(id));
         length += last.entries.back().size();
@@ -451,9 +468,9 @@ QString KindLayout::headingRow() const
     for (std::size_t i = 0; i < heading.size(); ++i) {
         if (i > 0 && !headingTrailingTab)
             row += u'\t';
-        row += tx(heading[i].label);
-        if (heading[i].suffix != NoText)
-            row += tx(static_cast<TextId>(heading[i].suffix));
+        row += tx(shownLabel(heading[i].label, units));
+        if (const int suffix = heading[i].suffix; suffix != NoText)
+            row += unitText(quantityOfUnit(suffix), suffix, units);
         if (headingTrailingTab)
             row += u'\t';
     }
@@ -502,6 +519,17 @@ const KindLayout& kindLayout(CalcType kind)
 {
     static const std::array<KindLayout, CalcTypeCount> layouts = buildLayouts();
     return layouts.at(static_cast<std::size_t>(kind));
+}
+
+TextId shownLabel(TextId label, UnitChoice units)
+{
+    if (!units.isUs() || units.price != PriceBasis::Mmbtu)
+        return label;
+    if (label == txtCostPerKw)
+        return txtCostPerMmbtu;
+    if (label == txtEnergyPrice)
+        return txtPricePerMmbtu;
+    return label;
 }
 
 QStringList flowUnits()

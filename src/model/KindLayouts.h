@@ -4,6 +4,7 @@
 #include "model/CalcType.h"
 #include "model/CurrentValues.h"
 #include "model/ParameterLine.h"
+#include "model/Units.h"
 
 #include <QString>
 
@@ -32,6 +33,10 @@ struct InputLineSpec
     // A preset line: what its box offers and the value each entry puts into the edit.
     std::vector<TextId> presetLabels = {};
     std::vector<double> presetValues = {};
+    // What the value measures, when its metric unit alone does not tell (see quantityOfUnit).
+    Quantity quantity = Quantity::OfUnit;
+
+    Quantity shownQuantity() const { return quantity == Quantity::OfUnit ? quantityOfUnit(unit) : quantity; }
 };
 
 struct ResultLineSpec
@@ -40,6 +45,9 @@ struct ResultLineSpec
     TextId label;
     int labelSuffix = NoText; // glued directly to the label
     int unit = NoText;
+    Quantity quantity = Quantity::OfUnit;
+
+    Quantity shownQuantity() const { return quantity == Quantity::OfUnit ? quantityOfUnit(unit) : quantity; }
 };
 
 struct HeadingCell
@@ -61,7 +69,8 @@ struct KindLayout
     bool headingTrailingTab = false; // heat-loss headings end every cell with a tab
     bool plotted = false;            // a successful calculation leaves a diagram in the window's plot
 
-    QString headingRow() const;
+    // The report's heading row, its unit suffixes in units.
+    QString headingRow(UnitChoice units = {}) const;
 
     // Index of the input line of that kind or field, -1 when the kind has none.
     int lineOfKind(ParameterLineKind lineKind) const;
@@ -80,6 +89,10 @@ struct KindLayout
 };
 
 const KindLayout& kindLayout(CalcType kind);
+
+// The label of a line or heading cell in units: the energy price labels name the unit the price is
+// quoted per.
+TextId shownLabel(TextId label, UnitChoice units);
 
 // The flow units of the temperature-drop kind, in the order of FlowUnitIndex.
 QStringList flowUnits();

@@ -74,6 +74,8 @@ MainLogic::MainLogic(UserInterface& ui, DataLocation location)
 void MainLogic::start()
 {
     config.LoadConfiguration(location, ui, fontInstalled);
+    applyLanguage(config, chosenLanguage(config, runChoices));
+    session.units = chosenUnits(config, runChoices);
     tables.LoadPipeProductTable(location, ui);
     tables.LoadSheetProductTable(location, ui);
 
@@ -118,6 +120,37 @@ void MainLogic::activateSkin(int index)
     m_activeSkin = index;
     if (onSkinActivated)
         onSkinActivated(index);
+}
+
+void MainLogic::chooseLanguage(Language chosen)
+{
+    config.Language = languageCode(chosen);
+    if (chosen == language())
+        return;
+    applyLanguage(config, chosen);
+    m_header = SplitSalesAddress(config.SalesAddress);
+    if (onLanguageOrUnitsChanged)
+        onLanguageOrUnitsChanged();
+}
+
+void MainLogic::chooseUnits(UnitSystem system)
+{
+    config.Units = unitsCode(system);
+    if (session.units.system == system)
+        return;
+    session.units.system = system;
+    if (onLanguageOrUnitsChanged)
+        onLanguageOrUnitsChanged();
+}
+
+void MainLogic::choosePriceBasis(PriceBasis basis)
+{
+    config.PriceBasis = priceBasisCode(basis);
+    if (session.units.price == basis)
+        return;
+    session.units.price = basis;
+    if (onLanguageOrUnitsChanged)
+        onLanguageOrUnitsChanged();
 }
 
 void MainLogic::showGeneralHelp()

@@ -5,6 +5,7 @@
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
 #include "model/CalcType.h"
+#include "model/RunChoices.h"
 #include "model/Session.h"
 
 #include <QString>
@@ -86,6 +87,10 @@ public:
     Configuration::FontQuery fontInstalled;
     // Told whenever a skin is made active, with its position in SkinNames.
     std::function<void(int index)> onSkinActivated;
+    // The language and units given for this run; set before start().
+    RunChoices runChoices;
+    // Told after the language or the units changed, so that every open window shows its texts again.
+    std::function<void()> onLanguageOrUnitsChanged;
 
     // Loads the configuration and both product tables, makes the stored skin active and prepares the
     // header texts. Problems with the files are told through ui; start-up goes on with what loaded.
@@ -101,6 +106,12 @@ public:
     // The skin menu's handler: caption is the clicked item's text.
     void ApplySkin(const QString& caption);
     int activeSkin() const { return m_activeSkin; }
+
+    // The language and units menus: the choice applies at once and is stored at exit.
+    void chooseLanguage(Language language);
+    void chooseUnits(UnitSystem system);
+    void choosePriceBasis(PriceBasis basis);
+    UnitChoice units() const { return session.units; }
 
     void showGeneralHelp();
     void openMakersPage(); // the logo

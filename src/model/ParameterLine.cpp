@@ -62,6 +62,8 @@ void ParameterLine::takeStateOf(const ParameterLine& other)
     if (m_takenFrom == &other && m_takenFromVersion == other.m_version && m_versionTaken == m_version)
         return;
     m_state.takeFrom(other.m_state);
+    m_quantity = other.m_quantity;
+    m_units = other.m_units;
     notify();
     m_takenFrom = &other;
     m_takenFromVersion = other.m_version;

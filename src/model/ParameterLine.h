@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +62,16 @@ public:
     ParameterLine& operator=(const ParameterLine&) = delete;
 
     ParameterLineKind kind() const { return m_kind; }
+
+    // What the line's number measures and the units it is shown in; the calculations read and write
+    // the line through these (CalculationSteps), so that they see metric values whatever is shown.
+    Quantity quantity() const { return m_quantity; }
+    UnitChoice units() const { return m_units; }
+    void setMeasure(Quantity quantity, UnitChoice units)
+    {
+        m_quantity = quantity;
+        m_units = units;
+    }
     void setObserver(ParameterLineObserver* observer) { m_observer = observer; }
 
     // Writing the value text runs the edit's change rule, as typing does: a value line marks the
@@ -209,6 +221,8 @@ private:
     ParameterLineHost* m_host;
     ParameterLineObserver* m_observer = nullptr;
     ParameterLineKind m_kind;
+    Quantity m_quantity = Quantity::Plain;
+    UnitChoice m_units;
     State m_state;
     // Counts the changes, so that takeStateOf can tell whether both lines are as they were.
     quint64 m_version = 0;

@@ -12,6 +12,7 @@ Session::Session(const Configuration& config, const ProductTables& tables, UserI
 void Session::takeStateOf(const Session& other)
 {
     values = other.values;
+    units = other.units;
     SurfaceCoeffFromDialog = other.SurfaceCoeffFromDialog;
     CladdingChoice = other.CladdingChoice;
     DialogSurface = other.DialogSurface;

@@ -5,6 +5,7 @@
 #include "model/Co2Dialog.h"
 #include "model/ConductivityDialog.h"
 #include "model/CurrentValues.h"
+#include "model/Units.h"
 
 #include <optional>
 
@@ -34,6 +35,8 @@ public:
     UserInterface& ui;
 
     CurrentValues values;
+    // The units the windows of this session show.
+    UnitChoice units;
 
     // Set by the surface coefficient dialog's continue action; cleared by any edit of the h line.
     // After the h button it stays set only for an h computed for the outside case, and it survives

@@ -16,6 +16,8 @@
 #include <QBuffer>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -94,6 +96,13 @@ CommandRun runTervo(QStringList arguments)
 
 CommandRun runCommandLine(QStringList arguments)
 {
+    // The tests expect the Russian texts whatever the machine's language, unless they ask for another;
+    // a run that switched the language leaves Russian behind for the tests that follow.
+    const bool languageGiven = std::any_of(arguments.begin(), arguments.end(), [](const QString& a) {
+        return a == u"--lang" || a.startsWith(QStringLiteral("--lang="));
+    });
+    if (!languageGiven)
+        arguments.prepend(QStringLiteral("--lang=ru"));
     arguments.prepend(Executable);
     CommandRun result;
     QTextStream out(&result.out);
@@ -101,6 +110,7 @@ CommandRun runCommandLine(QStringList arguments)
     result.code = CommandLine(arguments).run(out, err);
     out.flush();
     err.flush();
+    setLanguage(Language::Russian);
     return result;
 }
 

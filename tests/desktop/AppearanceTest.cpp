@@ -141,7 +141,9 @@ protected:
         ui.printDecisionScript = [](PrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
         // The skin stored in the configuration, as a user who chose it last time starts the program.
         data.setConfigValue(QStringLiteral("SkinIndex"), QString::number(GetParam()));
-        program = std::make_unique<DesktopProgram>(DesktopProgram::Options{data.location(), false}, &ui);
+        program = std::make_unique<DesktopProgram>(
+            DesktopProgram::Options{data.location(), false, {Language::Russian, std::nullopt, std::nullopt}},
+            &ui);
         ASSERT_TRUE(program->start());
         ASSERT_EQ(appliedSkin(), GetParam());
         program->showMainWindow();

@@ -279,7 +279,9 @@ protected:
             ++launches;
             return false;
         });
-        program = std::make_unique<DesktopProgram>(DesktopProgram::Options{data.location(), false}, &ui);
+        program = std::make_unique<DesktopProgram>(
+            DesktopProgram::Options{data.location(), false, {Language::Russian, std::nullopt, std::nullopt}},
+            &ui);
         ASSERT_TRUE(program->start());
         program->showMainWindow();
     }

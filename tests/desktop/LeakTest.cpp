@@ -123,7 +123,7 @@ public:
 class Desktop
 {
 public:
-    Desktop() : program({data.location(), false}, &ui)
+    Desktop() : program({data.location(), false, {Language::Russian, std::nullopt, std::nullopt}}, &ui)
     {
         EXPECT_TRUE(program.start());
         ui.parent = &program.mainWindow();
@@ -158,7 +158,8 @@ public:
 
     void openAndClose() override
     {
-        DesktopProgram program({data.location(), false}, &ui);
+        DesktopProgram program({data.location(), false, {Language::Russian, std::nullopt, std::nullopt}},
+                               &ui);
         ASSERT_TRUE(program.start());
         program.showMainWindow();
         QCoreApplication::processEvents();

@@ -79,9 +79,11 @@ protected:
     bool started = false;
 
     // Starts the program on the sample data as the desktop does, up to the shown main window.
-    DesktopProgram& start(bool splash = false)
+    DesktopProgram& start(bool splash = false,
+                          RunChoices choices = {Language::Russian, std::nullopt, std::nullopt})
     {
-        program = std::make_unique<DesktopProgram>(DesktopProgram::Options{data.location(), splash}, &ui);
+        program =
+            std::make_unique<DesktopProgram>(DesktopProgram::Options{data.location(), splash, choices}, &ui);
         started = program->start();
         if (started)
             program->showMainWindow();
@@ -92,6 +94,7 @@ protected:
     void TearDown() override
     {
         program.reset();
+        setLanguage(Language::Russian);
         qApp->setStyleSheet(QString());
         QApplication::setPalette(QApplication::style()->standardPalette());
     }
@@ -233,10 +236,10 @@ TEST_F(MainWindowTest, FixedCaptionsHeaderAndMenuOrder)
     QStringList order;
     for (QAction* item : window().menuBar()->actions())
         order.append(item->menu() ? item->menu()->objectName() : item->objectName());
-    EXPECT_EQ(order,
-              (QStringList{QStringLiteral("Menu_Pipes"), QStringLiteral("Menu_Sheets"),
-                           QStringLiteral("Menu_Advanced"), QStringLiteral("Menu_Info"),
-                           QStringLiteral("Help1"), QStringLiteral("Skin1"), QStringLiteral("Menu_End")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Menu_Pipes"), QStringLiteral("Menu_Sheets"),
+                                  QStringLiteral("Menu_Advanced"), QStringLiteral("Menu_Info"),
+                                  QStringLiteral("Help1"), QStringLiteral("Skin1"),
+                                  QStringLiteral("Menu_Language"), QStringLiteral("Menu_End")}));
     QStringList skins;
     for (QAction* item : find<QMenu>("Skin1")->actions())
         skins.append(item->text());
@@ -335,6 +338,56 @@ TEST_F(MainWindowTest, SkinChoicePersistsAcrossARestart)
     start();
     EXPECT_EQ(appliedSkin(), 1);
     EXPECT_TRUE(skinItem(QStringLiteral("MacMetal (internal)"))->isChecked());
+}
+
+TEST_F(MainWindowTest, LanguageAndUnitsApplyAtOnceAndPersistAcrossARestart)
+{
+    start();
+    EXPECT_TRUE(find<QAction>("Menu_Language_Russian")->isChecked());
+    EXPECT_TRUE(find<QAction>("Menu_Units_Metric")->isChecked());
+    // Prices per MMBtu only mean something in US units.
+    EXPECT_FALSE(find<QAction>("Menu_Units_PricePerMmbtu")->isEnabled());
+
+    find<QAction>("Menu_Language_English")->trigger();
+    EXPECT_EQ(find<QPushButton>("button_heatloss_pipes")->text(),
+              shippedText(Language::English, txtButtonHeatLoss));
+    EXPECT_EQ(find<QMenu>("Menu_Pipes")->title(), shippedText(Language::English, txtPipes));
+    EXPECT_TRUE(find<QAction>("Menu_Language_English")->isChecked());
+    EXPECT_FALSE(find<QAction>("Menu_Language_Russian")->isChecked());
+    // The configuration's own entries follow: the user-defined conductivity is named in English.
+    EXPECT_EQ(program->logic().config.MaterialNames.last(), shippedText(Language::English, txtConductivity));
+
+    find<QAction>("Menu_Units_Us")->trigger();
+    find<QAction>("Menu_Units_PricePerMmbtu")->trigger();
+    EXPECT_TRUE(program->logic().units().isUs());
+    EXPECT_EQ(program->logic().units().price, PriceBasis::Mmbtu);
+    EXPECT_TRUE(find<QAction>("Menu_Units_Us")->isChecked());
+
+    ui.confirmAnswers = {true};
+    EXPECT_TRUE(closeMainWindow());
+    const QByteArray stored = data.configBytes();
+    EXPECT_TRUE(stored.contains("\nLanguage=en")) << stored.constData();
+    EXPECT_TRUE(stored.contains("\nUnits=us"));
+    EXPECT_TRUE(stored.contains("\nPriceBasis=mmbtu"));
+
+    // Started again with nothing given for the run, the program takes the stored choices.
+    setLanguage(Language::Russian);
+    start(false, {});
+    EXPECT_EQ(language(), Language::English);
+    EXPECT_EQ(find<QPushButton>("button_heatloss_pipes")->text(),
+              shippedText(Language::English, txtButtonHeatLoss));
+    EXPECT_TRUE(find<QAction>("Menu_Units_Us")->isChecked());
+    EXPECT_TRUE(find<QAction>("Menu_Units_PricePerMmbtu")->isChecked());
+
+    // A language given for one run wins over the stored one and is not stored.
+    ui.confirmAnswers = {true};
+    EXPECT_TRUE(closeMainWindow());
+    start(false, {Language::Russian, UnitSystem::Metric, std::nullopt});
+    EXPECT_EQ(language(), Language::Russian);
+    EXPECT_FALSE(program->logic().units().isUs());
+    ui.confirmAnswers = {true};
+    EXPECT_TRUE(closeMainWindow());
+    EXPECT_TRUE(data.configBytes().contains("\nLanguage=en"));
 }
 
 TEST_F(MainWindowTest, CloseAnsweredNoKeepsTheProgramRunningAndWritesNothing)

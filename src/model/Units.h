@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+namespace tervo {
+
+// The units the windows, the reports and the command line show. The calculations always work in the
+// metric units of the Russian interface (degC, mm, m, W, ...); a line converts its text from and to
+// the units shown as it is read and written, so that switching units loses nothing.
+enum class UnitSystem
+{
+    Metric,
+    Us, // US customary: degF, in, ft, lb, Btu
+};
+
+// What an energy price is quoted per in US units.
+enum class PriceBasis
+{
+    Kwh,
+    Mmbtu,
+};
+
+struct UnitChoice
+{
+    UnitSystem system = UnitSystem::Metric;
+    PriceBasis price = PriceBasis::Kwh;
+
+    bool isUs() const { return system == UnitSystem::Us; }
+    friend bool operator==(const UnitChoice&, const UnitChoice&) = default;
+};
+
+// What a value measures, which decides how it converts. Each is named by its metric unit.
+enum class Quantity
+{
+    OfUnit,                // the quantity the line's metric unit entry stands for (quantityOfUnit)
+    Plain,                 // no conversion: %, h, days, years, ratios, money per hour
+    Temperature,           // degC -> degF
+    TemperatureDifference, // K -> degF
+    Thickness,             // mm -> in
+    Length,                // m -> ft
+    Area,                  // m2 -> ft2
+    Density,               // kg/m3 -> lb/ft3
+    SpecificHeat,          // J/kgK -> Btu/lb.degF
+    LatentHeat,            // kJ/kg -> Btu/lb
+    SurfaceCoefficient,    // W/m2K -> Btu/h.ft2.degF
+    LinearTransmittance,   // W/mK of pipe length -> Btu/h.ft.degF
+    Conductivity,          // W/mK -> Btu.in/h.ft2.degF
+    HeatFlow,              // W -> Btu/h
+    LinearHeatFlow,        // W/m -> Btu/h.ft
+    HeatFlux,              // W/m2 -> Btu/h.ft2
+    EnergyPrice,           // money/kWh -> $/kWh or $/MMBtu
+    Money,                 // money -> $
+    MoneyPerLength,        // money/m -> $/ft
+    MoneyPerArea,          // money/m2 -> $/ft2
+    MoneyPerVolume,        // money/m3 -> $/ft3
+    MoneyPerLengthYear,    // money/(m.year) -> $/(ft.yr)
+    MoneyPerAreaYear,      // money/(m2.year) -> $/(ft2.yr)
+    Volume,                // l -> gal
+    Mass,                  // kg -> lb
+};
+
+// The quantity a metric unit entry of the text table stands for; Plain for the others and for none.
+Quantity quantityOfUnit(int unitEntry);
+
+// A value in the quantity's metric unit, in the unit units shows it in, and back.
+double toShown(Quantity quantity, double metric, UnitChoice units);
+double fromShown(Quantity quantity, double shown, UnitChoice units);
+
+// The pattern (util/NumberText) for a value of quantity shown in units: metricPattern in metric units
+// and for the quantities that do not convert, else one with the places the US unit needs.
+const char* shownPattern(Quantity quantity, const char* metricPattern, UnitChoice units);
+
+// The unit text beside a value of quantity: the metric unit entry (none: empty) in metric units, the
+// US unit's symbol in US units; a quantity that does not convert keeps its metric entry.
+QString unitText(Quantity quantity, int metricUnit, UnitChoice units);
+
+// "metric" and "us", as stored in the configuration and given on the command line.
+QString unitsCode(UnitSystem system);
+// The system of a code, ignoring case and surrounding blanks; nothing for an unknown code.
+std::optional<UnitSystem> unitSystemOfCode(QStringView code);
+// "kwh" and "mmbtu".
+QString priceBasisCode(PriceBasis basis);
+std::optional<PriceBasis> priceBasisOfCode(QStringView code);
+
+// A standard steel pipe size: its nominal pipe size as written ("1-1/2") and its outside diameter.
+struct NominalPipeSize
+{
+    const char* nps;
+    double outsideInches;
+};
+// NPS 1/2 to 24, ascending.
+std::span<const NominalPipeSize> nominalPipeSizes();
+
+} // namespace tervo
