@@ -129,7 +129,10 @@ void CalculationWindow::buildInputLines()
     const CurrentValues& values = m_session.values;
     const UnitChoice units = m_session.units;
     for (const InputLineSpec& spec : m_layout->inputs) {
-        const int index = inputLines.add(std::make_unique<ParameterLine>(this, spec.kind));
+        // In US units a pipe is chosen by its nominal size, or its outside diameter typed.
+        const bool nominalSizes = units.isUs() && spec.field == &CurrentValues::PipeDiameter;
+        const int index =
+            inputLines.add(std::make_unique<ParameterLine>(this, nominalSizes ? lkPreset : spec.kind));
         ParameterLine& line = inputLines[index];
         const Quantity quantity = spec.shownQuantity();
         line.setMeasure(quantity, units);
@@ -139,7 +142,7 @@ void CalculationWindow::buildInputLines()
         if (spec.text)
             line.setParaLineEditText(values.*spec.text);
         line.setUnitText(unitText(quantity, spec.unit, units));
-        switch (spec.kind) {
+        switch (line.kind()) {
         case lkMaterial:
             line.setMaterialItems(config.MaterialNames);
             line.setMaterialIndex(values.*spec.materialIndex);
@@ -147,6 +150,13 @@ void CalculationWindow::buildInputLines()
         case lkPreset: {
             QStringList labels;
             QStringList texts;
+            if (nominalSizes) {
+                for (const NominalPipeSize& size : nominalPipeSizes()) {
+                    labels.append(QStringLiteral("NPS ") + QLatin1StringView(size.nps));
+                    texts.append(
+                        formatNumber(shownPattern(quantity, spec.format, units), size.outsideInches));
+                }
+            }
             for (std::size_t i = 0; i < spec.presetLabels.size() && i < spec.presetValues.size(); ++i) {
                 labels.append(tx(spec.presetLabels[i]));
                 texts.append(calc::shownText(line, spec.format, spec.presetValues[i] * spec.scale));
