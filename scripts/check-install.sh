@@ -45,6 +45,7 @@ for f in tervo.dat tervo_tol_r.dat tervo_tol_p.dat logo.bmp; do
 done
 for n in $(seq 0 14); do
     need_file "share/tervo/HELP/help$n.html"
+    need_file "share/tervo/HELP/en/help$n.html"
 done
 need_file share/applications/tervo.desktop
 need_file share/metainfo/example.tervo.Tervo.metainfo.xml

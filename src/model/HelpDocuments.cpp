@@ -1,8 +1,10 @@
 #include "model/HelpDocuments.h"
 
 #include "config/Configuration.h"
+#include "config/TextTable.h"
 #include "model/UserInterface.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace tervo {
@@ -12,6 +14,14 @@ QString HelpDocumentPath(const Configuration& config, int number)
     if (number < 0 || number >= config.HelpFilePaths.size())
         return {};
     const QString& path = config.HelpFilePaths.at(number);
+    if (language() == Language::English) {
+        // The translations keep the configured file names in a folder of their own, so that the
+        // configuration lists each document once. A document not yet translated is shown in Russian.
+        const QFileInfo russian(path);
+        const QString english = russian.dir().filePath(QStringLiteral("en/") + russian.fileName());
+        if (QFileInfo(english).isFile())
+            return english;
+    }
     return QFileInfo(path).isFile() ? path : QString();
 }
 

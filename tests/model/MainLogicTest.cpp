@@ -343,6 +343,135 @@ INSTANTIATE_TEST_SUITE_P(Rows, MissingHelpTest,
                              return std::string(info.param.name);
                          });
 
+// --- the help documents in English ------------------------------------------------------------------
+
+// The language belongs to the text table of the whole process: every test puts Russian back, also
+// when it fails half-way. The language is chosen after start-up, which may apply the configured one.
+class HelpLanguageTest : public MainLogicTest
+{
+protected:
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+struct HelpLanguageRow
+{
+    const char* name;
+    Language language;
+    const char* removed; // a shipped help file deleted before the help is asked for, or nullptr
+    const char* shown;   // the general help the window shows, relative to the data folder
+};
+
+class HelpLanguageRowTest : public HelpLanguageTest, public testing::WithParamInterface<HelpLanguageRow>
+{
+};
+
+TEST_P(HelpLanguageRowTest, GeneralHelpComesInTheChosenLanguageOrInRussian)
+{
+    const auto logic = create();
+    setLanguage(GetParam().language);
+    if (GetParam().removed)
+        data.remove(QString::fromUtf8(GetParam().removed));
+    logic->showGeneralHelp();
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    EXPECT_EQ(ui.helpDocuments, QStringList{data.path() + u'/' + QString::fromUtf8(GetParam().shown)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HelpLanguageRowTest,
+    testing::Values(
+        HelpLanguageRow{"RussianKeepsTheRussianPage", Language::Russian, nullptr, "HELP/help8.html"},
+        HelpLanguageRow{"EnglishPicksTheTranslation", Language::English, nullptr, "HELP/en/help8.html"},
+        HelpLanguageRow{"EnglishWithoutTheTranslationFallsBackToRussian", Language::English,
+                        "HELP/en/help8.html", "HELP/help8.html"},
+        HelpLanguageRow{"RussianWithoutTheTranslationIsUnchanged", Language::Russian, "HELP/en/help8.html",
+                        "HELP/help8.html"},
+        HelpLanguageRow{"EnglishNeedsNoRussianPageBesideTheTranslation", Language::English, "HELP/help8.html",
+                        "HELP/en/help8.html"}),
+    [](const testing::TestParamInfo<HelpLanguageRow>& info) { return std::string(info.param.name); });
+
+// In Russian without the Russian page there is no help, even though the English one is there.
+TEST_F(HelpLanguageTest, RussianDoesNotFallBackToTheTranslation)
+{
+    data.remove(QStringLiteral("HELP/help8.html"));
+    const auto logic = create();
+    setLanguage(Language::Russian);
+    logic->showGeneralHelp();
+    EXPECT_TRUE(ui.helpDocuments.isEmpty());
+    EXPECT_EQ(ui.texts(), QStringList{QStringLiteral("no help available!")});
+}
+
+// The Help button of every calculation window opens that kind's own English page, which is shipped.
+TEST_F(HelpLanguageTest, EveryKindsHelpOpensItsOwnEnglishPage)
+{
+    ui.helpInWindow = true;
+    const auto logic = create();
+    setLanguage(Language::English);
+    for (int k = 0; k < CalcTypeCount; ++k) {
+        const auto kind = static_cast<CalcType>(k);
+        ui.helpDocuments.clear();
+        logic->ShowCalculation(kind);
+        const QString page = data.path() + QStringLiteral("/HELP/en/help%1.html").arg(helpDocumentOf(kind));
+        EXPECT_EQ(ui.helpDocuments, QStringList{page}) << "kind " << k;
+        EXPECT_TRUE(QFileInfo::exists(page)) << page.toStdString();
+    }
+    EXPECT_TRUE(ui.helpTexts.isEmpty());
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+QString readPage(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The block structure of a page: its headings, paragraphs, lists, tables down to the cells, notes and
+// links, in order.
+QStringList pageStructure(const QString& page)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("<(h[1-6]|p|ul|ol|li|table|tr|th|td|div|nav|a|img|sub|sup)[\\s>]"));
+    QStringList tags;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(page))
+        tags.append(match.captured(1));
+    return tags;
+}
+
+// Every shipped page has an English translation beside it, laid out as the Russian one: the same
+// sections, rows and links in the same order, so that links between pages keep working inside the
+// English folder. The translation is English throughout; the only Russian words in it are those the
+// language menu shows in both languages.
+TEST_F(HelpLanguageTest, ShippedEnglishPagesMatchTheRussianOnes)
+{
+    const auto logic = create();
+    const QStringList& pages = logic->config.HelpFilePaths;
+    ASSERT_FALSE(pages.isEmpty());
+    const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"]*)\""));
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}+"));
+    const QSet<QString> menuWords{QStringLiteral("Русский"), QStringLiteral("Язык")};
+    for (const QString& page : pages) {
+        const QFileInfo russian(page);
+        const QString english = russian.dir().filePath(QStringLiteral("en/") + russian.fileName());
+        const QString russianText = readPage(page);
+        const QString englishText = readPage(english);
+        ASSERT_FALSE(englishText.isEmpty()) << english.toStdString();
+        EXPECT_EQ(pageStructure(englishText), pageStructure(russianText)) << english.toStdString();
+        QStringList russianLinks;
+        for (const QRegularExpressionMatch& match : link.globalMatch(russianText))
+            russianLinks.append(match.captured(1));
+        QStringList englishLinks;
+        for (const QRegularExpressionMatch& match : link.globalMatch(englishText)) {
+            englishLinks.append(match.captured(1));
+            EXPECT_TRUE(QFileInfo::exists(QFileInfo(english).dir().filePath(match.captured(1))))
+                << english.toStdString() << " links to " << match.captured(1).toStdString();
+        }
+        EXPECT_EQ(englishLinks, russianLinks) << english.toStdString();
+        EXPECT_TRUE(englishText.contains(QStringLiteral("<html lang=\"en\">"))) << english.toStdString();
+        for (const QRegularExpressionMatch& match : cyrillic.globalMatch(englishText))
+            EXPECT_TRUE(menuWords.contains(match.captured()))
+                << english.toStdString() << ": " << match.captured().toStdString();
+    }
+}
+
 TEST_F(MainLogicTest, HeaderClickOpensTheSalesLinkOnlyWhenThereIsOne)
 {
     const auto logic = create();
