@@ -98,7 +98,7 @@ bool calculateFreezePipe(CalculationWindow& form)
         form.inputLines[1].ParaLineEditText(),
         form.inputLines[2].ParaLineEditText(),
         form.inputLines[3].ParaLineEditText(),
-        form.inputLines[4].ParaLineEditText() + QStringLiteral("[°C]"),
+        form.inputLines[4].ParaLineEditText() + u'[' + form.inputLines[4].UnitText() + u']',
         form.inputLines[5].ParaLineEditText(),
         form.inputLines[6].ParaLineEditText(),
         form.inputLines[7].ParaLineEditText(),

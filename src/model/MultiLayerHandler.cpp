@@ -109,14 +109,18 @@ bool checkLayers(CalculationWindow& form, const MultiLayerRun& run, const MultiL
     return true;
 }
 
-QString marginsText(const MultiLayerRun& run, const MultiLayerResult& result)
+QString marginsText(const MultiLayerRun& run, const MultiLayerResult& result, UnitChoice units)
 {
+    // The format gives the margin in kelvin; in US units it is a difference in degrees Fahrenheit.
+    QString format = tx(txtLayerMarginFmt);
+    if (units.isUs() && format.endsWith(u" K"))
+        format = format.chopped(1) + unitText(Quantity::TemperatureDifference, txtUnitKelvin, units);
     QStringList margins;
     for (int layer = 0; layer < run.in.layerCount; ++layer) {
         const LayerCheck check =
             checkLayer(run.in, result, layer, run.limits[static_cast<std::size_t>(layer)]);
-        margins.append(
-            tx(txtLayerMarginFmt).arg(QString::number(layer + 1), formatNumber("#0.0", check.margin)));
+        const double margin = toShown(Quantity::TemperatureDifference, check.margin, units);
+        margins.append(format.arg(QString::number(layer + 1), formatNumber("#0.0", margin)));
     }
     return margins.join(QStringLiteral("; "));
 }
@@ -170,7 +174,7 @@ bool calculateMultiLayer(CalculationWindow& form)
         calc::setValue(form.resultLines[4], "#########0.00", result.outerFaceTemps[1]);
     else
         form.resultLines[4].setParaLineEditText(QStringLiteral("-/-"));
-    form.resultLines[5].setParaLineEditText(marginsText(run, result));
+    form.resultLines[5].setParaLineEditText(marginsText(run, result, form.session().units));
     calc::showSurfaceCoefficient(form, result.surfaceCoefficient);
 
     form.plotSource = [run, result] { return profilePlot(run, result); };

@@ -1,0 +1,208 @@
+#include "cli/CalcColumns.h"
+#include "cli/CommandRun.h"
+#include "config/TextTable.h"
+#include "model/CalcType.h"
+#include "model/KindLayouts.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <tuple>
+
+// Every calculation kind in both languages and both unit systems, through `tervo calc` as a user runs
+// it: the texts are all in the chosen language, and the US figures are the metric ones converted.
+
+namespace tervo::test {
+namespace {
+
+bool hasCyrillic(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
+            return true;
+    }
+    return false;
+}
+
+// One result line of `calc`: its label, the first word after the colon and the unit after it.
+struct PrintedLine
+{
+    QString value;
+    QString unit;
+    QString rest; // everything after the colon
+};
+
+struct Printed
+{
+    QString title;
+    QStringList messages;
+    QMap<QString, PrintedLine> lines; // by label
+    QString status;
+};
+
+Printed parse(const QString& out, const KindLayout& layout, Language language)
+{
+    Printed printed;
+    QStringList rows = out.split(u'\n', Qt::SkipEmptyParts);
+    if (!rows.isEmpty())
+        printed.title = rows.takeFirst();
+    for (const QString& row : rows) {
+        if (row.startsWith(QStringLiteral("Status: "))) {
+            printed.status = row.mid(8);
+            continue;
+        }
+        bool isResult = false;
+        for (const ResultLineSpec& spec : layout.results) {
+            QString label = shippedText(language, spec.label);
+            if (spec.labelSuffix != NoText)
+                label += shippedText(language, static_cast<TextId>(spec.labelSuffix));
+            label = label.trimmed();
+            if (!row.startsWith(label + QStringLiteral(": ")))
+                continue;
+            PrintedLine line;
+            line.rest = row.mid(label.size() + 2);
+            const qsizetype blank = line.rest.indexOf(u' ');
+            line.value = blank < 0 ? line.rest : line.rest.first(blank);
+            line.unit = blank < 0 ? QString() : line.rest.mid(blank + 1);
+            printed.lines.insert(label, line);
+            isResult = true;
+            break;
+        }
+        if (!isResult)
+            printed.messages.append(row);
+    }
+    return printed;
+}
+
+// The US unit a metric unit becomes and how: us = metric * factor + offset. The factors are worked
+// out from the definitions (1 in = 25.4 mm, 1 ft = 0.3048 m, 1 lb = 0.45359237 kg, 1 Btu =
+// 1055.05585262 J, 1 degF = 5/9 K), not taken from the program:
+//   W -> Btu/h: 3600 / 1055.05585262 = 3.4121416
+//   W/m -> Btu/(h ft): 3.4121416 * 0.3048 = 1.0400208
+//   W/m2 -> Btu/(h ft2): 3.4121416 * 0.09290304 = 0.3169983
+//   W/(m K) conductivity -> Btu in/(h ft2 degF): 3.4121416 * 0.09290304 / 0.0254 * 5/9 = 6.9334713
+//   W/(m2 K) -> Btu/(h ft2 degF): 3.4121416 * 0.09290304 * 5/9 = 0.1761102
+//   W/(m K) per metre of pipe -> Btu/(h ft degF): 3.4121416 * 0.3048 * 5/9 = 0.5777893
+struct Conversion
+{
+    const char16_t* metricUnit;
+    const char* usUnit;
+    double factor;
+    double offset;
+};
+const Conversion Conversions[] = {
+    {u"°C", "°F", 1.8, 32.0},
+    {u"мм", "in", 1.0 / 25.4, 0.0},
+    {u"Вт", "Btu/h", 3.4121416, 0.0},
+    {u"Вт/м", "Btu/h·ft", 1.0400208, 0.0},
+    {u"Вт/м2", "Btu/h·ft²", 0.3169983, 0.0},
+    {u"Вт/мК", "Btu·in/h·ft²·°F", 6.9334713, 0.0},
+    {u"Вт/м2К", "Btu/h·ft²·°F", 0.1761102, 0.0},
+    {u"Вт/м2К", "Btu/h·ft·°F", 0.5777893, 0.0},
+    {u"руб.", "$", 1.0, 0.0},
+    {u"руб./(м·год)", "$/(ft·yr)", 0.3048, 0.0},
+    {u"руб./(м2·год)", "$/(ft²·yr)", 0.09290304, 0.0},
+};
+
+std::optional<Conversion> conversion(const QString& metricUnit, const QString& usUnit)
+{
+    for (const Conversion& c : Conversions) {
+        if (metricUnit == QString::fromUtf16(c.metricUnit) && usUnit == QString::fromUtf8(c.usUnit))
+            return c;
+    }
+    return std::nullopt;
+}
+
+CommandRun runKind(CalcType kind, const char* language, const char* units)
+{
+    return runTervo({QStringLiteral("--lang"), QLatin1StringView(language), QStringLiteral("--units"),
+                     QLatin1StringView(units), QStringLiteral("calc"), QString::number(kind),
+                     QStringLiteral("Material=0")});
+}
+
+class LanguageUnitsTest : public testing::TestWithParam<int>
+{
+};
+
+// The texts of a run are those of its language: the title, every result label (found by the shipped
+// text) and, in English, no Russian word outside the names that the data files give.
+TEST_P(LanguageUnitsTest, EveryTextIsInTheChosenLanguage)
+{
+    const auto kind = static_cast<CalcType>(GetParam());
+    const KindLayout& layout = kindLayout(kind);
+    for (const auto& [code, language] :
+         {std::pair{"ru", Language::Russian}, std::pair{"en", Language::English}}) {
+        for (const char* units : {"metric", "us"}) {
+            SCOPED_TRACE(std::string(code) + " " + units);
+            const CommandRun run = runKind(kind, code, units);
+            ASSERT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
+            const Printed printed = parse(run.out, layout, language);
+            EXPECT_EQ(printed.title, shippedText(language, layout.title));
+            EXPECT_EQ(printed.status, QStringLiteral("ok"));
+            // Every result line is found by its label in the language: none is left in the other one.
+            EXPECT_GE(printed.lines.size(), 1);
+            EXPECT_TRUE(printed.messages.isEmpty()) << printed.messages.join(u'\n').toStdString();
+            for (auto line = printed.lines.cbegin(); line != printed.lines.cend(); ++line) {
+                if (language != Language::English)
+                    continue;
+                EXPECT_FALSE(hasCyrillic(line.value().unit)) << line.key().toStdString();
+                // Product designations come from the product tables, which are not translated.
+                if (!line.key().startsWith(shippedText(language, txtProductSize).trimmed())) {
+                    EXPECT_FALSE(hasCyrillic(line.value().rest)) << line.key().toStdString();
+                }
+            }
+            if (language == Language::English) {
+                EXPECT_FALSE(hasCyrillic(printed.title));
+            }
+        }
+    }
+}
+
+// The same installation in US units gives the same figures, converted.
+TEST_P(LanguageUnitsTest, UsFiguresAreTheMetricOnesConverted)
+{
+    const auto kind = static_cast<CalcType>(GetParam());
+    const KindLayout& layout = kindLayout(kind);
+    const Printed metric = parse(runKind(kind, "ru", "metric").out, layout, Language::Russian);
+    const Printed us = parse(runKind(kind, "ru", "us").out, layout, Language::Russian);
+    ASSERT_EQ(metric.lines.keys(), us.lines.keys());
+    for (auto line = metric.lines.cbegin(); line != metric.lines.cend(); ++line) {
+        const PrintedLine& m = line.value();
+        const PrintedLine& u = us.lines.value(line.key());
+        SCOPED_TRACE(line.key().toStdString() + ": " + m.rest.toStdString() + " / " + u.rest.toStdString());
+        bool numbers = false;
+        const double metricValue = m.value.toDouble(&numbers);
+        bool usNumber = false;
+        const double usValue = u.value.toDouble(&usNumber);
+        if (!numbers || !usNumber || m.unit.contains(u';') || m.rest.contains(u';'))
+            continue;
+        double expected = metricValue;
+        if (m.unit != u.unit) {
+            std::optional<Conversion> c = conversion(m.unit, u.unit);
+            ASSERT_TRUE(c.has_value()) << "no such conversion";
+            // A change of temperature has no offset.
+            const double offset = line.key() == tx(txtTempChange) ? 0.0 : c->offset;
+            expected = metricValue * c->factor + offset;
+        }
+        // The US run reads the same inputs back from their US texts, rounded to the places shown.
+        EXPECT_NEAR(usValue, expected, 0.01 * std::abs(expected) + 0.06);
+    }
+}
+
+std::string kindName(const testing::TestParamInfo<int>& info)
+{
+    QString name = calcKindNames().at(info.param);
+    name.remove(u'-');
+    return name.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LanguageUnitsTest, testing::Range(0, CalcTypeCount), kindName);
+
+} // namespace
+} // namespace tervo::test

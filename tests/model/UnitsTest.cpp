@@ -1,0 +1,100 @@
+#include "model/Units.h"
+
+#include <gtest/gtest.h>
+
+#include "config/TextTable.h"
+
+#include <QString>
+
+namespace tervo {
+namespace {
+
+const UnitChoice Us{UnitSystem::Us, PriceBasis::Kwh};
+const UnitChoice UsPerMmbtu{UnitSystem::Us, PriceBasis::Mmbtu};
+
+struct Example
+{
+    const char* what;
+    Quantity quantity;
+    double metric;
+    double us;
+    double tolerance;
+};
+
+void PrintTo(const Example& example, std::ostream* os)
+{
+    *os << example.what;
+}
+
+class UnitsExampleTest : public testing::TestWithParam<Example>
+{
+};
+
+// Published equivalences and values worked out from the definitions of the units.
+TEST_P(UnitsExampleTest, ConvertsBothWays)
+{
+    const Example& e = GetParam();
+    const UnitChoice units = e.quantity == Quantity::EnergyPrice && e.us > 1.0 ? UsPerMmbtu : Us;
+    EXPECT_NEAR(toShown(e.quantity, e.metric, units), e.us, e.tolerance);
+    EXPECT_NEAR(fromShown(e.quantity, e.us, units), e.metric, e.tolerance * 10.0);
+    // Metric units show the metric value itself.
+    EXPECT_DOUBLE_EQ(toShown(e.quantity, e.metric, UnitChoice{}), e.metric);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, UnitsExampleTest,
+    testing::Values(
+        Example{"water boils at 212 degF", Quantity::Temperature, 100.0, 212.0, 1e-9},
+        Example{"-40 is the same on both scales", Quantity::Temperature, -40.0, -40.0, 1e-9},
+        Example{"482 degF is 250 degC", Quantity::Temperature, 250.0, 482.0, 1e-9},
+        Example{"a difference of 10 K is 18 degF", Quantity::TemperatureDifference, 10.0, 18.0, 1e-9},
+        Example{"NPS 4 is 4.5 in, 114.3 mm outside", Quantity::Thickness, 114.3, 4.5, 1e-9},
+        Example{"1 ft is 0.3048 m", Quantity::Length, 0.3048, 1.0, 1e-12},
+        Example{"1 ft2 is 0.09290304 m2", Quantity::Area, 0.09290304, 1.0, 1e-12},
+        // lambda 0.034 W/mK: 0.034 * 6.933472 = 0.23574 Btu in/h ft2 degF
+        Example{"lambda 0.034 W/mK", Quantity::Conductivity, 0.034, 0.23574, 5e-5},
+        Example{"h 5.678263 W/m2K is 1 Btu/h ft2 degF", Quantity::SurfaceCoefficient, 5.678263, 1.0, 1e-6},
+        Example{"120.3 Btu/h ft is 115.67 W/m", Quantity::LinearHeatFlow, 115.67, 120.3, 0.01},
+        Example{"1 Btu/h is 0.29307107 W", Quantity::HeatFlow, 0.29307107, 1.0, 1e-7},
+        Example{"1 Btu/h ft2 is 3.154591 W/m2", Quantity::HeatFlux, 3.154591, 1.0, 1e-6},
+        Example{"water: 1000 kg/m3 is 62.428 lb/ft3", Quantity::Density, 1000.0, 62.428, 1e-3},
+        Example{"water: 4186.8 J/kgK is 1 Btu/lb degF", Quantity::SpecificHeat, 4186.8, 1.0, 1e-9},
+        Example{"ice: 335 kJ/kg is 144.02 Btu/lb", Quantity::LatentHeat, 335.0, 144.02, 0.01},
+        Example{"0.06 per kWh is 17.58 per MMBtu", Quantity::EnergyPrice, 0.06, 17.58, 0.005},
+        Example{"1 US gallon is 3.785411784 l", Quantity::Volume, 3.785411784, 1.0, 1e-12},
+        Example{"1 lb is 0.45359237 kg", Quantity::Mass, 0.45359237, 1.0, 1e-12},
+        Example{"10 per m of pipe is 3.048 per ft", Quantity::MoneyPerLength, 10.0, 3.048, 1e-9}));
+
+TEST(Units, QuantitiesThatDoNotConvertKeepValueAndUnit)
+{
+    EXPECT_DOUBLE_EQ(toShown(Quantity::Plain, 42.5, Us), 42.5);
+    EXPECT_EQ(unitText(Quantity::Plain, txtUnitPercent, Us), QStringLiteral("%"));
+    EXPECT_EQ(unitText(Quantity::Temperature, txtUnitCelsius, Us), QStringLiteral("°F"));
+    EXPECT_EQ(unitText(Quantity::Temperature, txtUnitCelsius, UnitChoice{}), QStringLiteral("°C"));
+    EXPECT_EQ(unitText(Quantity::EnergyPrice, txtUnitCurrency, UsPerMmbtu), QStringLiteral("$/MMBtu"));
+}
+
+TEST(Units, CodesReadBackAndUnknownOnesAreRefused)
+{
+    for (UnitSystem system : {UnitSystem::Metric, UnitSystem::Us})
+        EXPECT_EQ(unitSystemOfCode(unitsCode(system)), system);
+    EXPECT_EQ(unitSystemOfCode(u" US "), UnitSystem::Us);
+    EXPECT_EQ(unitSystemOfCode(u"imperial"), std::nullopt);
+    EXPECT_EQ(priceBasisOfCode(u"MMBtu"), PriceBasis::Mmbtu);
+    EXPECT_EQ(priceBasisOfCode(u"therm"), std::nullopt);
+}
+
+TEST(Units, NominalPipeSizesRunFromHalfAnInchToTwentyFour)
+{
+    const auto sizes = nominalPipeSizes();
+    ASSERT_EQ(sizes.size(), 21u);
+    EXPECT_STREQ(sizes.front().nps, "1/2");
+    EXPECT_DOUBLE_EQ(sizes.front().outsideInches, 0.840);
+    EXPECT_STREQ(sizes.back().nps, "24");
+    EXPECT_DOUBLE_EQ(sizes.back().outsideInches, 24.0);
+    for (std::size_t i = 1; i < sizes.size(); ++i)
+        EXPECT_GT(sizes[i].outsideInches, sizes[i - 1].outsideInches) << sizes[i].nps;
+}
+
+} // namespace
+} // namespace tervo
