@@ -436,6 +436,11 @@ constexpr ShippedTable kShipped{{
     /* 314 */ TERVO_TEXT(txtPricePerMmbtu, u"Цена энергии за MMBtu"),
     /* 315 */ TERVO_TEXT(txtCostPerMmbtu, u"Стоимость энергии за 1 MMBtu"),
     /* 316 */ TERVO_TEXT(txtNpsOwnDiameter, u"другой диаметр"),
+    // The about window's address block.
+    /* 317 */ TERVO_TEXT(txtAboutCopyright, u"© ООО «Терво»"),
+    /* 318 */ TERVO_TEXT(txtAboutCompany, u"ООО «Терво» — теплоизоляционные материалы"),
+    /* 319 */ TERVO_TEXT(txtAboutAddress, u"123456, г. Москва, ул. Примерная, д. 1"),
+    /* 320 */ TERVO_TEXT(txtAboutPhone, u"Тел.: +7 (495) 555-01-23, факс: +7 (495) 555-01-24"),
 }};
 // clang-format on
 

@@ -329,9 +329,13 @@ enum TextId : int
     txtPricePerMmbtu = 314,
     txtCostPerMmbtu = 315,
     txtNpsOwnDiameter = 316,
+    txtAboutCopyright = 317,
+    txtAboutCompany = 318,
+    txtAboutAddress = 319,
+    txtAboutPhone = 320,
 };
 
-inline constexpr int TextCount = 317;
+inline constexpr int TextCount = 321;
 
 // The languages the program speaks. Russian is the table every other one is translated from.
 enum class Language

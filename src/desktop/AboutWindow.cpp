@@ -32,7 +32,6 @@ AboutWindow::AboutWindow(QString logoFile, std::function<void()> openWebPage, QW
       m_logoFile(std::move(logoFile)), m_openWebPage(std::move(openWebPage))
 {
     setObjectName(QStringLiteral("frm_Info"));
-    setWindowTitle(tx(txtInformation));
     setFixedSize(593, 298);
     setModal(false);
 
@@ -51,11 +50,12 @@ AboutWindow::AboutWindow(QString logoFile, std::function<void()> openWebPage, QW
     label(box, "Label3", 473, 186, QStringLiteral("Version"));
     label(box, "TntLabel1", 518, 186, QStringLiteral("2.0"));
 
-    // The maker's address block. The company and its addresses are the sample data's own.
-    label(box, "Label4", 466, 204, QStringLiteral("© ООО «Терво»"));
-    label(box, "Label6", 27, 148, QStringLiteral("ООО «Терво» — теплоизоляционные материалы"));
-    label(box, "Label7", 27, 166, QStringLiteral("123456, г. Москва, ул. Примерная, д. 1"));
-    label(box, "Label8", 27, 184, QStringLiteral("Тел.: +7 (495) 555-01-23, факс: +7 (495) 555-01-24"));
+    // The maker's address block, in the current language (setUp()). The company and its addresses are
+    // the sample data's own.
+    label(box, "Label4", 466, 204, QString());
+    label(box, "Label6", 27, 148, QString());
+    label(box, "Label7", 27, 166, QString());
+    label(box, "Label8", 27, 184, QString());
     m_webAddress = label(box, "Label10", 27, 205, QStringLiteral("www.tervo.example"));
     m_webAddress->setCursor(Qt::PointingHandCursor);
     m_webAddress->installEventFilter(this);
@@ -76,11 +76,25 @@ AboutWindow::AboutWindow(QString logoFile, std::function<void()> openWebPage, QW
 
 void AboutWindow::setUp()
 {
+    setWindowTitle(tx(txtInformation));
     m_close->setText(tx(txtClose));
+    const struct
+    {
+        const char* name;
+        TextId text;
+    } addressBlock[] = {{"Label4", txtAboutCopyright},
+                        {"Label6", txtAboutCompany},
+                        {"Label7", txtAboutAddress},
+                        {"Label8", txtAboutPhone}};
+    for (const auto& line : addressBlock)
+        findChild<QLabel*>(QLatin1String(line.name))->setText(tx(line.text));
 }
 
 void AboutWindow::refresh()
 {
+    // The window lives for the whole run: the language may have changed since it was last shown.
+    setUp();
+
     // The product name is large; every other label keeps the window's font.
     findChild<QLabel*>(QStringLiteral("Label1"))->setFont(sizedFont(36, true));
     for (QLabel* l : findChildren<QLabel*>())

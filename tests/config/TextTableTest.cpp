@@ -3,10 +3,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 namespace tervo {
 namespace {
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 317);
+    EXPECT_EQ(TextCount, 321);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));
@@ -297,6 +299,142 @@ TEST_F(TextReplacementTest, EveryEntryCanBeReplacedAndRestored)
     EXPECT_EQ(tx(txtAmbientTemp).back(), u' ');
     EXPECT_EQ(tx(txtProductName), QStringLiteral("Tervo"));
     EXPECT_TRUE(tx(txtSalesLink).isEmpty());
+}
+
+QString russian(int index)
+{
+    return shippedText(Language::Russian, TextId(index));
+}
+
+QString english(int index)
+{
+    return shippedText(Language::English, TextId(index));
+}
+
+// The language menu names every language in its own words, whichever language is current.
+bool namesALanguage(int index)
+{
+    return index == txtMenuLanguage || index == txtLanguageRussian || index == txtLanguageEnglish;
+}
+
+// What a format is filled through: QString::arg()'s %1, %2, ... and printf's %d and %s, in order.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression directive(QStringLiteral("%(\\d+|[a-z])"));
+    QStringList found;
+    for (const QRegularExpressionMatch& match : directive.globalMatch(text))
+        found << match.captured();
+    return found;
+}
+
+TEST(EnglishTable, HasATextExactlyWhereTheRussianTableHasOne)
+{
+    for (int i = 0; i < TextCount; ++i)
+        EXPECT_EQ(english(i).isEmpty(), russian(i).isEmpty()) << textName(TextId(i));
+}
+
+TEST(EnglishTable, TranslatesEveryRussianText)
+{
+    for (int i = 0; i < TextCount; ++i) {
+        if (namesALanguage(i))
+            continue;
+        SCOPED_TRACE(textName(TextId(i)));
+        EXPECT_FALSE(hasCyrillic(english(i))) << english(i).toStdString();
+        if (hasCyrillic(russian(i))) {
+            EXPECT_NE(english(i), russian(i));
+        }
+    }
+}
+
+// Texts the Russian table already ships in English, and those without words (units, "-"), are the
+// program's own in every language.
+TEST(EnglishTable, KeepsTheTextsThatHaveNoRussianWords)
+{
+    int kept = 0;
+    for (int i = 0; i < TextCount; ++i) {
+        if (hasCyrillic(russian(i)))
+            continue;
+        ++kept;
+        EXPECT_EQ(english(i), russian(i)) << textName(TextId(i));
+    }
+    // 53, 64, 105, 116, 126, 185, 188-194, 199, 286, 309 and the 48 empty entries.
+    EXPECT_EQ(kept, 16 + 48);
+}
+
+TEST(EnglishTable, KeepsThePlaceholdersAndOuterBlanksOfEveryEntry)
+{
+    const auto outerBlanks = [](const QString& text) {
+        const qsizetype first = text.indexOf(QRegularExpression(QStringLiteral("\\S")));
+        if (first < 0)
+            return std::pair(text, QString());
+        const qsizetype last = text.lastIndexOf(QRegularExpression(QStringLiteral("\\S")));
+        return std::pair(text.first(first), text.sliced(last + 1));
+    };
+    for (int i = 0; i < TextCount; ++i) {
+        SCOPED_TRACE(textName(TextId(i)));
+        EXPECT_EQ(placeholders(english(i)), placeholders(russian(i)));
+        EXPECT_EQ(outerBlanks(english(i)), outerBlanks(russian(i)));
+    }
+    // The check itself: the formats are found, the blanks told apart.
+    EXPECT_EQ(placeholders(english(txtErrLayerTooHot)),
+              (QStringList{QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"),
+                           QStringLiteral("%4")}));
+    EXPECT_EQ(placeholders(english(txtMsgLengthLimitFmt)), QStringList{QStringLiteral("%d")});
+    EXPECT_EQ(placeholders(english(txtUnitPercentPerYear)), QStringList());
+    EXPECT_EQ(outerBlanks(english(txtCo2ReductionUnit)), std::pair(QStringLiteral(" "), QString()));
+}
+
+// What callers rely on in the Russian table holds for the English one too.
+TEST(EnglishTable, KeepsTheShapesCallersRelyOn)
+{
+    for (TextId id : {txtErrPrint, txtErrShowForm, txtErrCalculation, txtErrReadTolerance,
+                      txtErrFindTolerance, txtErrReadIni, txtErrCladding, txtErrCalculateH})
+        EXPECT_TRUE(english(id).endsWith(QLatin1String("! Error:"))) << textName(id);
+    EXPECT_EQ(english(txtProductTitle), english(txtProductTitle2));
+    EXPECT_TRUE(QString::asprintf(english(txtMsgLengthLimitFmt).toUtf8().constData(), 75)
+                    .contains(QStringLiteral(" 75 ")));
+    for (const char* part : {"0.13", "0.44", "0.93", "ISO 12241:1998"})
+        EXPECT_TRUE(english(txtInfoSurfaceCoefficient).contains(QLatin1String(part))) << part;
+
+    for (int i = txtAmbientTemp; i <= txtHeatLossReduction; ++i)
+        EXPECT_LE(english(i).size(), 45) << textName(TextId(i));
+    for (TextId id :
+         {txtInsulationMaterial, txtAltFreezeTime, txtCostPerHour, txtAltProductSize, txtCo2HeatingDays,
+          txtCo2OperatingHours, txtCo2OilPrice, txtCo2Efficiency, txtCo2LossInsulated, txtCo2LossBare,
+          txtCo2SavingsPercent, txtCo2OilSavings, txtCo2CostSavings, txtCo2Reduction})
+        EXPECT_LE(english(id).size(), 45) << textName(id);
+}
+
+class LanguageTest : public testing::Test
+{
+protected:
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+TEST_F(LanguageTest, SwitchesEveryTextAndBack)
+{
+    setText(txtNever, QStringLiteral("nie"));
+
+    setLanguage(Language::English);
+    EXPECT_EQ(language(), Language::English);
+    EXPECT_EQ(tx(txtCalculate), QStringLiteral("Calculate"));
+    EXPECT_EQ(tx(txtUnitCurrency), QStringLiteral("RUB"));
+    EXPECT_EQ(tx(txtNever), QStringLiteral("never"));
+    EXPECT_EQ(tx(txtAboutCopyright), QStringLiteral("© Tervo LLC"));
+    for (int i = 0; i < TextCount; ++i)
+        ASSERT_EQ(tx(TextId(i)), english(i)) << textName(TextId(i));
+
+    setText(txtNever, QStringLiteral("nie"));
+    resetTexts();
+    EXPECT_EQ(tx(txtNever), QStringLiteral("never"));
+
+    setLanguage(Language::Russian);
+    EXPECT_EQ(language(), Language::Russian);
+    EXPECT_EQ(tx(txtCalculate), u16(u"Рассчитать"));
+    EXPECT_EQ(tx(txtUnitCurrency), u16(u"руб."));
+    EXPECT_EQ(tx(txtAboutCopyright), u16(u"© ООО «Терво»"));
+    for (int i = 0; i < TextCount; ++i)
+        ASSERT_EQ(tx(TextId(i)), russian(i)) << textName(TextId(i));
 }
 
 } // namespace
