@@ -12,7 +12,10 @@ Language chosenLanguage(const Configuration& config, const RunChoices& run)
         return *run.language;
     if (const std::optional<Language> stored = languageOfCode(config.Language))
         return *stored;
-    return QLocale::system().language() == QLocale::Russian ? Language::Russian : Language::English;
+    // The languages the user reads, in order of preference (LANGUAGE, then the messages locale).
+    const QStringList preferred = QLocale::system().uiLanguages();
+    return !preferred.isEmpty() && preferred.first().startsWith(QStringLiteral("ru")) ? Language::Russian
+                                                                                      : Language::English;
 }
 
 UnitChoice chosenUnits(const Configuration& config, const RunChoices& run)
