@@ -448,7 +448,7 @@ constexpr ShippedTable kEnglish{{
     /* 313 */ TERVO_TEXT(txtPricePerKwh, u"Energy price per kWh"),
     /* 314 */ TERVO_TEXT(txtPricePerMmbtu, u"Energy price per MMBtu"),
     /* 315 */ TERVO_TEXT(txtCostPerMmbtu, u"Energy cost per MMBtu"),
-    /* 316 */ TERVO_TEXT(txtNpsOwnDiameter, u"custom diameter"),
+    /* 316 */ TERVO_TEXT(txtBlank316, u""),
     // The about window's address block.
     /* 317 */ TERVO_TEXT(txtAboutCopyright, u"© Tervo LLC"),
     /* 318 */ TERVO_TEXT(txtAboutCompany, u"Tervo LLC — thermal insulation materials"),

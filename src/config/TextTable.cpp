@@ -435,7 +435,7 @@ constexpr ShippedTable kShipped{{
     /* 313 */ TERVO_TEXT(txtPricePerKwh, u"Цена энергии за кВт·ч"),
     /* 314 */ TERVO_TEXT(txtPricePerMmbtu, u"Цена энергии за MMBtu"),
     /* 315 */ TERVO_TEXT(txtCostPerMmbtu, u"Стоимость энергии за 1 MMBtu"),
-    /* 316 */ TERVO_TEXT(txtNpsOwnDiameter, u"другой диаметр"),
+    /* 316 */ TERVO_TEXT(txtBlank316, u""),
     // The about window's address block.
     /* 317 */ TERVO_TEXT(txtAboutCopyright, u"© ООО «Терво»"),
     /* 318 */ TERVO_TEXT(txtAboutCompany, u"ООО «Терво» — теплоизоляционные материалы"),

@@ -328,7 +328,7 @@ enum TextId : int
     txtPricePerKwh = 313,
     txtPricePerMmbtu = 314,
     txtCostPerMmbtu = 315,
-    txtNpsOwnDiameter = 316,
+    txtBlank316 = 316,
     txtAboutCopyright = 317,
     txtAboutCompany = 318,
     txtAboutAddress = 319,

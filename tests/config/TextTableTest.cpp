@@ -148,8 +148,8 @@ TEST(TextTable, BlankEntriesAreEmptyAndCarryTheirIndexInTheName)
         EXPECT_EQ(name, QStringLiteral("txtBlank%1").arg(i));
         EXPECT_TRUE(tx(TextId(i)).isEmpty()) << name.toStdString();
     }
-    // 127-134, 141, 146-147, 153, 160, 162-165, 167-184, 186-187, 195-196, 204-211.
-    EXPECT_EQ(blanks, 47);
+    // 127-134, 141, 146-147, 153, 160, 162-165, 167-184, 186-187, 195-196, 204-211, 316.
+    EXPECT_EQ(blanks, 48);
 }
 
 TEST(TextTable, EveryOtherEntryHasAText)
@@ -357,8 +357,8 @@ TEST(EnglishTable, KeepsTheTextsThatHaveNoRussianWords)
         ++kept;
         EXPECT_EQ(english(i), russian(i)) << textName(TextId(i));
     }
-    // 53, 64, 105, 116, 126, 185, 188-194, 199, 286, 309 and the 48 empty entries.
-    EXPECT_EQ(kept, 16 + 48);
+    // 53, 64, 105, 116, 126, 185, 188-194, 199, 286, 309 and the 49 empty entries.
+    EXPECT_EQ(kept, 16 + 49);
 }
 
 TEST(EnglishTable, KeepsThePlaceholdersAndOuterBlanksOfEveryEntry)
