@@ -49,7 +49,7 @@ UsUnit usUnit(Quantity quantity, PriceBasis price)
     case Quantity::LatentHeat:
         return {Btu / Pound / 1000.0, "Btu/lb", "#########0.00"};
     case Quantity::SurfaceCoefficient:
-        return {BtuPerHour / (SquareFoot * FahrenheitDegree), "Btu/h·ft²·°F", "#########0.0000"};
+        return {BtuPerHour / (SquareFoot * FahrenheitDegree), "Btu/h·ft²·°F", "#########0.000"};
     case Quantity::LinearTransmittance:
         return {BtuPerHour / (Foot * FahrenheitDegree), "Btu/h·ft·°F", "#########0.0000"};
     case Quantity::Conductivity:
