@@ -168,7 +168,8 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
         return;
     }
 
-    const double insulatedLoss = std::fabs(parseNumber(heatLossLine.ParaLineEditText()));
+    // The dialog computes with watts, whatever units the line shows.
+    const double insulatedLoss = std::fabs(value(heatLossLine));
     const double reduction = std::fabs(parseNumber(reductionLine.ParaLineEditText()));
     const Co2Dialog::Co2Figures figures = form.session().co2.figuresFor(insulatedLoss, reduction);
     if (!figures.valid) {

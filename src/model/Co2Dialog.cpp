@@ -1,5 +1,7 @@
 #include "model/Co2Dialog.h"
 
+#include "model/CalculationSteps.h"
+
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
 #include "model/HelpDocuments.h"
@@ -122,7 +124,8 @@ void Co2Dialog::ComputeCo2Savings()
     const CalculationWindow& form = *m_form;
     const CurrentValues& values = m_session.values;
 
-    sEdit6.setFloat(std::fabs(parseNumber(form.resultLines.at(HeatLossResult).ParaLineEditText())));
+    // The dialog shows the heat loss in watts, whatever units the window shows.
+    sEdit6.setFloat(std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
     sEdit7.setFloat(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;

@@ -137,10 +137,7 @@ Quantity quantityOfUnit(int unitEntry)
         return Quantity::MoneyPerLengthYear;
     case txtUnitCurrencyPerSquareMetreYear:
         return Quantity::MoneyPerAreaYear;
-    case txtUnitLitre:
-        return Quantity::Volume;
-    case txtUnitKilogram:
-        return Quantity::Mass;
+    // The CO2 dialog's litres of oil and kilograms of CO2 are its own figures, shown as it computes them.
     default:
         return Quantity::Plain;
     }

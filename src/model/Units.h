@@ -63,7 +63,8 @@ enum class Quantity
     Mass,                  // kg -> lb
 };
 
-// The quantity a metric unit entry of the text table stands for; Plain for the others and for none.
+// The quantity a metric unit entry of the text table stands for; Plain for the others (litres and
+// kilograms among them: the CO2 dialog computes in them) and for none.
 Quantity quantityOfUnit(int unitEntry);
 
 // A value in the quantity's metric unit, in the unit units shows it in, and back.

@@ -3,6 +3,7 @@
 #include "config/TextTable.h"
 #include "model/CalcType.h"
 #include "model/KindLayouts.h"
+#include "support/TempDir.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -193,6 +194,53 @@ TEST_P(LanguageUnitsTest, UsFiguresAreTheMetricOnesConverted)
         // The US run reads the same inputs back from their US texts, rounded to the places shown.
         EXPECT_NEAR(usValue, expected, 0.01 * std::abs(expected) + 0.06);
     }
+}
+
+// A batch in US units reads its values in US units and writes its results in them; its column names
+// and status values are those of every other batch, in either language.
+TEST(LanguageUnitsBatchTest, ReadsAndWritesTheRunsUnits)
+{
+    // The same pipe twice: 68 degF = 20 degC, 176 degF = 80 degC, NPS 4 (4.5 in = 114.3 mm), 2 in =
+    // 50.8 mm of insulation, 3.28084 ft = 1 m, h 1.7611 Btu/h ft2 degF = 10.000 W/m2K.
+    TempDir dir;
+    const QString metricIn = dir.write(QStringLiteral("metric.csv"),
+                                       "AmbientTemp,MediumTemp,PipeDiameter,InsulationThickness,PipeLength,"
+                                       "Material,SurfaceCoeff\n20,80,114.3,50.8,1,0,10\n");
+    const QString usIn = dir.write(QStringLiteral("us.csv"),
+                                   "AmbientTemp,MediumTemp,PipeDiameter,InsulationThickness,PipeLength,"
+                                   "Material,SurfaceCoeff\n68,176,4.5,2,3.28084,0,1.7611\n");
+    const CommandRun metric = runTervo({QStringLiteral("batch"), QStringLiteral("heat-loss-pipe"), metricIn});
+    const CommandRun us =
+        runTervo({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--units"),
+                  QStringLiteral("us"), QStringLiteral("batch"), QStringLiteral("heat-loss-pipe"), usIn});
+    ASSERT_EQ(metric.code, 0) << metric.out.toStdString() << metric.err.toStdString();
+    ASSERT_EQ(us.code, 0) << us.out.toStdString() << us.err.toStdString();
+    const CsvTable m = parseCsv(metric.out);
+    const CsvTable u = parseCsv(us.out);
+    EXPECT_EQ(u.header, m.header);
+    ASSERT_EQ(u.rows.size(), 1);
+    EXPECT_EQ(u.rows[0][QStringLiteral("Status")], QStringLiteral("ok"));
+    const double watts = m.rows[0][QStringLiteral("HeatLossQ")].toDouble();
+    const double btuPerHour = u.rows[0][QStringLiteral("HeatLossQ")].toDouble();
+    // 1 W = 3600 / 1055.05585262 Btu/h = 3.4121416 Btu/h.
+    EXPECT_NEAR(btuPerHour, watts * 3.4121416, 0.002 * std::abs(watts * 3.4121416));
+    EXPECT_NE(watts, 0.0);
+    // The reduction against the bare pipe is a ratio: the same in any units.
+    EXPECT_NEAR(u.rows[0][QStringLiteral("HeatLossReduction")].toDouble(),
+                m.rows[0][QStringLiteral("HeatLossReduction")].toDouble(), 0.02);
+    // The report row holds the window's texts: the inputs as typed, the thickness as the calculation
+    // rewrote it, in inches.
+    const QStringList usCells = u.rows[0][QStringLiteral("ReportRow")].split(u'\t');
+    const QStringList metricCells = m.rows[0][QStringLiteral("ReportRow")].split(u'\t');
+    EXPECT_EQ(usCells.mid(0, 4), (QStringList{QStringLiteral("68"), QStringLiteral("176"),
+                                              QStringLiteral("4.5"), QStringLiteral("2.000")}));
+    // The CO2 cells at its end are the CO2 dialog's own figures, computed from the same heat loss in
+    // watts: the same as in the metric row.
+    ASSERT_EQ(usCells.size(), metricCells.size());
+    for (qsizetype i = usCells.size() - 4; i < usCells.size() - 1; ++i)
+        EXPECT_NEAR(usCells[i].toDouble(), metricCells[i].toDouble(),
+                    0.002 * std::abs(metricCells[i].toDouble()) + 0.1)
+            << i;
 }
 
 std::string kindName(const testing::TestParamInfo<int>& info)
