@@ -75,6 +75,9 @@ struct Globals
 {
     QStringList calcArguments;
     bool configWithoutFolder = false;
+    // --lang, --units or --price-per: the language and units of the run, which the checks below do
+    // not model (they expect the Russian texts and metric units).
+    bool languageOrUnits = false;
     bool version = false;
     bool help = false;
 };
@@ -94,6 +97,10 @@ Globals globalsOf(const QStringList& arguments)
                 break;
             }
             ++i;
+        } else if (a == u"--lang" || a == u"--units" || a == u"--price-per" ||
+                   a.startsWith(QLatin1StringView("--lang=")) || a.startsWith(QLatin1StringView("--units=")) ||
+                   a.startsWith(QLatin1StringView("--price-per="))) {
+            globals.languageOrUnits = true;
         } else if (a != u"--no-splash" && !a.startsWith(QLatin1StringView("--config="))) {
             globals.calcArguments.append(a);
         }
@@ -187,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TERVO_FUZZ_CHECK(run.code == 0 || run.code == 1 || run.code == 2, context);
 
     const Globals globals = globalsOf(arguments);
+    if (globals.languageOrUnits)
+        return 0;
     if (globals.configWithoutFolder) {
         checkRefused(run, QStringLiteral("--config needs a folder"), context);
         return 0;

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     // The data files of tervo beside this program, found under tervo's name.
     tervo::DataLocation location = tervo::DataLocation::resolve(QCoreApplication::applicationFilePath());
     location.baseName = QStringLiteral("tervo");
-    tervo::DesktopProgram program({location, /*showSplash*/ false});
+    tervo::DesktopProgram program({location, /*showSplash*/ false, {}});
     program.start();
     program.showMainWindow();
     for (int i = 0; i < 20; ++i)
