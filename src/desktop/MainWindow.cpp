@@ -20,6 +20,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace tervo {
 
 namespace {
@@ -236,44 +238,31 @@ void MainWindow::buildMenu()
 void MainWindow::buildLanguageAndUnitsMenus(QMenuBar* bar)
 {
     // The language and the units menu. Each language is named in its own words, so that a user who
-    // cannot read the other one finds their own.
-    QMenu* languages = bar->addMenu(QString());
-    languages->setObjectName(QStringLiteral("Menu_Language"));
+    // cannot read the other one finds their own. The units share the menu: the bar has no room for
+    // another title in the longer languages.
+    QMenu* menu = bar->addMenu(QString());
+    menu->setObjectName(QStringLiteral("Menu_Language"));
+    // One item of a group of which exactly one is checked; choose runs when it is clicked.
+    const auto addChoice = [this, menu](QActionGroup* group, const char* name, std::function<void()> choose) {
+        QAction* item = menu->addAction(QString());
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, std::move(choose));
+    };
     m_languages = new QActionGroup(this);
-    const auto addLanguage = [&](const char* name, Language language) {
-        QAction* item = languages->addAction(QString());
-        item->setObjectName(QLatin1String(name));
-        item->setCheckable(true);
-        m_languages->addAction(item);
-        connect(item, &QAction::triggered, this, [this, language] { m_logic.chooseLanguage(language); });
-    };
-    addLanguage("Menu_Language_Russian", Language::Russian);
-    addLanguage("Menu_Language_English", Language::English);
+    addChoice(m_languages, "Menu_Language_Russian", [this] { m_logic.chooseLanguage(Language::Russian); });
+    addChoice(m_languages, "Menu_Language_English", [this] { m_logic.chooseLanguage(Language::English); });
 
-    // The units share the menu: the bar has no room for another title in the longer languages.
-    QMenu* units = languages;
-    units->addSection(QString())->setObjectName(QStringLiteral("Menu_Units"));
+    menu->addSection(QString())->setObjectName(QStringLiteral("Menu_Units"));
     m_unitSystems = new QActionGroup(this);
-    const auto addSystem = [&](const char* name, UnitSystem system) {
-        QAction* item = units->addAction(QString());
-        item->setObjectName(QLatin1String(name));
-        item->setCheckable(true);
-        m_unitSystems->addAction(item);
-        connect(item, &QAction::triggered, this, [this, system] { m_logic.chooseUnits(system); });
-    };
-    addSystem("Menu_Units_Metric", UnitSystem::Metric);
-    addSystem("Menu_Units_Us", UnitSystem::Us);
-    units->addSeparator();
+    addChoice(m_unitSystems, "Menu_Units_Metric", [this] { m_logic.chooseUnits(UnitSystem::Metric); });
+    addChoice(m_unitSystems, "Menu_Units_Us", [this] { m_logic.chooseUnits(UnitSystem::Us); });
+    menu->addSeparator();
     m_priceBases = new QActionGroup(this);
-    const auto addBasis = [&](const char* name, PriceBasis basis) {
-        QAction* item = units->addAction(QString());
-        item->setObjectName(QLatin1String(name));
-        item->setCheckable(true);
-        m_priceBases->addAction(item);
-        connect(item, &QAction::triggered, this, [this, basis] { m_logic.choosePriceBasis(basis); });
-    };
-    addBasis("Menu_Units_PricePerKwh", PriceBasis::Kwh);
-    addBasis("Menu_Units_PricePerMmbtu", PriceBasis::Mmbtu);
+    addChoice(m_priceBases, "Menu_Units_PricePerKwh", [this] { m_logic.choosePriceBasis(PriceBasis::Kwh); });
+    addChoice(m_priceBases, "Menu_Units_PricePerMmbtu",
+              [this] { m_logic.choosePriceBasis(PriceBasis::Mmbtu); });
 }
 
 void MainWindow::showLanguageAndUnits()
