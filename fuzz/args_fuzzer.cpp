@@ -98,7 +98,8 @@ Globals globalsOf(const QStringList& arguments)
             }
             ++i;
         } else if (a == u"--lang" || a == u"--units" || a == u"--price-per" ||
-                   a.startsWith(QLatin1StringView("--lang=")) || a.startsWith(QLatin1StringView("--units=")) ||
+                   a.startsWith(QLatin1StringView("--lang=")) ||
+                   a.startsWith(QLatin1StringView("--units=")) ||
                    a.startsWith(QLatin1StringView("--price-per="))) {
             globals.languageOrUnits = true;
         } else if (a != u"--no-splash" && !a.startsWith(QLatin1StringView("--config="))) {

@@ -41,8 +41,9 @@ const ProgramData& shippedData()
         auto* loaded = new ProgramData;
         QString messages;
         QTextStream err(&messages);
-        loaded->load(DataLocation::resolve(QStringLiteral("/opt/tervo/bin/tervo"), fuzz::shippedDataDirectory()),
-                     RunChoices{Language::Russian, std::nullopt, std::nullopt}, err);
+        loaded->load(
+            DataLocation::resolve(QStringLiteral("/opt/tervo/bin/tervo"), fuzz::shippedDataDirectory()),
+            RunChoices{Language::Russian, std::nullopt, std::nullopt}, err);
         err.flush();
         if (!messages.isEmpty())
             fuzz::fail("the shipped data do not load", messages);

@@ -242,10 +242,12 @@ void SurfaceCoefficientDialogView::refresh()
     m_outside->setVisible(dialog.outsideVisible);
     m_vertical->setVisible(dialog.orientationVisible);
     m_horizontal->setVisible(dialog.orientationVisible);
+    m_windSpeedLabel->setText(dialog.windSpeedLabel());
     m_windSpeedLabel->setVisible(dialog.windSpeedVisible);
     m_windSpeed->setVisible(dialog.windSpeedVisible);
     m_claddingLabel->setVisible(dialog.claddingVisible);
     m_cladding->setVisible(dialog.claddingVisible);
+    m_sheetWidthLabel->setText(dialog.sheetWidthLabel());
     m_sheetWidthLabel->setVisible(dialog.sheetWidthVisible);
     m_sheetWidth->setVisible(dialog.sheetWidthVisible);
 

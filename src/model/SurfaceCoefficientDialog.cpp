@@ -55,6 +55,8 @@ struct SurfaceChoice
     QString emissivity;
     QString windSpeed;
     QString sheetWidth;
+    // The units of the wind speed and the sheet width.
+    UnitChoice units;
 };
 
 // One computation of h for the installation the calculation window describes: reads its lines and the
@@ -129,14 +131,14 @@ bool SurfaceCoeffRun::run()
         surface.relativeHumidity = calc::value(lineAt(m_form, layout.humidityLine()));
     surface.emissivity = readEmissivity();
     if (surface.location == SurfaceDescription::Location::Outside)
-        surface.windSpeed = parseNumber(m_choice.windSpeed);
+        surface.windSpeed = fromShown(Quantity::Speed, parseNumber(m_choice.windSpeed), m_choice.units);
     surface.pipeDiameter = diameter * 0.001;
     surface.thickness = thickness * 0.001;
 
     if (!acceptsSurface(surface))
         return refuse();
     if (sheet()) {
-        values.SheetWidth = parseNumber(m_choice.sheetWidth);
+        values.SheetWidth = fromShown(Quantity::Length, parseNumber(m_choice.sheetWidth), m_choice.units);
         surface.sheetHeight = values.SheetWidth;
     }
     if (advanced)
@@ -149,8 +151,10 @@ bool SurfaceCoeffRun::run()
 
     values.SurfaceCoeff = result.h;
     if (m_session.config.ShowSurfaceTemp) {
+        const UnitChoice units = m_session.units;
         m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
-                           formatNumber("#0.0", result.surfaceTemp) + tx(txtUnitCelsius));
+                           formatNumber("#0.0", toShown(Quantity::Temperature, result.surfaceTemp, units)) +
+                           unitText(Quantity::Temperature, txtUnitCelsius, units));
     }
     return true;
 }
@@ -200,6 +204,7 @@ SurfaceChoice choiceOf(const SurfaceCoefficientDialog& dialog)
     choice.emissivity = dialog.TntEdit1;
     choice.windSpeed = dialog.TntEdit2;
     choice.sheetWidth = dialog.TntEdit3;
+    choice.units = dialog.form().session().units;
     return choice;
 }
 
@@ -233,13 +238,25 @@ void SurfaceCoefficientDialog::close()
     clearSummary();
 }
 
+QString SurfaceCoefficientDialog::windSpeedLabel() const
+{
+    return labelInUnits(tx(txtWindSpeed), Quantity::Speed, m_form.session().units);
+}
+
+QString SurfaceCoefficientDialog::sheetWidthLabel() const
+{
+    return labelInUnits(tx(txtSheetWidth), Quantity::Length, m_form.session().units);
+}
+
 void SurfaceCoefficientDialog::show()
 {
     const ChangeNotice notice(onChange);
     sheetWidthVisible = false;
     if (!isPipeKind(m_form.kind())) {
         orientationVisible = false;
-        TntEdit3 = formatNumber("#0.00", m_form.session().values.SheetWidth);
+        const UnitChoice units = m_form.session().units;
+        TntEdit3 =
+            formatNumber("#0.00", toShown(Quantity::Length, m_form.session().values.SheetWidth, units));
         sheetWidthVisible = true;
     }
     m_form.session().SurfaceCoeffFromDialog = false;
@@ -252,7 +269,9 @@ void SurfaceCoefficientDialog::activate()
     if (!TntRadioButton1)
         selectInside();
     TntEdit1 = formatNumber("#0.00", session.values.Emissivity);
-    TntEdit2 = QStringLiteral("1");
+    // A light wind of 1 m/s, in the units shown.
+    TntEdit2 = session.units.isUs() ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, session.units))
+                                    : QStringLiteral("1");
 
     claddingItems = session.config.CladdingNames;
     claddingIndex = -1;
@@ -427,7 +446,8 @@ double SurfaceCoefficientDialog::AutoSurfaceCoefficient(CalculationWindow& form)
     const double previous = session.values.SurfaceCoeff;
     try {
         // The dialog's choices as they stand before it is first shown: inside, horizontal, no wind, a
-        // sheet 1 m high, and the emissivity of steel as its edit would show it.
+        // sheet 1 m high (in metres, whatever units the window shows), and the emissivity of steel as its
+        // edit would show it.
         SurfaceChoice choice;
         choice.emissivity = formatNumber("#0.00", session.config.SteelEmissivity);
         choice.windSpeed = QStringLiteral("0");

@@ -41,12 +41,16 @@ public:
     bool claddingVisible = true;            // TntLabel5, TntComboBox1
     bool sheetWidthVisible = true;          // TntLabel6, TntEdit3
     QString TntEdit1;                       // emissivity
-    QString TntEdit2 = QStringLiteral("0"); // wind speed, m/s
-    QString TntEdit3 = QStringLiteral("1"); // sheet width, m
+    QString TntEdit2 = QStringLiteral("0"); // wind speed, m/s (US units: mph)
+    QString TntEdit3 = QStringLiteral("1"); // sheet width, m (US units: ft)
     QStringList claddingItems;              // TntComboBox1
     int claddingIndex = -1;
     QString claddingText;
     QList<SummaryRow> summary;
+
+    // The labels of the wind speed and the sheet width, naming the units the window shows.
+    QString windSpeedLabel() const;
+    QString sheetWidthLabel() const;
 
     // Shows the dialog modally; returns when it has closed.
     void showModal();

@@ -19,6 +19,7 @@ constexpr double FahrenheitDegree = 5.0 / 9.0; // K
 constexpr double SquareFoot = Foot * Foot;
 constexpr double CubicFoot = Foot * Foot * Foot;
 constexpr double UsGallon = 3.785411784; // l
+constexpr double Mile = 1609.344;        // m
 constexpr double KwhPerMmbtu = 1.0e6 * Btu / 3.6e6;
 
 struct UsUnit
@@ -77,6 +78,8 @@ UsUnit usUnit(Quantity quantity, PriceBasis price)
         return {1.0 / Foot, "$/(ft·yr)", nullptr};
     case Quantity::MoneyPerAreaYear:
         return {1.0 / SquareFoot, "$/(ft²·yr)", nullptr};
+    case Quantity::Speed:
+        return {Mile / 3600.0, "mph", "#########0.0"};
     case Quantity::Volume:
         return {UsGallon, "gal", "#########0.0"};
     case Quantity::Mass:
@@ -172,6 +175,14 @@ QString unitText(Quantity quantity, int metricUnit, UnitChoice units)
     if (converts(quantity, units))
         return QString::fromUtf8(usUnit(quantity, units.price).symbol);
     return metricUnit < 0 ? QString() : tx(static_cast<TextId>(metricUnit));
+}
+
+QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units)
+{
+    const qsizetype open = label.lastIndexOf(u'(');
+    if (!converts(quantity, units) || open < 0 || !label.endsWith(u')'))
+        return label;
+    return label.first(open + 1) + unitText(quantity, -1, units) + u')';
 }
 
 QString unitsCode(UnitSystem system)

@@ -59,6 +59,7 @@ enum class Quantity
     MoneyPerVolume,        // money/m3 -> $/ft3
     MoneyPerLengthYear,    // money/(m.year) -> $/(ft.yr)
     MoneyPerAreaYear,      // money/(m2.year) -> $/(ft2.yr)
+    Speed,                 // m/s -> mph
     Volume,                // l -> gal
     Mass,                  // kg -> lb
 };
@@ -78,6 +79,10 @@ const char* shownPattern(Quantity quantity, const char* metricPattern, UnitChoic
 // The unit text beside a value of quantity: the metric unit entry (none: empty) in metric units, the
 // US unit's symbol in US units; a quantity that does not convert keeps its metric entry.
 QString unitText(Quantity quantity, int metricUnit, UnitChoice units);
+
+// A label that ends in its metric unit in brackets, "Wind speed (m/s)", with the unit of quantity in
+// units instead; a label without brackets at its end is left as it is.
+QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units);
 
 // "metric" and "us", as stored in the configuration and given on the command line.
 QString unitsCode(UnitSystem system);

@@ -243,6 +243,44 @@ TEST(LanguageUnitsBatchTest, ReadsAndWritesTheRunsUnits)
             << i;
 }
 
+// The h dialog takes the wind speed in the run's units: 5 m/s = 5 / 0.44704 mph = 11.18468 mph. The
+// surface temperature it leads to is the same (11.18468 m/s would give none at all: 20.49 degC against
+// a refusal).
+TEST(LanguageUnitsDialogTest, TheHDialogTakesWindAndWidthInTheRunsUnits)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList metric;
+        QStringList us;
+    };
+    const QStringList common = {QStringLiteral("calc"), QStringLiteral("surface-temp-sheet"),
+                                QStringLiteral("Material=0"), QStringLiteral("--json")};
+    const Case cases[] = {
+        {"outside in the wind",
+         {QStringLiteral("HLocation=outside"), QStringLiteral("WindSpeed=5"), QStringLiteral("Cladding=2")},
+         {QStringLiteral("HLocation=outside"), QStringLiteral("WindSpeed=11.18468"),
+          QStringLiteral("Cladding=2")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // 20 mm of insulation is 0.787402 in.
+        const CommandRun metric =
+            runTervo(common + c.metric + QStringList{QStringLiteral("InsulationThickness=20")});
+        const CommandRun us = runTervo(QStringList{QStringLiteral("--units=us")} + common + c.us +
+                                       QStringList{QStringLiteral("InsulationThickness=0.787402")});
+        ASSERT_EQ(metric.code, 0) << metric.out.toStdString();
+        ASSERT_EQ(us.code, 0) << us.out.toStdString() << us.err.toStdString();
+        const auto surfaceTemp = [](const QString& json) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("\"SurfaceTemp\":\"([-0-9.]+)\"")).match(json);
+            return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+        };
+        const double celsius = surfaceTemp(metric.out);
+        EXPECT_NEAR(surfaceTemp(us.out), celsius * 1.8 + 32.0, 0.05) << us.out.toStdString();
+    }
+}
+
 std::string kindName(const testing::TestParamInfo<int>& info)
 {
     QString name = calcKindNames().at(info.param);

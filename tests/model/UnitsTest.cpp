@@ -74,6 +74,19 @@ TEST(Units, QuantitiesThatDoNotConvertKeepValueAndUnit)
     EXPECT_EQ(unitText(Quantity::EnergyPrice, txtUnitCurrency, UsPerMmbtu), QStringLiteral("$/MMBtu"));
 }
 
+TEST(Units, LabelsNameTheUnitsShown)
+{
+    EXPECT_EQ(labelInUnits(QStringLiteral("Wind speed (m/s)"), Quantity::Speed, Us),
+              QStringLiteral("Wind speed (mph)"));
+    EXPECT_EQ(labelInUnits(QStringLiteral("Ширина поверхности (м)"), Quantity::Length, Us),
+              QStringLiteral("Ширина поверхности (ft)"));
+    EXPECT_EQ(labelInUnits(QStringLiteral("Wind speed (m/s)"), Quantity::Speed, UnitChoice{}),
+              QStringLiteral("Wind speed (m/s)"));
+    EXPECT_EQ(labelInUnits(QStringLiteral("Wind speed"), Quantity::Speed, Us), QStringLiteral("Wind speed"));
+    // 1 mph = 0.44704 m/s.
+    EXPECT_NEAR(toShown(Quantity::Speed, 0.44704, Us), 1.0, 1e-12);
+}
+
 TEST(Units, CodesReadBackAndUnknownOnesAreRefused)
 {
     for (UnitSystem system : {UnitSystem::Metric, UnitSystem::Us})
