@@ -54,7 +54,7 @@ ConductivityDialogView::ConductivityDialogView(ConductivityDialog& dialog, QWidg
     m_lambda->setObjectName(QStringLiteral("ME_lambda"));
     m_lambda->setGeometry(260, 140, 110, 24);
 
-    auto* unit = new QLabel(tx(txtUnitConductivity), this);
+    auto* unit = new QLabel(model().unit(), this);
     unit->setObjectName(QStringLiteral("TntLabel1"));
     unit->setGeometry(378, 140, 134, 24);
     unit->setFont(bold);

@@ -47,6 +47,18 @@ LineValueError::LineValueError(QString lineName, QString text, const QString& me
 
 namespace calc {
 
+namespace {
+
+// The user-defined conductivity as a report row notes it, in the units the session shows.
+QString userConductivityText(const Session& session)
+{
+    const UnitChoice units = session.units;
+    return formatNumber(shownPattern(Quantity::Conductivity, "#0.0000", units),
+                        toShown(Quantity::Conductivity, session.values.UserConductivity, units));
+}
+
+} // namespace
+
 QString lineName(const ParameterLine& line)
 {
     // The flow line shows the chosen flow unit in place of a unit of its own.
@@ -90,7 +102,7 @@ Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& mate
     Conductivity result;
     if (isUserDefinedMaterial(materialLine)) {
         result.lambda = form.session().values.UserConductivity;
-        result.note = formatNumber("#0.0000", result.lambda);
+        result.note = userConductivityText(form.session());
     } else {
         result.lambda =
             conductivityAt(form.conductivityLaw(materialIndex), (thetaAmbient + thetaMedium) * 0.5);
@@ -184,7 +196,7 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
 
 QString rowOfLines(const CalculationWindow& form)
 {
-    const QString conductivity = formatNumber("#0.0000", form.session().values.UserConductivity);
+    const QString conductivity = userConductivityText(form.session());
     QString row;
     for (const auto& line : form.inputLines) {
         if (!line->ParaLineMaterialAvailable())

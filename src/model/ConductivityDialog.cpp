@@ -57,7 +57,7 @@ void ConductivityDialog::confirm()
     }
     double lambda = 0.0;
     try {
-        lambda = parseNumber(ME_lambda);
+        lambda = fromShown(Quantity::Conductivity, parseNumber(ME_lambda), m_session.units);
     } catch (const Error& e) {
         ui.error(e.message());
         return;
@@ -69,12 +69,17 @@ void ConductivityDialog::confirm()
         return;
     }
     try {
-        m_session.values.UserConductivity = parseNumber(ME_lambda);
+        m_session.values.UserConductivity = lambda;
     } catch (const Error&) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return;
     }
     close();
+}
+
+QString ConductivityDialog::unit() const
+{
+    return unitText(Quantity::Conductivity, txtUnitConductivity, m_session.units);
 }
 
 void ConductivityDialog::cancel()

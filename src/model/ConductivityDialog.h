@@ -20,6 +20,9 @@ public:
     QString ME_lambda; // the edit: any text may be typed
     QString TntMemo1;  // the explanation
 
+    // The unit of the conductivity typed: that of the units the session shows.
+    QString unit() const;
+
     // Shows the dialog modally; returns when it has closed.
     void showModal();
 

@@ -281,6 +281,38 @@ TEST(LanguageUnitsDialogTest, TheHDialogTakesWindAndWidthInTheRunsUnits)
     }
 }
 
+// The conductivity dialog takes the user's conductivity in the run's units: 0.034 W/mK = 0.034 *
+// 6.9334713 = 0.2357380 Btu in/h ft2 degF; its upper limit, 0.065 W/mK, is 0.4507 in those units.
+TEST(LanguageUnitsDialogTest, TheConductivityDialogTakesTheRunsUnits)
+{
+    const QStringList pipe = {QStringLiteral("calc"), QStringLiteral("heat-loss-pipe"),
+                              QStringLiteral("--json"), QStringLiteral("Material=Заданная теплопроводность")};
+    const CommandRun metric = runTervo(pipe + QStringList{QStringLiteral("UserConductivity=0.034")});
+    const CommandRun us = runTervo(QStringList{QStringLiteral("--units=us")} + pipe +
+                                   QStringList{QStringLiteral("UserConductivity=0.235738")});
+    ASSERT_EQ(metric.code, 0) << metric.out.toStdString() << metric.err.toStdString();
+    ASSERT_EQ(us.code, 0) << us.out.toStdString() << us.err.toStdString();
+    const auto column = [](const QString& json, const char* name) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\"%1\":\"([-0-9.]+)\"").arg(QLatin1StringView(name)))
+                .match(json);
+        return m.hasMatch() ? m.captured(1).toDouble() : std::nan("");
+    };
+    // The mean conductivity is the one typed, shown in each run's units.
+    EXPECT_NEAR(column(metric.out, "MeanConductivity"), 0.034, 1e-4);
+    EXPECT_NEAR(column(us.out, "MeanConductivity"), 0.2357, 1e-4);
+    EXPECT_NEAR(column(us.out, "HeatLossQ"), column(metric.out, "HeatLossQ") * 3.4121416, 0.2);
+
+    // 0.5 Btu in/h ft2 degF is 0.0721 W/mK: above the limit, refused; 0.45 is 0.0649 W/mK: taken.
+    const CommandRun tooHigh = runTervo(QStringList{QStringLiteral("--units=us")} + pipe +
+                                        QStringList{QStringLiteral("UserConductivity=0.5")});
+    EXPECT_EQ(tooHigh.code, 1) << tooHigh.out.toStdString();
+    EXPECT_TRUE(tooHigh.out.contains(QStringLiteral("\"Status\":\"rejected\""))) << tooHigh.out.toStdString();
+    const CommandRun justBelow = runTervo(QStringList{QStringLiteral("--units=us")} + pipe +
+                                          QStringList{QStringLiteral("UserConductivity=0.45")});
+    EXPECT_EQ(justBelow.code, 0) << justBelow.out.toStdString();
+}
+
 std::string kindName(const testing::TestParamInfo<int>& info)
 {
     QString name = calcKindNames().at(info.param);
