@@ -78,7 +78,6 @@ void fail(const char* what, const QString& detail)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     std::setlocale(LC_ALL, "C");
-    qputenv("LANGUAGE", "ru");
     QLocale::setDefault(QLocale::c());
     tervo::setSystemSeparators({u'.', u','});
     tervo::fuzz::scratchDirectory();

@@ -41,8 +41,10 @@ struct Run
 
 Run runCommandLine(const QStringList& calcArguments)
 {
+    // In Russian whatever the machine's language: the checks below know the Russian texts.
     QStringList arguments = {QStringLiteral("/opt/tervo/bin/tervo"), QStringLiteral("--config"),
-                             fuzz::shippedDataDirectory(), QStringLiteral("calc")};
+                             fuzz::shippedDataDirectory(), QStringLiteral("--lang=ru"),
+                             QStringLiteral("calc")};
     arguments += calcArguments;
     Run run;
     QTextStream out(&run.out);

@@ -18,6 +18,7 @@ TEST(ConsoleUserInterfaceTest, GeneralHelpNamesItsPage)
     ConsoleUserInterface ui(&echo);
     MainLogic logic(
         ui, DataLocation::resolve(QStringLiteral("/opt/tervo/tervo"), QStringLiteral(TERVO_SOURCE_DATA_DIR)));
+    logic.runChoices.language = Language::Russian;
     logic.start();
     ASSERT_TRUE(ui.messages().isEmpty());
 

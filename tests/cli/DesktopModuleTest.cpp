@@ -89,9 +89,12 @@ testing::AssertionResult exitedWith(const ProgramRun& run, int code)
            << "\nstdout: " << run.out.toStdString() << "\nstderr: " << run.err.toStdString();
 }
 
+// The shipped data, and the Russian texts the expectations are written in, whatever the machine's
+// language.
 QStringList withData(const QStringList& arguments)
 {
-    return QStringList{QStringLiteral("--config"), DataDir} + arguments;
+    return QStringList{QStringLiteral("--config"), DataDir, QStringLiteral("--lang"), QStringLiteral("ru")} +
+           arguments;
 }
 
 // What readelf says about file, or a failed test when it cannot be run (binutils comes with the

@@ -62,6 +62,8 @@ protected:
     std::unique_ptr<MainLogic> create()
     {
         auto logic = std::make_unique<MainLogic>(ui, data.location());
+        // The Russian texts, whatever the machine's language.
+        logic->runChoices.language = Language::Russian;
         ui.logic = logic.get();
         logic->onSkinActivated = [this](int index) { activatedSkins.append(index); };
         logic->start();

@@ -12,9 +12,6 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The interface language of a program that was not told one follows the system's: the tests, and
-    // the programs they start, run on a Russian one unless a test chooses otherwise.
-    qputenv("LANGUAGE", "ru");
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
