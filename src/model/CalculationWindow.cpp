@@ -39,8 +39,14 @@ const QStringList& alternativeThicknessesInches()
     return list;
 }
 
-// The freezing table's rows in US units: nominal thicknesses from 1/2 in to 3 in.
+// The freezing table's rows in US units: nominal thicknesses from 1/2 in to 3 in, and in metres.
 constexpr std::array<double, 6> freezeTableInches = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+constexpr std::array<double, 6> freezeTableInchesInMetres = [] {
+    std::array<double, 6> metres{};
+    for (std::size_t i = 0; i < metres.size(); ++i)
+        metres[i] = freezeTableInches[i] * 0.0254;
+    return metres;
+}();
 
 // The standard thicknesses of the freezing kind's table (there is no 9 mm row): the label of each row,
 // and the thicknesses in metres.
@@ -249,16 +255,13 @@ void CalculationWindow::followUp()
         // an already frozen medium or no result at all the table stays empty.
         const QString& result = resultLines[0].ParaLineEditText();
         QStringList table;
-        if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium) &&
-            m_session.units.isUs()) {
-            std::vector<double> metres;
-            for (const double inches : freezeTableInches)
-                metres.push_back(inches * 0.0254);
-            const std::vector<double> hours = freezeTimesForThicknesses(*this, metres);
+        const bool freezes = !result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium);
+        if (freezes && m_session.units.isUs()) {
+            const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableInchesInMetres);
             for (std::size_t i = 0; i < hours.size(); ++i)
                 table.append(formatNumber("0.0", freezeTableInches[i]) + QStringLiteral(" in : ") +
                              formatNumber("###0.00", hours[i]));
-        } else if (!result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium)) {
+        } else if (freezes) {
             const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableMetres);
             table.reserve(static_cast<qsizetype>(hours.size()));
             for (std::size_t i = 0; i < hours.size(); ++i) {
