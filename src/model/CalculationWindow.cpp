@@ -164,7 +164,7 @@ void CalculationWindow::buildInputLines()
                 }
             }
             for (std::size_t i = 0; i < spec.presetLabels.size() && i < spec.presetValues.size(); ++i) {
-                labels.append(tx(spec.presetLabels[i]));
+                labels.append(leadingValueInUnits(tx(spec.presetLabels[i]), quantity, spec.unit, units));
                 texts.append(calc::shownText(line, spec.format, spec.presetValues[i] * spec.scale));
             }
             line.setPresets(labels, texts);

@@ -1,6 +1,7 @@
 #include "model/Units.h"
 
 #include "config/TextTable.h"
+#include "util/NumberText.h"
 
 #include <array>
 
@@ -183,6 +184,22 @@ QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units)
     if (!converts(quantity, units) || open < 0 || !label.endsWith(u')'))
         return label;
     return label.first(open + 1) + unitText(quantity, -1, units) + u')';
+}
+
+QString leadingValueInUnits(const QString& label, Quantity quantity, int metricUnit, UnitChoice units)
+{
+    if (!converts(quantity, units) || metricUnit < 0)
+        return label;
+    const QString metricSymbol = tx(static_cast<TextId>(metricUnit));
+    const qsizetype space = label.indexOf(u' ');
+    if (space <= 0 || !QStringView(label).sliced(space + 1).startsWith(metricSymbol))
+        return label;
+    bool ok = false;
+    const double metric = label.first(space).toDouble(&ok);
+    if (!ok)
+        return label;
+    return formatNumber("#0.#", toShown(quantity, metric, units)) + u' ' +
+           unitText(quantity, metricUnit, units) + label.sliced(space + 1 + metricSymbol.size());
 }
 
 QString unitsCode(UnitSystem system)

@@ -84,6 +84,10 @@ QString unitText(Quantity quantity, int metricUnit, UnitChoice units);
 // units instead; a label without brackets at its end is left as it is.
 QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units);
 
+// A label that starts with a value in its metric unit, "60 °C: public areas", with the value and unit
+// of quantity in units instead ("140 °F: public areas"); any other label is left as it is.
+QString leadingValueInUnits(const QString& label, Quantity quantity, int metricUnit, UnitChoice units);
+
 // "metric" and "us", as stored in the configuration and given on the command line.
 QString unitsCode(UnitSystem system);
 // The system of a code, ignoring case and surrounding blanks; nothing for an unknown code.

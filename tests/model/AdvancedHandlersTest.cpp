@@ -1,5 +1,6 @@
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
+#include "model/Units.h"
 #include "support/CalcFixture.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,37 @@ TEST(PersonnelProtectionHandlerTest, ABareSurfaceUnderTheLimitNeedsNoInsulation)
     ASSERT_TRUE(form->calculate());
     EXPECT_EQ(result(*form, 0), QStringLiteral("0.0"));
     EXPECT_EQ(result(*form, 1), tx(txtNoInsulationNeeded));
+}
+
+// The limits offered beside the surface temperature name their value in the units shown, and the value
+// each one enters is the same temperature: 60, 52 and 45 degC are 140, 125.6 and 113 degF.
+TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
+{
+    CalcFixture fx;
+    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    auto form = fx.open(ctPersonnelProtectionPipe);
+    const int line = form->layout().lineOfField(&CV::SurfaceTempLimit);
+    ASSERT_GE(line, 0);
+    ParameterLine& limit = form->inputLines[line];
+    const QStringList items = limit.presetItems();
+    ASSERT_EQ(items.size(), 3);
+    const struct
+    {
+        const char* label;
+        TextId metric;
+        const char* value;
+    } expected[] = {{"140 °F:", txtPresetIndustrial, "140.00"},
+                    {"125.6 °F:", txtPresetPublic, "125.60"},
+                    {"113 °F:", txtPresetJacket, "113.00"}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(items[i].startsWith(QString::fromUtf8(expected[i].label))) << items[i].toStdString();
+        // What follows the value is the label's own text.
+        const QString rest = tx(expected[i].metric).section(u':', 1);
+        EXPECT_TRUE(items[i].endsWith(rest)) << items[i].toStdString();
+        limit.choosePreset(i);
+        EXPECT_EQ(limit.ParaLineEditText(), QString::fromLatin1(expected[i].value));
+    }
 }
 
 // Two layers of one material of fixed conductivity are one layer of their total thickness: the heat

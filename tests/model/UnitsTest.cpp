@@ -83,6 +83,15 @@ TEST(Units, LabelsNameTheUnitsShown)
     EXPECT_EQ(labelInUnits(QStringLiteral("Wind speed (m/s)"), Quantity::Speed, UnitChoice{}),
               QStringLiteral("Wind speed (m/s)"));
     EXPECT_EQ(labelInUnits(QStringLiteral("Wind speed"), Quantity::Speed, Us), QStringLiteral("Wind speed"));
+    // A label led by its value: 52 degC is 125.6 degF; other labels, and metric units, keep their text.
+    EXPECT_EQ(
+        leadingValueInUnits(QStringLiteral("52 °C: public areas"), Quantity::Temperature, txtUnitCelsius, Us),
+        QStringLiteral("125.6 °F: public areas"));
+    EXPECT_EQ(leadingValueInUnits(QStringLiteral("52 °C: public areas"), Quantity::Temperature,
+                                  txtUnitCelsius, UnitChoice{}),
+              QStringLiteral("52 °C: public areas"));
+    EXPECT_EQ(leadingValueInUnits(QStringLiteral("Limit: 52 °C"), Quantity::Temperature, txtUnitCelsius, Us),
+              QStringLiteral("Limit: 52 °C"));
     // 1 mph = 0.44704 m/s.
     EXPECT_NEAR(toShown(Quantity::Speed, 0.44704, Us), 1.0, 1e-12);
 }
