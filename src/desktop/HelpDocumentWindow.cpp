@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -39,8 +40,8 @@ HelpDocumentWindow::HelpDocumentWindow(MessageSink& messages, QWidget* parent)
     setMinimumSize(420, 300);
     resize(760, 640);
 
-    auto button = [this](const char* name, TextId caption, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(tx(caption), this);
+    auto button = [this](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         if (icon != QStyle::SP_CustomBase)
             b->setIcon(style()->standardIcon(icon));
@@ -48,11 +49,12 @@ HelpDocumentWindow::HelpDocumentWindow(MessageSink& messages, QWidget* parent)
         b->setAutoDefault(false);
         return b;
     };
-    m_back = button("HelpBack", txtHelpBack, QStyle::SP_ArrowBack);
-    m_forward = button("HelpForward", txtHelpForward, QStyle::SP_ArrowForward);
-    m_homeButton = button("HelpHome", txtHelpHome, QStyle::SP_DirHomeIcon);
-    m_openInBrowser = button("HelpOpenInBrowser", txtHelpOpenInBrowser, QStyle::SP_CustomBase);
-    m_close = button("HelpClose", txtClose, QStyle::SP_CustomBase);
+    m_back = button("HelpBack", QStyle::SP_ArrowBack);
+    m_forward = button("HelpForward", QStyle::SP_ArrowForward);
+    m_homeButton = button("HelpHome", QStyle::SP_DirHomeIcon);
+    m_openInBrowser = button("HelpOpenInBrowser", QStyle::SP_CustomBase);
+    m_close = button("HelpClose", QStyle::SP_CustomBase);
+    setTexts();
     m_back->setShortcut(QKeySequence::Back);
     m_forward->setShortcut(QKeySequence::Forward);
     m_back->setEnabled(false);
@@ -115,6 +117,23 @@ bool HelpDocumentWindow::showDocument(const QString& path)
     m_browser->clearHistory();
     showTitle();
     return true;
+}
+
+void HelpDocumentWindow::setTexts()
+{
+    m_back->setText(tx(txtHelpBack));
+    m_forward->setText(tx(txtHelpForward));
+    m_homeButton->setText(tx(txtHelpHome));
+    m_openInBrowser->setText(tx(txtHelpOpenInBrowser));
+    m_close->setText(tx(txtClose));
+}
+
+void HelpDocumentWindow::showEvent(QShowEvent* event)
+{
+    // The window lives for the whole run: it takes the interface's language of the time it is shown.
+    setTexts();
+    showTitle();
+    QDialog::showEvent(event);
 }
 
 QUrl HelpDocumentWindow::source() const

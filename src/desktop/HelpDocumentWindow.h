@@ -42,7 +42,11 @@ public:
     QUrl source() const;
     QUrl home() const { return m_home; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void setTexts();
     void follow(const QUrl& link);
     void openInBrowser();
     void hand(const QUrl& url);

@@ -109,6 +109,21 @@ TEST_F(HelpDocumentWindowTest, ShowsTheGeneralHelpWithItsTitle)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// The window lives for the whole run; a language chosen while it was closed shows the next time it opens.
+TEST_F(HelpDocumentWindowTest, TakesTheLanguageOfTheTimeItIsShown)
+{
+    ASSERT_TRUE(window.showDocument(shippedPage(0)));
+    window.hide();
+    setLanguage(Language::English);
+    window.show();
+    const QString back = button("HelpBack").text();
+    const QString close = button("HelpClose").text();
+    setLanguage(Language::Russian);
+    EXPECT_EQ(back, shippedText(Language::English, txtHelpBack));
+    EXPECT_EQ(close, shippedText(Language::English, txtClose));
+    EXPECT_NE(back, shippedText(Language::Russian, txtHelpBack));
+}
+
 TEST_F(HelpDocumentWindowTest, FollowsLinksBetweenThePagesAndGoesBack)
 {
     ASSERT_TRUE(window.showDocument(shippedPage(8)));
