@@ -105,14 +105,19 @@ bool DesktopProgram::start()
         QCoreApplication::processEvents();
     }
 
-    // The windows that live for the whole run. The dialogs of the calculations live in the session;
-    // their windows are built around them when they open.
-    makeAboutWindow();
-    m_main->onAbout = [this] { m_about->showModeless(); };
-    if (m_gui)
-        m_gui->helpWindow();
+    // The about and help windows live for the whole run from when they are first asked for; the
+    // dialogs of the calculations live in the session, and their windows are built around them when
+    // they open.
+    m_main->onAbout = [this] { aboutWindow().showModeless(); };
 
     return !m_quitOnSplash;
+}
+
+AboutWindow& DesktopProgram::aboutWindow()
+{
+    if (!m_about)
+        makeAboutWindow();
+    return *m_about;
 }
 
 void DesktopProgram::makeAboutWindow()

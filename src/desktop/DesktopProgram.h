@@ -47,7 +47,7 @@ public:
     MainLogic& logic() { return *m_logic; }
     PrintDecision& printDecision() { return *m_printDecision; }
     MainWindow& mainWindow() { return *m_main; }
-    AboutWindow& aboutWindow() { return *m_about; }
+    AboutWindow& aboutWindow(); // built when first asked for
     bool quitOnSplash() const { return m_quitOnSplash; }
 
     // With this environment variable set to 1 the program prints "first-paint-epoch-us <time>" once

@@ -126,7 +126,6 @@ void MainWindow::buildBody(QWidget* client)
     m_logo->setObjectName(QStringLiteral("Image1"));
     m_logo->setGeometry(26, 8, 439, 97);
     m_logo->setCursor(Qt::PointingHandCursor);
-    m_logo->setPixmap(builtInLogo());
     m_logo->installEventFilter(this);
 
     // The three groups share the height below the logo; the pipe group is the tallest, as it has
@@ -285,10 +284,13 @@ void MainWindow::showLanguageAndUnits()
 
 void MainWindow::setUp()
 {
-    // The picture the window was built with stays when the file cannot be read.
+    // The configured picture; without a readable file the picture shown stays, or the built-in one
+    // is drawn (only then: drawing it costs as much as reading the file).
     QPixmap logo;
     if (logo.load(m_logic.logoFile()))
         m_logo->setPixmap(logo);
+    else if (m_logo->pixmap().isNull())
+        m_logo->setPixmap(builtInLogo());
 
     setWindowTitle(ProductCaption());
     findChild<QLabel*>(QStringLiteral("Label1"))->setText(ProductCaption());
