@@ -5,8 +5,8 @@
 #
 # 1. Time from start to the main window's first paint and peak memory of `tervo --no-splash`,
 #    each against a minimal Qt Widgets program that shows one window of the same size; both are
-#    built here in the same configuration and measured alternately in the same run. Target: at most
-#    1.5 times the minimal program's figures (medians).
+#    built here in the same configuration and measured alternately in the same run. Targets (medians):
+#    at most 1.3 times the minimal program's time and 1.5 times its memory.
 # 2. Opening a calculation window of each kind from the main window (click to first paint).
 #    Target: under 50 ms (median per kind).
 #
@@ -79,20 +79,20 @@ minimal_ms=$(cut -d' ' -f1 "$runtime/minimal.txt" | median)
 minimal_kib=$(cut -d' ' -f2 "$runtime/minimal.txt" | median)
 
 status=0
-report() { # name tervo minimal unit
+report() { # name tervo minimal unit target
     local ratio verdict
     ratio=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')
-    verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5) ? "ok" : "MISSED" }')
+    verdict=$(awk -v r="$ratio" -v t="$5" 'BEGIN { print (r <= t) ? "ok" : "MISSED" }')
     [ "$verdict" = ok ] || status=1
-    printf '%-26s %10s %4s %10s %4s %7sx  (target <= 1.50x: %s)\n' "$1" "$2" "$4" "$3" "$4" "$ratio" "$verdict"
+    printf '%-26s %10s %4s %10s %4s %7sx  (target <= %.2fx: %s)\n' "$1" "$2" "$4" "$3" "$4" "$ratio" "$5" "$verdict"
 }
 
 echo
 echo "Start-up, median of $runs runs each (Xvfb, Release build)"
 printf '%-26s %15s %15s %8s\n' "" "tervo" "minimal Qt" "ratio"
-report "first paint" "$tervo_ms" "$minimal_ms" ms
+report "first paint" "$tervo_ms" "$minimal_ms" ms 1.3
 report "peak memory (max RSS)" "$(awk -v k="$tervo_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
-    "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" MiB
+    "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" MiB 1.5
 
 echo
 echo "Opening a calculation window (click to first paint), $runs openings per kind (target < 50 ms)"
