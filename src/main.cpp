@@ -86,6 +86,7 @@ int main(int argc, char** argv)
         std::fputs(tervo::NoDisplayExplanation, stderr);
         return tervo::NoDisplayExitCode;
     }
+    const tervo::FontConfigurationWarmUp fonts;
     const tervo::DesktopModule desktop = tervo::DesktopModule::open(tervo::DesktopModule::find());
     if (!desktop.isLoaded()) {
         explainMissingModule(desktop);

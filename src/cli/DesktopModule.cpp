@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace tervo {
@@ -34,6 +35,28 @@ QString DesktopModule::find()
     const QString installed = QDir::cleanPath(
         folder + QStringLiteral("/" TERVO_INSTALLED_MODULE_DIR "/" TERVO_DESKTOP_MODULE_FILE));
     return !QFileInfo::exists(beside) && QFileInfo::exists(installed) ? installed : beside;
+}
+
+FontConfigurationWarmUp::FontConfigurationWarmUp()
+{
+    // The library Qt Gui will use: loading it here only maps it earlier. It stays loaded, so the
+    // thread's function stays valid however long it runs.
+    void* library = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return;
+    const auto init = reinterpret_cast<int (*)()>(::dlsym(library, "FcInit"));
+    if (!init)
+        return;
+    try {
+        m_thread = std::thread(init);
+    } catch (const std::system_error&) {
+    }
+}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 DesktopModule DesktopModule::open(const QString& path)

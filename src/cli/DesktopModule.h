@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <thread>
 
 class QCoreApplication;
 
@@ -111,6 +112,24 @@ public:
 private:
     const TervoDesktopModule* m_functions = nullptr;
     QString m_problem = QStringLiteral("the desktop module was not opened");
+};
+
+// Reads the machine's font configuration (fontconfig's FcInit) on a thread of its own, from
+// construction until destruction at the latest. It is a fifth of the work before the desktop
+// program's first paint, and Qt would start it only once the main window asks for fonts; started before
+// the module is loaded, it runs on another core while the loader binds the module's libraries and Qt
+// connects to the display, and Qt then finds it done. Without fontconfig, or without a thread, it does
+// nothing: Qt does the same work when it needs it.
+class FontConfigurationWarmUp
+{
+public:
+    FontConfigurationWarmUp();
+    ~FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+
+private:
+    std::thread m_thread;
 };
 
 } // namespace tervo

@@ -16,14 +16,10 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -51,38 +47,6 @@ void startUpMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     std::_Exit(tervo::NoDisplayExitCode);
 }
 
-// Loads the font configuration (fontconfig's FcInit, which is safe to call from several threads) on a
-// thread of its own; the library is the one Qt Gui has already brought in.
-class FontConfigurationWarmUp
-{
-public:
-    FontConfigurationWarmUp()
-    {
-        void* library = ::dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library)
-            return;
-        const auto init = reinterpret_cast<int (*)()>(::dlsym(library, "FcInit"));
-        ::dlclose(library);
-        if (!init)
-            return;
-        try {
-            m_thread = std::thread(init);
-        } catch (const std::system_error&) {
-            // Without a thread Qt does the same work when it needs it.
-        }
-    }
-    ~FontConfigurationWarmUp()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
-    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
-
-private:
-    std::thread m_thread;
-};
-
 // Nothing may be thrown across the C interface into the executable, which holds other copies of the
 // exception classes: what the desktop program does not catch itself ends the process here, as it
 // would have in main().
@@ -91,10 +55,6 @@ int runDesktop(const TervoDesktopStart* start) noexcept
     const tervo::DataLocation location{QString::fromUtf8(start->dataDirectory),
                                        QString::fromUtf8(start->dataBaseName),
                                        QString::fromUtf8(start->userFile)};
-    // Reading the machine's font configuration is a fifth of the work before the first paint, and Qt
-    // starts it only once the main window asks for fonts. Started here, it runs on another core while
-    // the application connects to the display and builds the window; Qt then finds it done.
-    const FontConfigurationWarmUp fonts;
     s_previousHandler = qInstallMessageHandler(startUpMessageHandler);
     QApplication app(*start->argc, start->argv);
     qInstallMessageHandler(s_previousHandler);
