@@ -296,7 +296,7 @@ struct CalcRunner::Desk
     explicit Desk(const CalcRunner& runner)
         : session(runner.m_config, runner.m_tables, ui), form(session, runner.m_kind)
     {
-        session.units = runner.m_units;
+        session.setUnits(runner.m_units);
         form.show();
     }
 

@@ -441,6 +441,8 @@ constexpr ShippedTable kShipped{{
     /* 318 */ TERVO_TEXT(txtAboutCompany, u"ООО «Терво» — теплоизоляционные материалы"),
     /* 319 */ TERVO_TEXT(txtAboutAddress, u"123456, г. Москва, ул. Примерная, д. 1"),
     /* 320 */ TERVO_TEXT(txtAboutPhone, u"Тел.: +7 (495) 555-01-23, факс: +7 (495) 555-01-24"),
+    // The CO2 dialog's oil price in US units.
+    /* 321 */ TERVO_TEXT(txtCo2OilPricePerGallon, u"Цена жидкого топлива за галлон"),
 }};
 // clang-format on
 

@@ -33,30 +33,26 @@ constexpr int RowHeight = 24;
 constexpr int UnitDistance = UnitLeft - FieldLeft - FieldWidth;
 constexpr int RowRight = UnitLeft + UnitWidth;
 
+// The label and the unit come from the dialog, in the units its fields are in.
 struct ValueRow
 {
     const char* label;
-    TextId caption;
     const char* field;
     NumericEdit Co2Dialog::*edit;
     const char* unit;
-    TextId unitCaption;
 };
 
 const ValueRow InputRows[] = {
-    {"L7", txtCo2HeatingDays, "sEdit9", &Co2Dialog::sEdit9, "LUnit7", txtUnitDays},
-    {"L8", txtCo2OperatingHours, "sEdit15", &Co2Dialog::sEdit15, "LUnit8", txtUnitHour},
-    {"L9a", txtCo2OilPrice, "sNumericEdit1", &Co2Dialog::sNumericEdit1, "LUnit9a", txtUnitCurrency},
-    {"L9", txtCo2Efficiency, "sEdit11", &Co2Dialog::sEdit11, "LUnit9", txtUnitPercent},
+    {"L7", "sEdit9", &Co2Dialog::sEdit9, "LUnit7"},
+    {"L8", "sEdit15", &Co2Dialog::sEdit15, "LUnit8"},
+    {"L9a", "sNumericEdit1", &Co2Dialog::sNumericEdit1, "LUnit9a"},
+    {"L9", "sEdit11", &Co2Dialog::sEdit11, "LUnit9"},
 };
 
 const ValueRow ResultRows[] = {
-    {"L10", txtCo2LossInsulated, "sEdit6", &Co2Dialog::sEdit6, "LUnit10", txtUnitWatt},
-    {"L11", txtCo2LossBare, "sEdit14", &Co2Dialog::sEdit14, "LUnit11", txtUnitWatt},
-    {"L12", txtCo2SavingsPercent, "sEdit7", &Co2Dialog::sEdit7, "LUnit12", txtUnitPercent},
-    {"L14", txtCo2OilSavings, "sEdit12", &Co2Dialog::sEdit12, "LUnit14", txtUnitLitre},
-    {"L13", txtCo2CostSavings, "sEdit8", &Co2Dialog::sEdit8, "LUnit13", txtUnitCurrency},
-    {"L15", txtCo2Reduction, "sEdit13", &Co2Dialog::sEdit13, "LUnit15", txtUnitKilogram},
+    {"L10", "sEdit6", &Co2Dialog::sEdit6, "LUnit10"}, {"L11", "sEdit14", &Co2Dialog::sEdit14, "LUnit11"},
+    {"L12", "sEdit7", &Co2Dialog::sEdit7, "LUnit12"}, {"L14", "sEdit12", &Co2Dialog::sEdit12, "LUnit14"},
+    {"L13", "sEdit8", &Co2Dialog::sEdit8, "LUnit13"}, {"L15", "sEdit13", &Co2Dialog::sEdit13, "LUnit15"},
 };
 
 class Co2DialogView final : public ModelDialog<Co2Dialog>
@@ -73,6 +69,8 @@ private:
     QPushButton* button(QWidget* parent, const char* name, TextId caption, QRect geometry);
     void fitField(NumericEditWidget* field, QLabel* unit);
 
+    QList<NumericEdit Co2Dialog::*> m_edits;
+    QList<QLabel*> m_labels;
     QList<NumericEditWidget*> m_fields;
     QList<QLabel*> m_units;
     QPushButton* m_print = nullptr;
@@ -127,10 +125,12 @@ void Co2DialogView::addRows(QGroupBox* box, const ValueRow* rows, int count, boo
     for (int i = 0; i < count; ++i) {
         const ValueRow& row = rows[i];
         const int top = FirstRowTop + i * RowSpacing;
-        auto* label = new QLabel(tx(row.caption), box);
+        auto* label = new QLabel(model().label(row.edit), box);
         label->setObjectName(QString::fromLatin1(row.label));
         label->setGeometry(LabelLeft, top, LabelWidth, RowHeight);
         label->setWordWrap(true);
+        m_edits.append(row.edit);
+        m_labels.append(label);
 
         auto* field = new NumericEditWidget(model().*(row.edit), ui, box);
         field->setObjectName(QString::fromLatin1(row.field));
@@ -138,7 +138,7 @@ void Co2DialogView::addRows(QGroupBox* box, const ValueRow* rows, int count, boo
         field->setReadOnly(readOnly);
         m_fields.append(field);
 
-        auto* unit = new QLabel(tx(row.unitCaption), box);
+        auto* unit = new QLabel(model().unit(row.edit), box);
         unit->setObjectName(QString::fromLatin1(row.unit));
         unit->setGeometry(UnitLeft, top, UnitWidth, RowHeight);
         m_units.append(unit);
@@ -167,6 +167,8 @@ void Co2DialogView::fitField(NumericEditWidget* field, QLabel* unit)
 void Co2DialogView::refresh()
 {
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        m_labels[i]->setText(model().label(m_edits[i]));
+        m_units[i]->setText(model().unit(m_edits[i]));
         m_fields[i]->refresh();
         fitField(m_fields[i], m_units[i]);
     }

@@ -183,15 +183,19 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
     // The dialog computes with watts, whatever units the line shows.
     const double insulatedLoss = std::fabs(value(heatLossLine));
     const double reduction = std::fabs(parseNumber(reductionLine.ParaLineEditText()));
-    const Co2Dialog::Co2Figures figures = form.session().co2.figuresFor(insulatedLoss, reduction);
+    const Co2Dialog& co2 = form.session().co2;
+    const Co2Dialog::Co2Figures figures = co2.figuresFor(insulatedLoss, reduction);
     if (!figures.valid) {
         appendReportCells(
             row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency, none, none, none});
         return;
     }
+    // The oil and the CO2 in the units of the dialog's price: gallons and pounds in US units.
+    const UnitChoice units = co2.units();
     appendReportCells(row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency,
-                            formatNumber("#0.0", figures.oil), formatNumber("#0.0", figures.cost),
-                            formatNumber("#0.0", figures.co2)});
+                            formatNumber("#0.0", toShown(Quantity::Volume, figures.oil, units)),
+                            formatNumber("#0.0", figures.cost),
+                            formatNumber("#0.0", toShown(Quantity::Mass, figures.co2, units))});
 }
 
 QString rowOfLines(const CalculationWindow& form)

@@ -5,6 +5,7 @@
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
 #include "model/HelpDocuments.h"
+#include "model/KindLayouts.h"
 #include "model/ReportPrinter.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <optional>
 
 namespace tervo {
 
@@ -36,14 +38,70 @@ constexpr int ReductionResult = 3;
 // The CO2 cells at the end of a heat-loss report row.
 constexpr int Co2CellCount = 7;
 
+// A field of the dialog: its label, what it measures and how it starts, in metric units.
+struct Field
+{
+    NumericEdit Co2Dialog::*edit;
+    TextId label;
+    TextId unit;
+    Quantity quantity;
+    const char* pattern;
+    double initial;
+    double errorDefault;
+};
+
+// In the order the dialog shows them.
+const Field Fields[] = {
+    {&Co2Dialog::sEdit9, txtCo2HeatingDays, txtUnitDays, Quantity::Plain, "#0", 185, 185},
+    {&Co2Dialog::sEdit15, txtCo2OperatingHours, txtUnitHour, Quantity::Plain, "#0.0", 16, 16},
+    {&Co2Dialog::sNumericEdit1, txtCo2OilPrice, txtUnitCurrency, Quantity::MoneyPerLitre, "#0.00", 0.9, 0.75},
+    {&Co2Dialog::sEdit11, txtCo2Efficiency, txtUnitPercent, Quantity::Plain, "#0.0", 80, 80},
+    {&Co2Dialog::sEdit6, txtCo2LossInsulated, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0},
+    {&Co2Dialog::sEdit14, txtCo2LossBare, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0},
+    {&Co2Dialog::sEdit7, txtCo2SavingsPercent, txtUnitPercent, Quantity::Plain, "#0.0", 0, 0},
+    {&Co2Dialog::sEdit12, txtCo2OilSavings, txtUnitLitre, Quantity::Volume, "#0", 0, 0},
+    {&Co2Dialog::sEdit8, txtCo2CostSavings, txtUnitCurrency, Quantity::Money, "#0.00", 0, 0},
+    {&Co2Dialog::sEdit13, txtCo2Reduction, txtUnitKilogram, Quantity::Mass, "#0", 0, 0},
+};
+
+const Field* fieldOf(NumericEdit Co2Dialog::*edit)
+{
+    for (const Field& field : Fields) {
+        if (field.edit == edit)
+            return &field;
+    }
+    return nullptr;
+}
+
+// A number the field converts when the units change; money is the same in any units.
+bool scales(Quantity quantity)
+{
+    return quantity != Quantity::Plain && quantity != Quantity::Money;
+}
+
+void setPattern(NumericEdit& edit, const char* pattern)
+{
+    // The patterns are literals, which live for the whole run.
+    edit.FormatString = QByteArray::fromRawData(pattern, static_cast<qsizetype>(std::strlen(pattern)));
+}
+
 void setUp(NumericEdit& edit, const char* format, double initial, double errorDefault)
 {
     edit.alignment = NumericEdit::Alignment::Centre;
-    // The patterns are literals, which live for the whole run.
-    edit.FormatString = QByteArray::fromRawData(format, static_cast<qsizetype>(std::strlen(format)));
+    setPattern(edit, format);
     edit.ErrorMsg = tx(txtMsgFieldEmpty);
     edit.ErrorDefault = errorDefault;
     edit.setFloat(initial);
+}
+
+// The number in edit, or nothing for a text that is not one (the field is left as it is).
+std::optional<double> numberIn(const NumericEdit& edit)
+{
+    try {
+        return parseNumber(edit.text());
+    } catch (const Error&) {
+        return std::nullopt;
+    }
 }
 
 // row with its last seven tab-terminated cells replaced by cells; a row without seven such cells at
@@ -73,17 +131,56 @@ QString withCo2Cells(const QString& row, const QStringList& cells)
 
 Co2Dialog::Co2Dialog(Session& session) : m_session(session)
 {
-    setUp(sEdit9, "#0", 185, 185);
-    setUp(sEdit15, "#0.0", 16, 16);
-    setUp(sNumericEdit1, "#0.00", 0.9, 0.75);
-    setUp(sEdit11, "#0.0", 80, 80);
-    setUp(sEdit6, "#0", 0, 0);
-    setUp(sEdit14, "#0", 0, 0);
-    setUp(sEdit7, "#0.0", 0, 0);
-    setUp(sEdit12, "#0", 0, 0);
-    setUp(sEdit8, "#0.00", 0, 0);
-    setUp(sEdit13, "#0", 0, 0);
+    for (const Field& field : Fields)
+        setUp(this->*field.edit, field.pattern, field.initial, field.errorDefault);
     Button3Enabled = false;
+}
+
+void Co2Dialog::setUnits(UnitChoice units)
+{
+    const UnitChoice from = m_units;
+    m_units = units;
+    // What energy prices are quoted per does not touch the dialog's quantities.
+    if (units.system == from.system)
+        return;
+    for (const Field& field : Fields) {
+        if (!scales(field.quantity))
+            continue;
+        NumericEdit& edit = this->*field.edit;
+        std::optional<double> metric = numberIn(edit);
+        if (metric)
+            metric = fromShown(field.quantity, *metric, from);
+        if (field.edit == &Co2Dialog::sNumericEdit1 && !m_convertedPrice.isEmpty() &&
+            edit.text() == m_convertedPrice)
+            metric = m_convertedPricePerLitre;
+        setPattern(edit, shownPattern(field.quantity, field.pattern, units));
+        edit.ErrorDefault = toShown(field.quantity, field.errorDefault, units);
+        if (!metric)
+            continue;
+        edit.setFloat(toShown(field.quantity, *metric, units));
+        if (field.edit == &Co2Dialog::sNumericEdit1) {
+            m_convertedPrice = edit.text();
+            m_convertedPricePerLitre = *metric;
+        }
+    }
+    changed();
+}
+
+QString Co2Dialog::label(NumericEdit Co2Dialog::*edit) const
+{
+    const Field* field = fieldOf(edit);
+    return field ? tx(shownLabel(field->label, m_units)) : QString();
+}
+
+QString Co2Dialog::unit(NumericEdit Co2Dialog::*edit) const
+{
+    const Field* field = fieldOf(edit);
+    return field ? unitText(field->quantity, field->unit, m_units) : QString();
+}
+
+double Co2Dialog::oilPricePerLitre() const
+{
+    return fromShown(Quantity::MoneyPerLitre, sNumericEdit1.Float(), m_units);
 }
 
 void Co2Dialog::showModal(CalculationWindow& form)
@@ -124,8 +221,12 @@ void Co2Dialog::ComputeCo2Savings()
     const CalculationWindow& form = *m_form;
     const CurrentValues& values = m_session.values;
 
-    // The dialog shows the heat loss in watts, whatever units the window shows.
-    sEdit6.setFloat(std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
+    // The dialog shows the heat loss in its own units, whatever units the window shows.
+    const UnitChoice units = m_units;
+    const auto setShown = [units](NumericEdit& edit, Quantity quantity, double metric) {
+        edit.setFloat(toShown(quantity, metric, units));
+    };
+    setShown(sEdit6, Quantity::HeatFlow, std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
     sEdit7.setFloat(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;
@@ -136,17 +237,18 @@ void Co2Dialog::ComputeCo2Savings()
         bareLoss = std::fabs(fp::checked(values.BareSurfaceCoeff * values.SurfaceArea * difference));
     else if (form.kind() == ctEconomicThicknessPipe || form.kind() == ctEconomicThicknessSheet)
         bareLoss = std::fabs(values.BareHeatFlow);
-    sEdit14.setFloat(bareLoss);
+    setShown(sEdit14, Quantity::HeatFlow, bareLoss);
 
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
-    // user sees: the insulated loss enters rounded to whole watts, the bare loss unrounded.
-    const double savedPower = bareLoss - std::fabs(sEdit6.Float());
+    // user sees: the insulated loss enters rounded to whole watts (US units: tenths of a Btu/h), the bare
+    // loss unrounded.
+    const double savedPower = bareLoss - std::fabs(fromShown(Quantity::HeatFlow, sEdit6.Float(), units));
     const double energy =
         fp::checked(std::fabs(sEdit9.Float()) * fp::checked(std::fabs(sEdit15.Float()) * savedPower * 0.001));
     const double oil = std::fabs(fp::div(energy, sEdit11.Float() * KwhPerLitre * 0.01));
-    sEdit12.setFloat(oil);
-    sEdit8.setFloat(fp::checked(sNumericEdit1.Float() * oil));
-    sEdit13.setFloat(fp::checked(oil * Co2PerLitre));
+    setShown(sEdit12, Quantity::Volume, oil);
+    sEdit8.setFloat(fp::checked(oilPricePerLitre() * oil));
+    setShown(sEdit13, Quantity::Mass, fp::checked(oil * Co2PerLitre));
 
     Button3Enabled = true;
     replaceReportCells();
@@ -215,6 +317,9 @@ void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
           &Co2Dialog::sEdit8, &Co2Dialog::sEdit13})
         (this->*field).takeStateOf(other.*field);
     Button3Enabled = other.Button3Enabled;
+    m_units = other.m_units;
+    m_convertedPrice = other.m_convertedPrice;
+    m_convertedPricePerLitre = other.m_convertedPricePerLitre;
     m_form = nullptr;
     close();
 }
@@ -235,7 +340,7 @@ Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reducti
         const double savedPower = fp::div(insulated, 1.0 - 0.01 * reduction) - insulated;
         const double energy = fp::checked(sEdit9.Float() * fp::checked(sEdit15.Float() * savedPower * 0.001));
         figures.oil = std::fabs(fp::div(energy, efficiency * KwhPerLitre * 0.01));
-        figures.cost = fp::checked(sNumericEdit1.Float() * figures.oil);
+        figures.cost = fp::checked(oilPricePerLitre() * figures.oil);
         figures.co2 = fp::checked(figures.oil * Co2PerLitre);
         figures.valid = true;
     } catch (const Error&) {

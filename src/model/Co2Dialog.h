@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Units.h"
 #include "util/NumericEdit.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ class CalculationWindow;
 // into yearly energy, heating oil, cost and CO2 savings. It lives for the whole run, so its four
 // assumptions keep the user's last entries; the heat-loss calculations read them for their report
 // rows.
+//
+// The dialog computes in litres, kilograms and watts; in US units its fields show gallons, pounds and
+// Btu/h, and the oil price is per gallon (see setUnits).
 class Co2Dialog
 {
 public:
@@ -25,17 +29,28 @@ public:
     // Assumptions.
     NumericEdit sEdit9;        // heating days per year
     NumericEdit sEdit15;       // operating hours per day
-    NumericEdit sNumericEdit1; // heating-oil price per litre
+    NumericEdit sNumericEdit1; // heating-oil price per litre (US units: per gallon)
     NumericEdit sEdit11;       // efficiency of the heating, %
     // Figures.
-    NumericEdit sEdit6;  // loss with insulation, W
-    NumericEdit sEdit14; // loss without insulation, W
+    NumericEdit sEdit6;  // loss with insulation, W (US units: Btu/h)
+    NumericEdit sEdit14; // loss without insulation, W (US units: Btu/h)
     NumericEdit sEdit7;  // saving, %
-    NumericEdit sEdit12; // oil saved per year, l
+    NumericEdit sEdit12; // oil saved per year, l (US units: gal)
     NumericEdit sEdit8;  // money saved per year
-    NumericEdit sEdit13; // CO2 saved per year, kg
+    NumericEdit sEdit13; // CO2 saved per year, kg (US units: lb)
 
     bool Button3Enabled = false; // print
+
+    // The units the fields are in: those of the session (Session::setUnits keeps them the same).
+    UnitChoice units() const { return m_units; }
+    // Shows the fields in units. The oil price and its default, the losses and the savings are
+    // converted, so that what the user typed keeps its meaning; a price converted and converted back
+    // is the one typed, not a rounded copy of it. Days, hours, percentages and money stay as they are.
+    void setUnits(UnitChoice units);
+
+    // The label and the unit beside field, naming the units the fields are in.
+    QString label(NumericEdit Co2Dialog::*field) const;
+    QString unit(NumericEdit Co2Dialog::*field) const;
 
     // Shows the dialog modally for the results of form; returns when it has closed.
     void showModal(CalculationWindow& form);
@@ -57,10 +72,11 @@ public:
     CalculationWindow* form() const { return m_form; }
 
     // What a heat-loss calculation writes into the CO2 cells of its report row, computed from the
-    // four assumptions as the dialog shows them now. The assumptions come as their displayed texts;
-    // oil (litres), cost and co2 (kg) are the yearly savings, meaningful only when valid. valid is
-    // false when the efficiency is 0 or below or the arithmetic fails (a reduction of 100 %, an
-    // overflow); the calculation then writes txtNoCo2Value in the place of the three figures.
+    // four assumptions as the dialog shows them now. The assumptions come as their displayed texts (in
+    // units()); oil (litres), cost and co2 (kg) are the yearly savings, in these units whatever the
+    // units shown, meaningful only when valid. valid is false when the efficiency is 0 or below or the
+    // arithmetic fails (a reduction of 100 %, an overflow); the calculation then writes txtNoCo2Value
+    // in the place of the three figures.
     struct Co2Figures
     {
         QString days;
@@ -85,10 +101,17 @@ private:
     void checkEfficiencyPositive();
     void replaceReportCells();
     void changed();
+    // The oil price the field shows, per litre.
+    double oilPricePerLitre() const;
 
     Session& m_session;
     CalculationWindow* m_form = nullptr;
     bool m_open = false;
+    UnitChoice m_units;
+    // The price text the last change of units wrote, and the price per litre it was converted from:
+    // the next change converts that price again while the field still holds the text.
+    QString m_convertedPrice;
+    double m_convertedPricePerLitre = 0.0;
 };
 
 } // namespace tervo

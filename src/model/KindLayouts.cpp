@@ -469,8 +469,13 @@ QString KindLayout::headingRow(UnitChoice units) const
         if (i > 0 && !headingTrailingTab)
             row += u'\t';
         row += tx(shownLabel(heading[i].label, units));
-        if (const int suffix = heading[i].suffix; suffix != NoText)
-            row += unitText(quantityOfUnit(suffix), suffix, units);
+        if (const int suffix = heading[i].suffix; suffix != NoText) {
+            // A unit entry that starts with a blank (" kg") keeps it in any units.
+            const QString unit = unitText(quantityOfUnit(suffix), suffix, units);
+            if (tx(static_cast<TextId>(suffix)).startsWith(u' ') && !unit.startsWith(u' '))
+                row += u' ';
+            row += unit;
+        }
         if (headingTrailingTab)
             row += u'\t';
     }
@@ -523,7 +528,11 @@ const KindLayout& kindLayout(CalcType kind)
 
 TextId shownLabel(TextId label, UnitChoice units)
 {
-    if (!units.isUs() || units.price != PriceBasis::Mmbtu)
+    if (!units.isUs())
+        return label;
+    if (label == txtCo2OilPrice)
+        return txtCo2OilPricePerGallon;
+    if (units.price != PriceBasis::Mmbtu)
         return label;
     if (label == txtCostPerKw)
         return txtCostPerMmbtu;

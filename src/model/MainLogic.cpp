@@ -75,7 +75,7 @@ void MainLogic::start()
 {
     config.LoadConfiguration(location, ui, fontInstalled);
     applyLanguage(config, chosenLanguage(config, runChoices));
-    session.units = chosenUnits(config, runChoices);
+    session.setUnits(chosenUnits(config, runChoices));
     tables.LoadPipeProductTable(location, ui);
     tables.LoadSheetProductTable(location, ui);
 
@@ -138,7 +138,7 @@ void MainLogic::chooseUnits(UnitSystem system)
     config.Units = unitsCode(system);
     if (session.units.system == system)
         return;
-    session.units.system = system;
+    session.setUnits({system, session.units.price});
     if (onLanguageOrUnitsChanged)
         onLanguageOrUnitsChanged();
 }
@@ -148,7 +148,7 @@ void MainLogic::choosePriceBasis(PriceBasis basis)
     config.PriceBasis = priceBasisCode(basis);
     if (session.units.price == basis)
         return;
-    session.units.price = basis;
+    session.setUnits({session.units.system, basis});
     if (onLanguageOrUnitsChanged)
         onLanguageOrUnitsChanged();
 }

@@ -21,6 +21,12 @@ void Session::takeStateOf(const Session& other)
     thermalConductivity.takeFieldsOf(other.thermalConductivity);
 }
 
+void Session::setUnits(UnitChoice chosen)
+{
+    units = chosen;
+    co2.setUnits(chosen);
+}
+
 ReportPrinter::~ReportPrinter() = default;
 
 } // namespace tervo

@@ -35,8 +35,10 @@ public:
     UserInterface& ui;
 
     CurrentValues values;
-    // The units the windows of this session show.
+    // The units the windows of this session show. Chosen through setUnits, which shows the CO2
+    // dialog's fields (they live for the whole run) in them as well.
     UnitChoice units;
+    void setUnits(UnitChoice chosen);
 
     // Set by the surface coefficient dialog's continue action; cleared by any edit of the h line.
     // After the h button it stays set only for an h computed for the outside case, and it survives

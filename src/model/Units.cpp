@@ -79,6 +79,8 @@ UsUnit usUnit(Quantity quantity, PriceBasis price)
         return {1.0 / Foot, "$/(ft·yr)", nullptr};
     case Quantity::MoneyPerAreaYear:
         return {1.0 / SquareFoot, "$/(ft²·yr)", nullptr};
+    case Quantity::MoneyPerLitre:
+        return {1.0 / UsGallon, "$/gal", nullptr};
     case Quantity::Speed:
         return {Mile / 3600.0, "mph", "#########0.0"};
     case Quantity::Volume:
@@ -141,7 +143,12 @@ Quantity quantityOfUnit(int unitEntry)
         return Quantity::MoneyPerLengthYear;
     case txtUnitCurrencyPerSquareMetreYear:
         return Quantity::MoneyPerAreaYear;
-    // The CO2 dialog's litres of oil and kilograms of CO2 are its own figures, shown as it computes them.
+    // The heating oil and the CO2 of the CO2 dialog.
+    case txtUnitLitre:
+        return Quantity::Volume;
+    case txtUnitKilogram:
+    case txtCo2ReductionUnit:
+        return Quantity::Mass;
     default:
         return Quantity::Plain;
     }

@@ -59,13 +59,13 @@ enum class Quantity
     MoneyPerVolume,        // money/m3 -> $/ft3
     MoneyPerLengthYear,    // money/(m.year) -> $/(ft.yr)
     MoneyPerAreaYear,      // money/(m2.year) -> $/(ft2.yr)
+    MoneyPerLitre,         // money/l -> $/gal
     Speed,                 // m/s -> mph
     Volume,                // l -> gal
     Mass,                  // kg -> lb
 };
 
-// The quantity a metric unit entry of the text table stands for; Plain for the others (litres and
-// kilograms among them: the CO2 dialog computes in them) and for none.
+// The quantity a metric unit entry of the text table stands for; Plain for the others and for none.
 Quantity quantityOfUnit(int unitEntry);
 
 // A value in the quantity's metric unit, in the unit units shows it in, and back.

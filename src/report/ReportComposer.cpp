@@ -810,32 +810,25 @@ void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWin
     page.add(QPointF(68, 353), tx(txtParameters), bold11);
     page.add(QPointF(68, 547), tx(txtResults), bold11);
 
+    // Each field with its label and unit as the dialog shows them, in the units of its fields.
     struct Co2Row
     {
         double y;
-        TextId description;
-        const NumericEdit* value;
-        TextId unit;
+        NumericEdit Co2Dialog::*field;
     };
     const Co2Row rows[] = {
-        {401, txtCo2HeatingDays, &co2.sEdit9, txtUnitDays},
-        {433, txtCo2OperatingHours, &co2.sEdit15, txtUnitHour},
-        {465, txtCo2OilPrice, &co2.sNumericEdit1, txtUnitCurrency},
-        {497, txtCo2Efficiency, &co2.sEdit11, txtUnitPercent},
-        {617, txtCo2LossInsulated, &co2.sEdit6, txtUnitWatt},
-        {649, txtCo2LossBare, &co2.sEdit14, txtUnitWatt},
-        {681, txtCo2SavingsPercent, &co2.sEdit7, txtUnitPercent},
-        {713, txtCo2OilSavings, &co2.sEdit12, txtUnitLitre},
-        {745, txtCo2CostSavings, &co2.sEdit8, txtUnitCurrency},
-        {777, txtCo2Reduction, &co2.sEdit13, txtUnitKilogram},
+        {401, &Co2Dialog::sEdit9},  {433, &Co2Dialog::sEdit15}, {465, &Co2Dialog::sNumericEdit1},
+        {497, &Co2Dialog::sEdit11}, {617, &Co2Dialog::sEdit6},  {649, &Co2Dialog::sEdit14},
+        {681, &Co2Dialog::sEdit7},  {713, &Co2Dialog::sEdit12}, {745, &Co2Dialog::sEdit8},
+        {777, &Co2Dialog::sEdit13},
     };
     double rowsEnd = 0;
     for (const Co2Row& co2Row : rows) {
-        page.fitted(QPointF(Co2DescriptionX, co2Row.y), tx(co2Row.description), rowFont,
+        page.fitted(QPointF(Co2DescriptionX, co2Row.y), co2.label(co2Row.field), rowFont,
                     Co2ValueX - TextGap - Co2DescriptionX);
-        page.fitted(QPointF(Co2ValueX, co2Row.y), co2Row.value->text(), rowFont,
+        page.fitted(QPointF(Co2ValueX, co2Row.y), (co2.*co2Row.field).text(), rowFont,
                     Co2UnitX - TextGap - Co2ValueX);
-        page.fitted(QPointF(Co2UnitX, co2Row.y), tx(co2Row.unit), rowFont, TextRight - Co2UnitX);
+        page.fitted(QPointF(Co2UnitX, co2Row.y), co2.unit(co2Row.field), rowFont, TextRight - Co2UnitX);
         rowsEnd = co2Row.y + m_metrics.lineHeight(rowFont);
     }
     const ClosingTexts closing{Co2Face, m_texts.remarks, m_session.config.SalesAddress,

@@ -234,13 +234,52 @@ TEST(LanguageUnitsBatchTest, ReadsAndWritesTheRunsUnits)
     const QStringList metricCells = m.rows[0][QStringLiteral("ReportRow")].split(u'\t');
     EXPECT_EQ(usCells.mid(0, 4), (QStringList{QStringLiteral("68"), QStringLiteral("176"),
                                               QStringLiteral("4.5"), QStringLiteral("2.000")}));
-    // The CO2 cells at its end are the CO2 dialog's own figures, computed from the same heat loss in
-    // watts: the same as in the metric row.
+    // The CO2 cells at its end (days, hours, oil price, efficiency, oil, money, CO2, then the row's last
+    // tab) are in the run's units as well: the default 0.90 per litre is 0.90 x 3.785411784 = 3.41 per
+    // gallon, the oil saved is in gallons (l / 3.785411784) and the CO2 in pounds (kg / 0.45359237); the
+    // money saved is the same number.
     ASSERT_EQ(usCells.size(), metricCells.size());
-    for (qsizetype i = usCells.size() - 4; i < usCells.size() - 1; ++i)
-        EXPECT_NEAR(usCells[i].toDouble(), metricCells[i].toDouble(),
-                    0.002 * std::abs(metricCells[i].toDouble()) + 0.1)
-            << i;
+    const qsizetype oil = usCells.size() - 4;
+    EXPECT_EQ(metricCells[oil - 2], QStringLiteral("0.90"));
+    EXPECT_EQ(usCells[oil - 2], QStringLiteral("3.41"));
+    const double litres = metricCells[oil].toDouble();
+    const double kilograms = metricCells[oil + 2].toDouble();
+    EXPECT_GT(litres, 1.0);
+    EXPECT_NEAR(usCells[oil].toDouble(), litres / 3.785411784, 0.002 * litres / 3.785411784 + 0.1);
+    EXPECT_NEAR(usCells[oil + 1].toDouble(), metricCells[oil + 1].toDouble(),
+                0.003 * metricCells[oil + 1].toDouble() + 0.1);
+    EXPECT_NEAR(usCells[oil + 2].toDouble(), kilograms / 0.45359237, 0.002 * kilograms / 0.45359237 + 0.1);
+}
+
+// The CO2 dialog takes the oil price per gallon in US units: 1 per litre is 3.785411784 per gallon, and
+// the same money is saved for the same pipe (68 degF = 20 degC, 176 degF = 80 degC).
+TEST(LanguageUnitsDialogTest, TheCo2DialogTakesTheOilPricePerGallon)
+{
+    const QStringList pipe = {QStringLiteral("calc"), QStringLiteral("heat-loss-pipe"),
+                              QStringLiteral("--json"), QStringLiteral("Material=0")};
+    const CommandRun metric =
+        runTervo(pipe + QStringList{QStringLiteral("AmbientTemp=20"), QStringLiteral("MediumTemp=80"),
+                                    QStringLiteral("OilPrice=1")});
+    const CommandRun us =
+        runTervo(QStringList{QStringLiteral("--units=us")} + pipe +
+                 QStringList{QStringLiteral("AmbientTemp=68"), QStringLiteral("MediumTemp=176"),
+                             QStringLiteral("OilPrice=3.785411784")});
+    ASSERT_EQ(metric.code, 0) << metric.out.toStdString() << metric.err.toStdString();
+    ASSERT_EQ(us.code, 0) << us.out.toStdString() << us.err.toStdString();
+    const auto co2Cells = [](const QString& json) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("\"ReportRow\":\"([^\"]*)\"")).match(json);
+        const QStringList cells = m.captured(1).split(QStringLiteral("\\t"));
+        return cells.size() > 8 ? cells.mid(cells.size() - 8, 7) : QStringList();
+    };
+    const QStringList m = co2Cells(metric.out);
+    const QStringList u = co2Cells(us.out);
+    ASSERT_EQ(m.size(), 7) << metric.out.toStdString();
+    ASSERT_EQ(u.size(), 7) << us.out.toStdString();
+    EXPECT_EQ(m[2], QStringLiteral("1"));
+    EXPECT_EQ(u[2], QStringLiteral("3.785411784"));
+    EXPECT_GT(m[5].toDouble(), 1.0);
+    EXPECT_NEAR(u[5].toDouble(), m[5].toDouble(), 0.002 * m[5].toDouble() + 0.1);
 }
 
 // The h dialog takes the wind speed in the run's units: 5 m/s = 5 / 0.44704 mph = 11.18468 mph. The

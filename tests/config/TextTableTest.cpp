@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 321);
+    EXPECT_EQ(TextCount, 322);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));
@@ -242,10 +242,10 @@ TEST(TextTable, LineLabelsFitBeforeTheirField)
 {
     for (int i = txtAmbientTemp; i <= txtHeatLossReduction; ++i)
         EXPECT_LE(tx(TextId(i)).size(), 45) << textName(TextId(i));
-    for (TextId id :
-         {txtInsulationMaterial, txtAltFreezeTime, txtCostPerHour, txtAltProductSize, txtCo2HeatingDays,
-          txtCo2OperatingHours, txtCo2OilPrice, txtCo2Efficiency, txtCo2LossInsulated, txtCo2LossBare,
-          txtCo2SavingsPercent, txtCo2OilSavings, txtCo2CostSavings, txtCo2Reduction})
+    for (TextId id : {txtInsulationMaterial, txtAltFreezeTime, txtCostPerHour, txtAltProductSize,
+                      txtCo2HeatingDays, txtCo2OperatingHours, txtCo2OilPrice, txtCo2Efficiency,
+                      txtCo2LossInsulated, txtCo2LossBare, txtCo2SavingsPercent, txtCo2OilSavings,
+                      txtCo2CostSavings, txtCo2Reduction, txtCo2OilPricePerGallon})
         EXPECT_LE(tx(id).size(), 45) << textName(id);
 }
 
@@ -398,10 +398,10 @@ TEST(EnglishTable, KeepsTheShapesCallersRelyOn)
 
     for (int i = txtAmbientTemp; i <= txtHeatLossReduction; ++i)
         EXPECT_LE(english(i).size(), 45) << textName(TextId(i));
-    for (TextId id :
-         {txtInsulationMaterial, txtAltFreezeTime, txtCostPerHour, txtAltProductSize, txtCo2HeatingDays,
-          txtCo2OperatingHours, txtCo2OilPrice, txtCo2Efficiency, txtCo2LossInsulated, txtCo2LossBare,
-          txtCo2SavingsPercent, txtCo2OilSavings, txtCo2CostSavings, txtCo2Reduction})
+    for (TextId id : {txtInsulationMaterial, txtAltFreezeTime, txtCostPerHour, txtAltProductSize,
+                      txtCo2HeatingDays, txtCo2OperatingHours, txtCo2OilPrice, txtCo2Efficiency,
+                      txtCo2LossInsulated, txtCo2LossBare, txtCo2SavingsPercent, txtCo2OilSavings,
+                      txtCo2CostSavings, txtCo2Reduction, txtCo2OilPricePerGallon})
         EXPECT_LE(english(id).size(), 45) << textName(id);
 }
 

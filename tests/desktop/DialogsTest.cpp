@@ -590,6 +590,48 @@ TEST_F(Co2Window, HugeFiguresShowWholeOrVisiblyShortened)
     });
 }
 
+// The dialog in US units, in English, whose labels are the longest.
+class Co2WindowInUsUnits : public Co2Window
+{
+protected:
+    void SetUp() override
+    {
+        setLanguage(Language::English);
+        session.setUnits({UnitSystem::Us, PriceBasis::Kwh});
+    }
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+// The worked example's 20 W is 20 / 0.29307107 = 68.2 Btu/h and its 100 W 341.2 Btu/h; the oil, 29.6 l
+// for 100 W - 68.2 Btu/h saved, is 7.8 gal at 3.41 per gallon (0.90 per litre), its CO2 176.2 lb.
+TEST_F(Co2WindowInUsUnits, NamesTheUsUnitsBesideTheFigures)
+{
+    show([&](QDialog& dialog) {
+        const char* names[] = {"sNumericEdit1", "sEdit6", "sEdit14", "sEdit12", "sEdit8", "sEdit13"};
+        const char* texts[] = {"3.41", "68.2", "341.2", "7.8", "26.67", "176.2"};
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(field(dialog, names[i]), QString::fromLatin1(texts[i])) << names[i];
+        const char* units[] = {"LUnit9a", "LUnit10", "LUnit11", "LUnit14", "LUnit13", "LUnit15", "LUnit7"};
+        const QString unitTexts[] = {
+            QStringLiteral("$/gal"), QStringLiteral("Btu/h"), QStringLiteral("Btu/h"), QStringLiteral("gal"),
+            QStringLiteral("$"),     QStringLiteral("lb"),    tx(txtUnitDays)};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(child<QLabel>(dialog, units[i])->text(), unitTexts[i]) << units[i];
+        EXPECT_EQ(child<QLabel>(dialog, "L9a")->text(), tx(txtCo2OilPricePerGallon));
+        EXPECT_EQ(child<QLabel>(dialog, "L14")->text(), tx(txtCo2OilSavings));
+        // Every label shows its whole text on its one line.
+        for (const char* box : {"GroupBox1", "GroupBox2"}) {
+            for (const QLabel* label : child<QGroupBox>(dialog, box)->findChildren<QLabel*>()) {
+                EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                          label->contentsRect().width())
+                    << label->objectName().toStdString();
+            }
+        }
+        click(dialog, "Button4");
+    });
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
 // --- Numeric edit ----------------------------------------------------------------------------------------
 
 struct TypingRow

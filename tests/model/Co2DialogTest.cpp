@@ -1,5 +1,6 @@
 #include "model/Co2Dialog.h"
 #include "config/TextTable.h"
+#include "model/CalculationSteps.h"
 #include "support/CalcFixture.h"
 #include "support/TempDir.h"
 
@@ -14,6 +15,9 @@ using test::CalcFixture;
 using Kind = UserInterface::MessageKind;
 
 const QString RowStart = QStringLiteral("20\t-5\t");
+
+const UnitChoice Metric{UnitSystem::Metric, PriceBasis::Kwh};
+const UnitChoice Us{UnitSystem::Us, PriceBasis::Kwh};
 
 // The seven CO2 cells of the defaults (185 days, 16 h, 0.90 per litre, 80 %) for a saving of 80 W:
 // 236.8 kWh, 29.6 l, 26.64, 79.92 kg.
@@ -276,6 +280,140 @@ TEST_F(Co2Test, HelpOpensKindDocumentOrShowsExplanation)
     EXPECT_EQ(ui.helpDocuments, QStringList{config.HelpFilePaths[2]});
     EXPECT_TRUE(ui.openedDocuments.isEmpty());
     EXPECT_TRUE(ui.helpTexts.isEmpty());
+}
+
+// --- US units --------------------------------------------------------------------------------------------
+
+// The worked example in US units, where the window shows the insulated loss as 68.2 Btu/h = 68.2 x
+// 0.29307107 = 19.98745 W; the bare loss is still 100 W = 100 / 0.29307107 = 341.2 Btu/h. 80.01255 W saved
+// over 185 days of 16 h at 80 % is 236.837 kWh, 29.60464 l = 29.60464 / 3.785411784 = 7.8207 gal. The
+// price of 0.90 per litre shows as 0.90 x 3.785411784 = 3.41 per gallon, and 3.41 x 7.8207 = 26.67 is saved.
+// 29.60464 l x 2.7 = 79.9325 kg of CO2 = 79.9325 / 0.45359237 = 176.22 lb.
+TEST_F(Co2Test, UsUnitsShowBtuPerHourGallonsAndPounds)
+{
+    session.setUnits(Us);
+    auto form = openResults(ctHeatLossPipe);
+    form->resultLines[2].setParaLineEditText(QStringLiteral("-68.2"));
+    struct Shown
+    {
+        NumericEdit Co2Dialog::*field;
+        const char* text;
+        QString unit;
+    };
+    const Shown shown[] = {
+        {&Co2Dialog::sEdit9, "185", tx(txtUnitDays)},
+        {&Co2Dialog::sEdit15, "16.0", tx(txtUnitHour)},
+        {&Co2Dialog::sNumericEdit1, "3.41", QStringLiteral("$/gal")},
+        {&Co2Dialog::sEdit11, "80.0", tx(txtUnitPercent)},
+        {&Co2Dialog::sEdit6, "68.2", QStringLiteral("Btu/h")},
+        {&Co2Dialog::sEdit14, "341.2", QStringLiteral("Btu/h")},
+        {&Co2Dialog::sEdit7, "80.0", tx(txtUnitPercent)},
+        {&Co2Dialog::sEdit12, "7.8", QStringLiteral("gal")},
+        {&Co2Dialog::sEdit8, "26.67", QStringLiteral("$")},
+        {&Co2Dialog::sEdit13, "176.2", QStringLiteral("lb")},
+    };
+    show(*form, [&](Co2Dialog& d) {
+        for (const Shown& row : shown) {
+            EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
+            EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
+        }
+        EXPECT_EQ(d.label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPricePerGallon));
+        EXPECT_EQ(d.label(&Co2Dialog::sEdit12), tx(txtCo2OilSavings));
+        EXPECT_TRUE(d.Button3Enabled);
+    });
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
+    EXPECT_EQ(form->reportLines.last(),
+              RowStart + QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.67\t176.2\t"));
+
+    // Back in metric units the figures read as before, in litres and kilograms: 68.2 Btu/h is 20 W,
+    // 7.8 gal is 29.5 l and 176.2 lb is 79.9 kg.
+    session.setUnits(Metric);
+    const Co2Dialog& d = dialog();
+    EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
+    EXPECT_EQ(d.sEdit12.text(), QStringLiteral("30"));
+    EXPECT_EQ(d.sEdit13.text(), QStringLiteral("80"));
+    EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
+    EXPECT_EQ(d.unit(&Co2Dialog::sEdit12), tx(txtUnitLitre));
+    EXPECT_EQ(d.unit(&Co2Dialog::sEdit13), tx(txtUnitKilogram));
+    EXPECT_EQ(d.unit(&Co2Dialog::sNumericEdit1), tx(txtUnitCurrency));
+    EXPECT_EQ(d.label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPrice));
+}
+
+// The CO2 cells of a heat-loss row in US units and their headings. 68.2 Btu/h = 19.98745 W insulated at a
+// reduction of 80 % is 4 x 19.98745 = 79.9498 W saved: 29.58142 l = 7.8146 gal, at 3.41 per gallon
+// (3.41 / 3.785411784 = 0.90082 per litre) 26.65 saved, 79.870 kg = 176.08 lb of CO2.
+TEST_F(Co2Test, UsReportCellsInGallonsAndPoundsUnderTheirHeadings)
+{
+    session.setUnits(Us);
+    auto form = open(ctHeatLossPipe);
+    form->resultLines[2].setParaLineEditText(QStringLiteral("-68.2"));
+    form->resultLines[3].setParaLineEditText(QStringLiteral("80.00"));
+    form->resultLines[3].setCO2Visible(true);
+    QString row;
+    calc::appendCo2Cells(row, *form, form->resultLines[2], form->resultLines[3]);
+    EXPECT_EQ(row, QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.6\t176.1\t"));
+
+    const QString heading = form->reportLines[1];
+    EXPECT_TRUE(heading.contains(u'\t' + tx(txtCo2OilPricePerGallon) + u'\t'));
+    EXPECT_FALSE(heading.contains(tx(txtCo2OilPrice)));
+    EXPECT_TRUE(heading.contains(tx(txtCo2OilSavings) + QStringLiteral("gal\t")));
+    EXPECT_TRUE(heading.contains(tx(txtCo2CostSavings) + QStringLiteral("$\t")));
+    EXPECT_TRUE(heading.endsWith(tx(txtCo2Reduction) + QStringLiteral(" lb\t")));
+}
+
+// A change of units converts the oil price, 0.90 per litre = 0.90 x 3.785411784 = 3.41 per gallon, and
+// the default an emptied field takes, 0.75 x 3.785411784 = 2.84 per gallon; and back again. Days, hours
+// and the efficiency are the same in any units and stay as typed.
+TEST_F(Co2Test, AssumptionsSurviveAChangeOfUnits)
+{
+    Co2Dialog& d = dialog();
+    d.sEdit15.setText(QStringLiteral("16"));
+    session.setUnits(Us);
+    EXPECT_TRUE(d.units().isUs());
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("3.41"));
+    EXPECT_NEAR(d.sNumericEdit1.ErrorDefault, 2.8390588, 1e-7);
+    EXPECT_EQ(d.sEdit9.text(), QStringLiteral("185"));
+    EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
+    EXPECT_EQ(d.sEdit11.text(), QStringLiteral("80.0"));
+    session.setUnits(Metric);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("0.90"));
+    EXPECT_DOUBLE_EQ(d.sNumericEdit1.ErrorDefault, 0.75);
+    EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
+
+    // A price typed per gallon comes back as typed, not through the rounded price per litre shown in
+    // between: 3.50 per gallon is 0.9246 per litre, shown as 0.92, which would be 3.48 per gallon.
+    session.setUnits(Us);
+    d.sNumericEdit1.setText(QStringLiteral("3.50"));
+    session.setUnits(Metric);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("0.92"));
+    session.setUnits(Us);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("3.50"));
+    // A price typed in between is converted afresh: 1.20 per litre is 1.20 x 3.785411784 = 4.54 per gallon.
+    session.setUnits(Metric);
+    d.sNumericEdit1.setText(QStringLiteral("1.20"));
+    session.setUnits(Us);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("4.54"));
+    session.setUnits(Metric);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.20"));
+
+    // How energy prices are quoted does not concern the dialog: its fields stay as typed.
+    d.sNumericEdit1.setText(QStringLiteral("1.2"));
+    session.setUnits({UnitSystem::Metric, PriceBasis::Mmbtu});
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.2"));
+    // A text that is no number is left for the user to correct.
+    d.sNumericEdit1.setText(QStringLiteral("-"));
+    session.setUnits(Us);
+    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("-"));
+
+    // A session that takes this one's state (as every row of a batch does) takes the units of the fields.
+    d.sNumericEdit1.setText(QStringLiteral("3.50"));
+    session.setUnits(Metric);
+    Session copy(config, tables, ui);
+    copy.takeStateOf(session);
+    EXPECT_FALSE(copy.co2.units().isUs());
+    EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("0.92"));
+    copy.setUnits(Us);
+    EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("3.50"));
 }
 
 // --- what the heat-loss calculations read ---------------------------------------------------------

@@ -244,6 +244,25 @@ TEST_F(MainLogicTest, ValuesEditedInOneWindowPrefillTheNext)
     EXPECT_EQ(logic->session.values.AmbientTemp, 31.5);
 }
 
+// The CO2 dialog lives for the whole run; the units chosen for the run, and those chosen in the menu
+// later, show its oil price per gallon (0.90 per litre = 3.41 per gallon) or per litre again.
+TEST_F(MainLogicTest, UnitsChosenShowTheCo2DialogsPriceInThem)
+{
+    const auto logic = create();
+    const NumericEdit& price = logic->session.co2.sNumericEdit1;
+    EXPECT_EQ(price.text(), QStringLiteral("0.90"));
+    logic->chooseUnits(UnitSystem::Us);
+    EXPECT_EQ(price.text(), QStringLiteral("3.41"));
+    logic->chooseUnits(UnitSystem::Metric);
+    EXPECT_EQ(price.text(), QStringLiteral("0.90"));
+
+    MainLogic started(ui, data.location());
+    started.runChoices.language = Language::Russian;
+    started.runChoices.units = UnitSystem::Us;
+    started.start();
+    EXPECT_EQ(started.session.co2.sNumericEdit1.text(), QStringLiteral("3.41"));
+}
+
 TEST_F(MainLogicTest, AFailingCalculationWindowIsReportedAndReleased)
 {
     const auto logic = create();

@@ -63,6 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"0.06 per kWh is 17.58 per MMBtu", Quantity::EnergyPrice, 0.06, 17.58, 0.005},
         Example{"1 US gallon is 3.785411784 l", Quantity::Volume, 3.785411784, 1.0, 1e-12},
         Example{"1 lb is 0.45359237 kg", Quantity::Mass, 0.45359237, 1.0, 1e-12},
+        Example{"0.90 per litre is 0.90 x 3.785411784 per gallon", Quantity::MoneyPerLitre, 0.9, 3.4068706056,
+                1e-12},
         Example{"10 per m of pipe is 3.048 per ft", Quantity::MoneyPerLength, 10.0, 3.048, 1e-9}));
 
 TEST(Units, QuantitiesThatDoNotConvertKeepValueAndUnit)
@@ -72,6 +74,8 @@ TEST(Units, QuantitiesThatDoNotConvertKeepValueAndUnit)
     EXPECT_EQ(unitText(Quantity::Temperature, txtUnitCelsius, Us), QStringLiteral("°F"));
     EXPECT_EQ(unitText(Quantity::Temperature, txtUnitCelsius, UnitChoice{}), QStringLiteral("°C"));
     EXPECT_EQ(unitText(Quantity::EnergyPrice, txtUnitCurrency, UsPerMmbtu), QStringLiteral("$/MMBtu"));
+    EXPECT_EQ(unitText(Quantity::MoneyPerLitre, txtUnitCurrency, Us), QStringLiteral("$/gal"));
+    EXPECT_EQ(unitText(Quantity::MoneyPerLitre, txtUnitCurrency, UnitChoice{}), tx(txtUnitCurrency));
 }
 
 TEST(Units, LabelsNameTheUnitsShown)

@@ -709,6 +709,47 @@ TEST_F(ReportTest, Co2Report)
     }
 }
 
+// In US units the CO2 report names the units of the dialog's fields: the oil price per gallon, the
+// losses in Btu/h, the oil in gallons, the CO2 in pounds and the money in dollars.
+TEST_F(ReportTest, Co2ReportInUsUnits)
+{
+    auto form = calculated(ctHeatLossPipe);
+    session.setUnits({UnitSystem::Us, PriceBasis::Kwh});
+    ui.co2Script = [](Co2Dialog& dialog) { dialog.close(); };
+    session.co2.showModal(*form);
+    const RecordingCanvas page = co2Report(form.get());
+
+    const Co2Dialog& co2 = session.co2;
+    EXPECT_EQ(co2.sNumericEdit1.text(), u8("3.41"));
+    struct Row
+    {
+        double y;
+        TextId description;
+        const NumericEdit& value;
+        QString unit;
+    };
+    const Row rows[] = {
+        {401, txtCo2HeatingDays, co2.sEdit9, tx(txtUnitDays)},
+        {433, txtCo2OperatingHours, co2.sEdit15, tx(txtUnitHour)},
+        {465, txtCo2OilPricePerGallon, co2.sNumericEdit1, u8("$/gal")},
+        {497, txtCo2Efficiency, co2.sEdit11, tx(txtUnitPercent)},
+        {617, txtCo2LossInsulated, co2.sEdit6, u8("Btu/h")},
+        {649, txtCo2LossBare, co2.sEdit14, u8("Btu/h")},
+        {681, txtCo2SavingsPercent, co2.sEdit7, tx(txtUnitPercent)},
+        {713, txtCo2OilSavings, co2.sEdit12, u8("gal")},
+        {745, txtCo2CostSavings, co2.sEdit8, u8("$")},
+        {777, txtCo2Reduction, co2.sEdit13, u8("lb")},
+    };
+    for (const Row& row : rows) {
+        const std::vector<DrawnText> expected = {
+            {43, row.y, tx(row.description), 12, false},
+            {458, row.y, row.value.text(), 12, false},
+            {538, row.y, row.unit, 12, false},
+        };
+        EXPECT_EQ(textsAtY(page, row.y), expected) << row.y;
+    }
+}
+
 TEST_F(ReportTest, CalculationReportUsesTheConfiguredFace)
 {
     config.FontName = u8("DejaVu Serif");
