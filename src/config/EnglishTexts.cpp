@@ -454,6 +454,8 @@ constexpr ShippedTable kEnglish{{
     /* 318 */ TERVO_TEXT(txtAboutCompany, u"Tervo LLC — thermal insulation materials"),
     /* 319 */ TERVO_TEXT(txtAboutAddress, u"1 Primernaya St., Moscow 123456, Russia"),
     /* 320 */ TERVO_TEXT(txtAboutPhone, u"Tel.: +7 (495) 555-01-23, fax: +7 (495) 555-01-24"),
+    /* 321 */ TERVO_TEXT(txtMsgThicknessListInches,
+                         u"Thickness list: enter thicknesses in inches separated by semicolons, e.g. 1; 1.5; 2."),
 }};
 // clang-format on
 

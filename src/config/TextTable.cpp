@@ -441,6 +441,7 @@ constexpr ShippedTable kShipped{{
     /* 318 */ TERVO_TEXT(txtAboutCompany, u"ООО «Терво» — теплоизоляционные материалы"),
     /* 319 */ TERVO_TEXT(txtAboutAddress, u"123456, г. Москва, ул. Примерная, д. 1"),
     /* 320 */ TERVO_TEXT(txtAboutPhone, u"Тел.: +7 (495) 555-01-23, факс: +7 (495) 555-01-24"),
+    /* 321 */ TERVO_TEXT(txtMsgThicknessListInches, u"Список толщин: введите толщины в дюймах через точку с запятой, например 1; 1,5; 2."),
 }};
 // clang-format on
 

@@ -333,9 +333,10 @@ enum TextId : int
     txtAboutCompany = 318,
     txtAboutAddress = 319,
     txtAboutPhone = 320,
+    txtMsgThicknessListInches = 321,
 };
 
-inline constexpr int TextCount = 321;
+inline constexpr int TextCount = 322;
 
 // The languages the program speaks. Russian is the table every other one is translated from.
 enum class Language

@@ -1,6 +1,9 @@
 #include "model/Units.h"
 
 #include "config/TextTable.h"
+#include "util/NumberText.h"
+
+#include <QRegularExpression>
 
 #include <array>
 
@@ -183,6 +186,38 @@ QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units)
     if (!converts(quantity, units) || open < 0 || !label.endsWith(u')'))
         return label;
     return label.first(open + 1) + unitText(quantity, -1, units) + u')';
+}
+
+QString axisLabelInUnits(const QString& label, Quantity quantity, UnitChoice units)
+{
+    const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
+    if (!converts(quantity, units) || comma < 0)
+        return label;
+    return label.first(comma + 2) + unitText(quantity, -1, units);
+}
+
+QString formatInUnits(const QString& format, std::initializer_list<int> metricUnits, UnitChoice units)
+{
+    QString result = format;
+    for (const int unit : metricUnits) {
+        const Quantity quantity = quantityOfUnit(unit);
+        if (!converts(quantity, units))
+            continue;
+        // The unit as a word of its own: "м" must not take the first letter of "мм".
+        const QRegularExpression metric(QStringLiteral("(%\\d+ )") +
+                                            QRegularExpression::escape(tx(static_cast<TextId>(unit))) +
+                                            QStringLiteral("(?!\\w)"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        result.replace(metric, QStringLiteral("\\1") + unitText(quantity, unit, units));
+    }
+    return result;
+}
+
+QString shownNumber(Quantity quantity, double metric, UnitChoice units, const char* metricPattern,
+                    const char* usPattern)
+{
+    const char* pattern = converts(quantity, units) && usPattern ? usPattern : metricPattern;
+    return formatNumber(pattern, toShown(quantity, metric, units));
 }
 
 QString unitsCode(UnitSystem system)
