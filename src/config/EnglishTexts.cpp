@@ -456,6 +456,8 @@ constexpr ShippedTable kEnglish{{
     /* 320 */ TERVO_TEXT(txtAboutPhone, u"Tel.: +7 (495) 555-01-23, fax: +7 (495) 555-01-24"),
     // The CO2 dialog's oil price in US units.
     /* 321 */ TERVO_TEXT(txtCo2OilPricePerGallon, u"Heating oil price per gallon"),
+    /* 322 */ TERVO_TEXT(txtMsgThicknessListInches,
+                         u"Thickness list: enter thicknesses in inches separated by semicolons, e.g. 1; 1.5; 2."),
 }};
 // clang-format on
 

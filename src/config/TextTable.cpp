@@ -443,6 +443,7 @@ constexpr ShippedTable kShipped{{
     /* 320 */ TERVO_TEXT(txtAboutPhone, u"Тел.: +7 (495) 555-01-23, факс: +7 (495) 555-01-24"),
     // The CO2 dialog's oil price in US units.
     /* 321 */ TERVO_TEXT(txtCo2OilPricePerGallon, u"Цена жидкого топлива за галлон"),
+    /* 322 */ TERVO_TEXT(txtMsgThicknessListInches, u"Список толщин: введите толщины в дюймах через точку с запятой, например 1; 1,5; 2."),
 }};
 // clang-format on
 

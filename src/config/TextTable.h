@@ -334,9 +334,10 @@ enum TextId : int
     txtAboutAddress = 319,
     txtAboutPhone = 320,
     txtCo2OilPricePerGallon = 321,
+    txtMsgThicknessListInches = 322,
 };
 
-inline constexpr int TextCount = 322;
+inline constexpr int TextCount = 323;
 
 // The languages the program speaks. Russian is the table every other one is translated from.
 enum class Language

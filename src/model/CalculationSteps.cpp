@@ -129,6 +129,13 @@ void recommendSlabsFor(CalculationWindow& form, double diameter)
         form.session().ui.information(tx(txtRecommendSlabs));
 }
 
+QString limitNotReachableMessage(double thickness, double surfaceTemp, UnitChoice units)
+{
+    return formatInUnits(tx(txtMsgLimitNotReachableFmt), {txtUnitMillimetre, txtUnitCelsius}, units)
+        .arg(shownNumber(Quantity::Thickness, thickness * 1000, units, "#0.#", "#0.##"),
+             shownNumber(Quantity::Temperature, surfaceTemp, units, "#0.0"));
+}
+
 bool refuseInputs(CalculationWindow& form)
 {
     form.session().ui.plain(tx(txtMsgEnterSensibleValues));

@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 #include "engine/MultiLayer.h"
+#include "model/Units.h"
 #include "util/Errors.h"
 
 #include <QString>
@@ -80,6 +81,10 @@ double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, dou
 
 // Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
 void recommendSlabsFor(CalculationWindow& form, double diameter);
+
+// The message that no thickness up to thickness (m) brings the surface down to its limit, where the
+// surface would still be surfaceTemp (degC): both in units.
+QString limitNotReachableMessage(double thickness, double surfaceTemp, UnitChoice units);
 
 // Tells the user that the inputs make no sense and returns false, the outcome of a refused calculation.
 bool refuseInputs(CalculationWindow& form);

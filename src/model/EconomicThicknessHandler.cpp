@@ -96,7 +96,7 @@ std::optional<EconomicRun> readInputs(CalculationWindow& form,
     const bool rangeValid = run.from >= 0.0 && run.from < run.to && run.to <= LargestThickness;
     if (!listValid) {
         if (!quiet)
-            ui.plain(tx(txtMsgThicknessList));
+            ui.plain(tx(form.session().units.isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         return std::nullopt;
     }
     const bool humidityValid =
@@ -115,12 +115,17 @@ EconomicOptimum optimumOf(const EconomicRun& run)
                                    : economicThicknessOf(run.in, run.thicknesses);
 }
 
-// The yearly cost and its two parts against thickness, over the range searched or the thicknesses listed.
-Plot costPlot(const EconomicRun& run, double optimum)
+// The yearly cost and its two parts against thickness, over the range searched or the thicknesses
+// listed, in units; the cost in costQuantity, that of the annual cost line.
+Plot costPlot(const EconomicRun& run, double optimum, Quantity costQuantity, UnitChoice units)
 {
+    const auto thicknessShown = [units](double thickness) {
+        return toShown(Quantity::Thickness, thickness * 1000, units);
+    };
+    const auto costShown = [costQuantity, units](double cost) { return toShown(costQuantity, cost, units); };
     Plot plot;
-    plot.xLabel = tx(txtPlotThickness);
-    plot.yLabel = tx(txtPlotYearlyCost);
+    plot.xLabel = axisLabelInUnits(tx(txtPlotThickness), Quantity::Thickness, units);
+    plot.yLabel = axisLabelInUnits(tx(txtPlotYearlyCost), costQuantity, units);
     std::vector<double> thicknesses = run.thicknesses;
     if (thicknesses.empty()) {
         constexpr int Steps = 40;
@@ -133,16 +138,17 @@ Plot costPlot(const EconomicRun& run, double optimum)
     Plot::Series total{tx(txtPlotTotal), {}, Plot::Series::Style::Solid};
     for (const double thickness : thicknesses) {
         const YearlyCost cost = yearlyCost(run.in, thickness);
-        const double x = thickness * 1000;
-        heat.points.push_back({x, cost.energy});
-        investment.points.push_back({x, cost.total - cost.energy});
-        total.points.push_back({x, cost.total});
+        const double x = thicknessShown(thickness);
+        heat.points.push_back({x, costShown(cost.energy)});
+        investment.points.push_back({x, costShown(cost.total - cost.energy)});
+        total.points.push_back({x, costShown(cost.total)});
     }
     plot.series = {std::move(total), std::move(heat), std::move(investment)};
     const YearlyCost best = yearlyCost(run.in, optimum);
-    plot.markers.push_back(
-        {{optimum * 1000, best.total},
-         tx(txtPlotOptimum) + u' ' + formatNumber("#0.#", optimum * 1000) + u' ' + tx(txtUnitMillimetre)});
+    plot.markers.push_back({{thicknessShown(optimum), costShown(best.total)},
+                            tx(txtPlotOptimum) + u' ' +
+                                shownNumber(Quantity::Thickness, optimum * 1000, units, "#0.#", "#0.##") +
+                                u' ' + unitText(Quantity::Thickness, txtUnitMillimetre, units)});
     return plot;
 }
 
@@ -184,9 +190,7 @@ bool calculateEconomicThickness(CalculationWindow& form)
             return calc::refuseInputs(form);
         const PersonnelProtectionResult found = personnelProtectionThickness(protection);
         if (found.outcome == PersonnelProtectionResult::Outcome::NotReachable) {
-            ui.plain(tx(txtMsgLimitNotReachableFmt)
-                         .arg(formatNumber("#0.#", LargestThickness * 1000),
-                              formatNumber("#0.0", found.surfaceTempAtMax)));
+            ui.plain(calc::limitNotReachableMessage(LargestThickness, found.surfaceTempAtMax, session.units));
             return false;
         }
         personnel = found.thickness;
@@ -261,7 +265,8 @@ bool calculateEconomicThickness(CalculationWindow& form)
 
     // The CO2 dialog measures the saving against the bare surface, per metre or square metre.
     session.values.BareHeatFlow = bare.heatFlow;
-    form.plotSource = [run, thickness = best.thickness] { return costPlot(run, thickness); };
+    form.plotSource = [run, thickness = best.thickness, cost = form.resultLines[1].quantity(),
+                       units = session.units] { return costPlot(run, thickness, cost, units); };
 
     form.reportLines.append(calc::rowOfLines(form));
     calc::appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);

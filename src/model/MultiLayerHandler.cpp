@@ -8,7 +8,6 @@
 #include "model/ParameterLine.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
-#include "util/NumberText.h"
 
 #include <array>
 
@@ -85,6 +84,7 @@ std::optional<MultiLayerRun> readInputs(CalculationWindow& form,
 bool checkLayers(CalculationWindow& form, const MultiLayerRun& run, const MultiLayerResult& result)
 {
     UserInterface& ui = form.session().ui;
+    const UnitChoice units = form.session().units;
     const std::vector<int> materialLines = form.layout().materialLines();
     for (int layer = 0; layer < run.in.layerCount; ++layer) {
         const auto j = static_cast<std::size_t>(layer);
@@ -93,14 +93,16 @@ bool checkLayers(CalculationWindow& form, const MultiLayerRun& run, const MultiL
             continue;
         const bool tooHot = check.limit == run.limits[j].maxTemp;
         QString message =
-            tx(tooHot ? txtErrLayerTooHot : txtErrLayerTooCold)
+            formatInUnits(tx(tooHot ? txtErrLayerTooHot : txtErrLayerTooCold), {txtUnitCelsius}, units)
                 .arg(QString::number(layer + 1), form.inputLines[materialLines.at(j)].MaterialText(),
-                     formatNumber("#0.0", check.faceTemp), formatNumber("#0.0", check.limit));
+                     shownNumber(Quantity::Temperature, check.faceTemp, units, "#0.0"),
+                     shownNumber(Quantity::Temperature, check.limit, units, "#0.0"));
         if (tooHot && layer > 0) {
             if (const std::optional<double> needed = layerThicknessFor(run.in, layer - 1, check.limit)) {
-                message += u' ' + tx(txtLayerThicknessHintFmt)
-                                      .arg(QString::number(layer + 1), QString::number(layer),
-                                           formatNumber("#0.0", *needed * 1000));
+                message +=
+                    u' ' + formatInUnits(tx(txtLayerThicknessHintFmt), {txtUnitMillimetre}, units)
+                               .arg(QString::number(layer + 1), QString::number(layer),
+                                    shownNumber(Quantity::Thickness, *needed * 1000, units, "#0.0", "#0.00"));
             }
         }
         ui.plain(message);
@@ -112,40 +114,44 @@ bool checkLayers(CalculationWindow& form, const MultiLayerRun& run, const MultiL
 QString marginsText(const MultiLayerRun& run, const MultiLayerResult& result, UnitChoice units)
 {
     // The format gives the margin in kelvin; in US units it is a difference in degrees Fahrenheit.
-    QString format = tx(txtLayerMarginFmt);
-    if (units.isUs() && format.endsWith(u" K"))
-        format = format.chopped(1) + unitText(Quantity::TemperatureDifference, txtUnitKelvin, units);
+    const QString format = formatInUnits(tx(txtLayerMarginFmt), {txtUnitKelvin}, units);
     QStringList margins;
     for (int layer = 0; layer < run.in.layerCount; ++layer) {
         const LayerCheck check =
             checkLayer(run.in, result, layer, run.limits[static_cast<std::size_t>(layer)]);
-        const double margin = toShown(Quantity::TemperatureDifference, check.margin, units);
-        margins.append(format.arg(QString::number(layer + 1), formatNumber("#0.0", margin)));
+        margins.append(format.arg(QString::number(layer + 1),
+                                  shownNumber(Quantity::TemperatureDifference, check.margin, units, "#0.0")));
     }
     return margins.join(QStringLiteral("; "));
 }
 
-// The temperature from the medium through each layer to the air, with each layer's upper limit.
-Plot profilePlot(const MultiLayerRun& run, const MultiLayerResult& result)
+// The temperature from the medium through each layer to the air, with each layer's upper limit, in
+// units.
+Plot profilePlot(const MultiLayerRun& run, const MultiLayerResult& result, UnitChoice units)
 {
+    const auto tempShown = [units](double temp) { return toShown(Quantity::Temperature, temp, units); };
     Plot plot;
-    plot.xLabel = tx(txtPlotDistance);
-    plot.yLabel = tx(txtPlotTemperature);
-    Plot::Series profile{tx(txtPlotProfile), {{0.0, run.in.mediumTemp}}, Plot::Series::Style::Solid};
-    double x = 0.0;
+    plot.xLabel = axisLabelInUnits(tx(txtPlotDistance), Quantity::Thickness, units);
+    plot.yLabel = axisLabelInUnits(tx(txtPlotTemperature), Quantity::Temperature, units);
+    Plot::Series profile{
+        tx(txtPlotProfile), {{0.0, tempShown(run.in.mediumTemp)}}, Plot::Series::Style::Solid};
+    double distance = 0.0; // m
     for (int layer = 0; layer < run.in.layerCount; ++layer) {
         const auto j = static_cast<std::size_t>(layer);
-        const double from = x;
-        x += run.in.layers[j].thickness * 1000;
-        profile.points.push_back({x, result.outerFaceTemps[j]});
+        const double from = toShown(Quantity::Thickness, distance * 1000, units);
+        distance += run.in.layers[j].thickness;
+        const double x = toShown(Quantity::Thickness, distance * 1000, units);
+        profile.points.push_back({x, tempShown(result.outerFaceTemps[j])});
         plot.guides.push_back({Plot::Guide::Direction::Vertical, x, QString()});
-        plot.segments.push_back({{from, run.limits[j].maxTemp},
-                                 {x, run.limits[j].maxTemp},
-                                 tx(txtPlotLimit) + u' ' + QString::number(layer + 1)});
+        const double limit = tempShown(run.limits[j].maxTemp);
+        plot.segments.push_back(
+            {{from, limit}, {x, limit}, tx(txtPlotLimit) + u' ' + QString::number(layer + 1)});
     }
     // The air: a short stretch beyond the surface, where the boundary layer takes the rest.
-    Plot::Series air{
-        QString(), {profile.points.back(), {x * 1.1, run.in.ambientTemp}}, Plot::Series::Style::Dashed};
+    const double outside = toShown(Quantity::Thickness, distance * 1000, units) * 1.1;
+    Plot::Series air{QString(),
+                     {profile.points.back(), {outside, tempShown(run.in.ambientTemp)}},
+                     Plot::Series::Style::Dashed};
     plot.series = {std::move(profile), std::move(air)};
     return plot;
 }
@@ -177,7 +183,7 @@ bool calculateMultiLayer(CalculationWindow& form)
     form.resultLines[5].setParaLineEditText(marginsText(run, result, form.session().units));
     calc::showSurfaceCoefficient(form, result.surfaceCoefficient);
 
-    form.plotSource = [run, result] { return profilePlot(run, result); };
+    form.plotSource = [run, result, units = form.session().units] { return profilePlot(run, result, units); };
     form.reportLines.append(calc::rowOfLines(form));
     return true;
 }

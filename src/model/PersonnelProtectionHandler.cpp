@@ -9,7 +9,6 @@
 #include "model/ParameterLine.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
-#include "util/NumberText.h"
 
 #include <algorithm>
 
@@ -64,12 +63,16 @@ std::optional<PersonnelProtectionInputs> readInputs(CalculationWindow& form,
     return in;
 }
 
-// Surface temperature against thickness up to a little beyond the chosen one, with the limit.
-Plot surfaceTempPlot(const PersonnelProtectionInputs& in, double chosen)
+// Surface temperature against thickness up to a little beyond the chosen one, with the limit, in units.
+Plot surfaceTempPlot(const PersonnelProtectionInputs& in, double chosen, UnitChoice units)
 {
+    const auto thicknessShown = [units](double thickness) {
+        return toShown(Quantity::Thickness, thickness * 1000, units);
+    };
+    const auto tempShown = [units](double temp) { return toShown(Quantity::Temperature, temp, units); };
     Plot plot;
-    plot.xLabel = tx(txtPlotThickness);
-    plot.yLabel = tx(txtPlotSurfaceTemp);
+    plot.xLabel = axisLabelInUnits(tx(txtPlotThickness), Quantity::Thickness, units);
+    plot.yLabel = axisLabelInUnits(tx(txtPlotSurfaceTemp), Quantity::Temperature, units);
     const double last = std::min(in.maxThickness, std::max(2.0 * chosen, 0.02));
     Plot::Series curve;
     curve.label = tx(txtSurfaceTemp);
@@ -77,16 +80,18 @@ Plot surfaceTempPlot(const PersonnelProtectionInputs& in, double chosen)
     for (int i = 0; i <= Steps; ++i) {
         const double thickness = last * i / Steps;
         const MultiLayerResult result = insulatedWith(in, thickness);
-        curve.points.push_back({thickness * 1000, result.outerFaceTemps[0]});
+        curve.points.push_back({thicknessShown(thickness), tempShown(result.outerFaceTemps[0])});
     }
     plot.series.push_back(std::move(curve));
-    plot.guides.push_back(
-        {Plot::Guide::Direction::Horizontal, in.surfaceTempLimit,
-         tx(txtPlotLimit) + u' ' + formatNumber("#0.#", in.surfaceTempLimit) + tx(txtUnitCelsius)});
+    plot.guides.push_back({Plot::Guide::Direction::Horizontal, tempShown(in.surfaceTempLimit),
+                           tx(txtPlotLimit) + u' ' +
+                               shownNumber(Quantity::Temperature, in.surfaceTempLimit, units, "#0.#") +
+                               unitText(Quantity::Temperature, txtUnitCelsius, units)});
     const double chosenTemp = insulatedWith(in, chosen).outerFaceTemps[0];
-    plot.markers.push_back(
-        {{chosen * 1000, chosenTemp},
-         tx(txtPlotChosen) + u' ' + formatNumber("#0.#", chosen * 1000) + u' ' + tx(txtUnitMillimetre)});
+    plot.markers.push_back({{thicknessShown(chosen), tempShown(chosenTemp)},
+                            tx(txtPlotChosen) + u' ' +
+                                shownNumber(Quantity::Thickness, chosen * 1000, units, "#0.#", "#0.##") +
+                                u' ' + unitText(Quantity::Thickness, txtUnitMillimetre, units)});
     return plot;
 }
 
@@ -104,9 +109,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
 
     const PersonnelProtectionResult found = personnelProtectionThickness(in);
     if (found.outcome == PersonnelProtectionResult::Outcome::NotReachable) {
-        ui.plain(tx(txtMsgLimitNotReachableFmt)
-                     .arg(formatNumber("#0.#", in.maxThickness * 1000),
-                          formatNumber("#0.0", found.surfaceTempAtMax)));
+        ui.plain(calc::limitNotReachableMessage(in.maxThickness, found.surfaceTempAtMax, session.units));
         return false;
     }
 
@@ -145,7 +148,9 @@ bool calculatePersonnelProtection(CalculationWindow& form)
     if (needed)
         session.values.InsulationThickness = found.thickness;
 
-    form.plotSource = [in, installed] { return surfaceTempPlot(in, installed); };
+    form.plotSource = [in, installed, units = session.units] {
+        return surfaceTempPlot(in, installed, units);
+    };
 
     form.reportLines.append(calc::rowOfLines(form));
     return true;

@@ -3,6 +3,8 @@
 #include "config/TextTable.h"
 #include "util/NumberText.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace tervo {
@@ -207,6 +209,38 @@ QString leadingValueInUnits(const QString& label, Quantity quantity, int metricU
         return label;
     return formatNumber("#0.#", toShown(quantity, metric, units)) + u' ' +
            unitText(quantity, metricUnit, units) + label.sliced(space + 1 + metricSymbol.size());
+}
+
+QString axisLabelInUnits(const QString& label, Quantity quantity, UnitChoice units)
+{
+    const qsizetype comma = label.lastIndexOf(QStringLiteral(", "));
+    if (!converts(quantity, units) || comma < 0)
+        return label;
+    return label.first(comma + 2) + unitText(quantity, -1, units);
+}
+
+QString formatInUnits(const QString& format, std::initializer_list<int> metricUnits, UnitChoice units)
+{
+    QString result = format;
+    for (const int unit : metricUnits) {
+        const Quantity quantity = quantityOfUnit(unit);
+        if (!converts(quantity, units))
+            continue;
+        // The unit as a word of its own: "м" must not take the first letter of "мм".
+        const QRegularExpression metric(QStringLiteral("(%\\d+ )") +
+                                            QRegularExpression::escape(tx(static_cast<TextId>(unit))) +
+                                            QStringLiteral("(?!\\w)"),
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        result.replace(metric, QStringLiteral("\\1") + unitText(quantity, unit, units));
+    }
+    return result;
+}
+
+QString shownNumber(Quantity quantity, double metric, UnitChoice units, const char* metricPattern,
+                    const char* usPattern)
+{
+    const char* pattern = converts(quantity, units) && usPattern ? usPattern : metricPattern;
+    return formatNumber(pattern, toShown(quantity, metric, units));
 }
 
 QString unitsCode(UnitSystem system)

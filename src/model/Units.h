@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -87,6 +88,19 @@ QString labelInUnits(const QString& label, Quantity quantity, UnitChoice units);
 // A label that starts with a value in its metric unit, "60 °C: public areas", with the value and unit
 // of quantity in units instead ("140 °F: public areas"); any other label is left as it is.
 QString leadingValueInUnits(const QString& label, Quantity quantity, int metricUnit, UnitChoice units);
+
+// An axis label of a diagram that ends in its metric unit after a comma, "Температура, °C", with the
+// unit of quantity in units instead; a label without a comma is left as it is.
+QString axisLabelInUnits(const QString& label, Quantity quantity, UnitChoice units);
+
+// A message format whose numbers stand as a placeholder, a blank and a metric unit entry ("%1 мм"),
+// with the unit units shows for each of metricUnits after every placeholder that entry follows.
+QString formatInUnits(const QString& format, std::initializer_list<int> metricUnits, UnitChoice units);
+
+// A value of quantity as a message or a diagram's label writes it, without its unit: converted to
+// units, with metricPattern in metric units and usPattern (none: metricPattern) in US units.
+QString shownNumber(Quantity quantity, double metric, UnitChoice units, const char* metricPattern,
+                    const char* usPattern = nullptr);
 
 // "metric" and "us", as stored in the configuration and given on the command line.
 QString unitsCode(UnitSystem system);

@@ -5,6 +5,7 @@
 #include "model/CalculationWindow.h"
 #include "model/Co2Dialog.h"
 #include "model/Session.h"
+#include "model/Units.h"
 #include "report/PlotDrawing.h"
 #include "util/Errors.h"
 #include "util/NumberText.h"
@@ -640,9 +641,15 @@ std::vector<Entry> inputEntries(const Session& session, const CalculationWindow&
             if (line.MaterialText() != tx(txtConductivity)) {
                 entry.row = {line.ParaLineLabelText(), line.MaterialText(), {}, {}};
             } else {
+                const UnitChoice units = session.units;
                 const QString value =
-                    line.MaterialText() + u' ' + formatNumber("#0.00", session.values.UserConductivity);
-                entry.row = {line.ParaLineLabelText(), value, tx(txtUnitConductivity), {}};
+                    line.MaterialText() + u' ' +
+                    formatNumber(shownPattern(Quantity::Conductivity, "#0.00", units),
+                                 toShown(Quantity::Conductivity, session.values.UserConductivity, units));
+                entry.row = {line.ParaLineLabelText(),
+                             value,
+                             unitText(Quantity::Conductivity, txtUnitConductivity, units),
+                             {}};
             }
         } else {
             entry.kind = Entry::Kind::Blank;

@@ -2,8 +2,14 @@
 #include "model/CalculationWindow.h"
 #include "model/Units.h"
 #include "support/CalcFixture.h"
+#include "util/Errors.h"
+#include "util/NumberText.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
 
 using namespace tervo;
 using namespace tervo::test;
@@ -286,6 +292,240 @@ TEST(EconomicThicknessHandlerTest, HotSurfaceOffersSavingsAndPaysBack)
     // Without interest the discounted payback is the simple one.
     EXPECT_EQ(result(*form, 6), result(*form, 5));
     EXPECT_EQ(result(*form, 8), tx(txtGovEconomic));
+}
+
+// The diagrams in both unit systems. One installation is calculated in metric units and again, the
+// same numbers typed in US units, in a window that shows US units: the US diagram is the metric one
+// with every x in inches and every y converted by the published factors, and its texts name the US
+// units. The language is English, whose cost unit differs from the dollar of the US units.
+
+const UnitChoice Us{UnitSystem::Us, PriceBasis::Kwh};
+
+// v * scale + offset: how a metric value becomes the US one.
+struct Conversion
+{
+    double scale = 1.0;
+    double offset = 0.0;
+    double operator()(double metric) const { return metric * scale + offset; }
+};
+
+constexpr Conversion Inches{1.0 / 25.4};        // 1 in = 25.4 mm
+constexpr Conversion Fahrenheit{9.0 / 5.0, 32}; // degF = degC * 9/5 + 32
+// A cost per square metre and year is 0.09290304 times as much per square foot (1 ft = 0.3048 m).
+constexpr Conversion PerSquareFoot{0.09290304};
+
+void expectConverted(double metric, double us, Conversion conversion, const char* what)
+{
+    const double expected = conversion(metric);
+    EXPECT_NEAR(us, expected, 1e-7 * std::max(1.0, std::fabs(expected))) << what << " " << metric;
+}
+
+// Every point, guide, segment and marker of us is that of metric converted.
+void expectConvertedPlot(const Plot& metric, const Plot& us, Conversion y)
+{
+    ASSERT_EQ(us.series.size(), metric.series.size());
+    for (std::size_t i = 0; i < metric.series.size(); ++i) {
+        const auto& from = metric.series[i].points;
+        const auto& to = us.series[i].points;
+        ASSERT_EQ(to.size(), from.size());
+        for (std::size_t j = 0; j < from.size(); ++j) {
+            expectConverted(from[j].x, to[j].x, Inches, "series x");
+            expectConverted(from[j].y, to[j].y, y, "series y");
+        }
+        EXPECT_EQ(us.series[i].label, metric.series[i].label);
+    }
+    ASSERT_EQ(us.guides.size(), metric.guides.size());
+    for (std::size_t i = 0; i < metric.guides.size(); ++i) {
+        const bool vertical = metric.guides[i].direction == Plot::Guide::Direction::Vertical;
+        expectConverted(metric.guides[i].at, us.guides[i].at, vertical ? Inches : y, "guide");
+    }
+    ASSERT_EQ(us.segments.size(), metric.segments.size());
+    for (std::size_t i = 0; i < metric.segments.size(); ++i) {
+        for (const auto end : {&Plot::Segment::from, &Plot::Segment::to}) {
+            expectConverted((metric.segments[i].*end).x, (us.segments[i].*end).x, Inches, "segment x");
+            expectConverted((metric.segments[i].*end).y, (us.segments[i].*end).y, y, "segment y");
+        }
+    }
+    ASSERT_EQ(us.markers.size(), metric.markers.size());
+    for (std::size_t i = 0; i < metric.markers.size(); ++i) {
+        expectConverted(metric.markers[i].at.x, us.markers[i].at.x, Inches, "marker x");
+        expectConverted(metric.markers[i].at.y, us.markers[i].at.y, y, "marker y");
+    }
+}
+
+// The labels of the guides, segments and markers that have one, in that order.
+QStringList markLabels(const Plot& plot)
+{
+    QStringList labels;
+    for (const auto& guide : plot.guides)
+        labels << guide.label;
+    for (const auto& segment : plot.segments)
+        labels << segment.label;
+    for (const auto& marker : plot.markers)
+        labels << marker.label;
+    labels.removeAll(QString());
+    return labels;
+}
+
+// Gives the window us the inputs of metric, the same kind shown in other units: the materials chosen
+// and every number typed, converted to the units its line shows, to full precision. The conversion of
+// the inputs is the program's; what the test checks is the diagram.
+void copyInputs(const CalculationWindow& metric, CalculationWindow& us)
+{
+    ASSERT_EQ(us.inputLines.count(), metric.inputLines.count());
+    for (int i = 0; i < metric.inputLines.count(); ++i) {
+        const ParameterLine& from = metric.inputLines[i];
+        ParameterLine& to = us.inputLines[i];
+        if (from.kind() == lkMaterial) {
+            to.chooseMaterial(from.MaterialIndex());
+        } else if (from.ParaLineEditAvailable() && !from.ParaLineEditText().trimmed().isEmpty()) {
+            ASSERT_NE(from.kind(), lkList) << "lists are typed in the units shown";
+            const double value = parseNumber(from.ParaLineEditText());
+            to.setParaLineEditText(QString::number(toShown(to.quantity(), value, to.units()), 'g', 17));
+        }
+    }
+}
+
+struct PlotCase
+{
+    const char* name;
+    CalcType kind;
+    double userConductivity;
+    void (*enter)(CalculationWindow& form); // the metric inputs
+    Conversion y;
+    const char* metricXLabel;
+    const char* metricYLabel;
+    QStringList metricMarks;
+    const char* usXLabel;
+    const char* usYLabel;
+    QStringList usMarks;
+};
+
+void PrintTo(const PlotCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlotUnitsTest : public testing::TestWithParam<PlotCase>
+{
+protected:
+    // Before the fixture: its user-defined material takes its name from the text table.
+    void SetUp() override { setLanguage(Language::English); }
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+TEST_P(PlotUnitsTest, UsDiagramIsTheMetricOneConverted)
+{
+    const PlotCase& c = GetParam();
+    CalcFixture fx;
+    fx.session.values.UserConductivity = c.userConductivity;
+    auto metric = fx.open(c.kind);
+    c.enter(*metric);
+    ASSERT_TRUE(metric->calculate()) << show(fx.ui.texts());
+    const Plot metricPlot = metric->plot();
+
+    fx.session.units = Us;
+    auto us = fx.open(c.kind);
+    copyInputs(*metric, *us);
+    ASSERT_TRUE(us->calculate()) << show(fx.ui.texts());
+    const Plot usPlot = us->plot();
+
+    EXPECT_EQ(metricPlot.xLabel, QString::fromUtf8(c.metricXLabel));
+    EXPECT_EQ(metricPlot.yLabel, QString::fromUtf8(c.metricYLabel));
+    EXPECT_EQ(markLabels(metricPlot), c.metricMarks);
+    EXPECT_EQ(usPlot.xLabel, QString::fromUtf8(c.usXLabel));
+    EXPECT_EQ(usPlot.yLabel, QString::fromUtf8(c.usYLabel));
+    EXPECT_EQ(markLabels(usPlot), c.usMarks);
+    ASSERT_FALSE(metricPlot.isEmpty());
+    expectConvertedPlot(metricPlot, usPlot, c.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlotUnitsTest,
+    testing::Values(
+        // The wall of ThicknessOfAWallWithFixedConductivityAndH: 12.857 mm = 0.506 in brings it to
+        // 60 degC = 140 degF.
+        PlotCase{"PersonnelProtection", ctPersonnelProtectionSheet, 0.05,
+                 [](CalculationWindow& form) {
+                     form.inputLines[form.layout().materialLine()].chooseMaterial(CalcFixture::UserDefined);
+                     type(form, 0, "25");
+                     type(form, 1, "150");
+                     type(form, form.layout().surfaceCoeffLine(), "10");
+                     enter(form, &CV::SurfaceTempLimit, "60");
+                 },
+                 Fahrenheit, "Insulation thickness, mm", "Surface temperature, °C",
+                 QStringList{QStringLiteral("limit 60°C"), QStringLiteral("selected 12.9 mm")},
+                 "Insulation thickness, in", "Surface temperature, °F",
+                 QStringList{QStringLiteral("limit 140°F"), QStringLiteral("selected 0.51 in")}},
+        // Two layers of 20 and 30 mm whose material holds up to 200 degC = 392 degF.
+        PlotCase{"MultiLayer", ctMultiLayerSheet, 0.04,
+                 [](CalculationWindow& form) {
+                     chooseMaterials(form, {CalcFixture::UserDefined, CalcFixture::UserDefined});
+                     type(form, 0, "10");
+                     type(form, 1, "90");
+                     enter(form, &CV::InsulationThickness, "20");
+                     enter(form, &CV::InsulationThickness2, "30");
+                     enter(form, &CV::InsulationThickness3, "0");
+                     type(form, form.layout().surfaceCoeffLine(), "9");
+                 },
+                 Fahrenheit, "Distance from the wall, mm", "Temperature, °C",
+                 QStringList{QStringLiteral("limit 1"), QStringLiteral("limit 2")},
+                 "Distance from the wall, in", "Temperature, °F",
+                 QStringList{QStringLiteral("limit 1"), QStringLiteral("limit 2")}},
+        // A hot wall searched from 1 to 2 in: insulation pays so well that the cheapest is the
+        // thickest, 50.8 mm = 2 in. The yearly cost per square metre becomes one per square foot.
+        PlotCase{"EconomicThickness", ctEconomicThicknessSheet, 0.04,
+                 [](CalculationWindow& form) {
+                     chooseMaterials(form, {CalcFixture::Wool});
+                     type(form, 0, "15");
+                     type(form, 1, "150");
+                     enter(form, &CV::ThicknessFrom, "25.4");
+                     enter(form, &CV::ThicknessTo, "50.8");
+                 },
+                 PerSquareFoot, "Insulation thickness, mm", "Annual cost, RUB",
+                 QStringList{QStringLiteral("optimum 50.8 mm")}, "Insulation thickness, in",
+                 "Annual cost, $/(ft²·yr)", QStringList{QStringLiteral("optimum 2 in")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The refusal that names a thickness and a temperature names them in the units shown. A wall of
+// lambda 0.05 under 25.4 mm = 1 in, between 200 degC inside and 20 degC air, with h = 2 Btu/h ft2 degF
+// = 11.356527 W/m2K: the surface is 20 + 180 * (1 / 11.356527) / (0.0254 / 0.05 + 1 / 11.356527)
+// = 46.591 degC = 115.86 degF, above a limit of 40 degC = 104 degF.
+TEST(PersonnelProtectionHandlerTest, UnreachableLimitIsToldInTheUnitsShown)
+{
+    struct Row
+    {
+        UnitChoice units;
+        QStringList texts; // ambient, medium, h, limit, largest thickness
+        const char* message;
+    };
+    const Row rows[] = {
+        {UnitChoice{},
+         {QStringLiteral("20"), QStringLiteral("200"), QStringLiteral("11.356527"), QStringLiteral("40"),
+          QStringLiteral("25.4")},
+         "Even at 25.4 mm the surface temperature would be 46.6 °C, above the limit!"},
+        {Us,
+         {QStringLiteral("68"), QStringLiteral("392"), QStringLiteral("2"), QStringLiteral("104"),
+          QStringLiteral("1")},
+         "Even at 1 in the surface temperature would be 115.9 °F, above the limit!"},
+    };
+    setLanguage(Language::English);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        CalcFixture fx;
+        fx.session.values.UserConductivity = 0.05;
+        fx.session.units = row.units;
+        auto form = fx.open(ctPersonnelProtectionSheet);
+        chooseMaterials(*form, {CalcFixture::UserDefined});
+        type(*form, 0, row.texts[0]);
+        type(*form, 1, row.texts[1]);
+        type(*form, form->layout().surfaceCoeffLine(), row.texts[2]);
+        enter(*form, &CV::SurfaceTempLimit, row.texts[3].toUtf8().constData());
+        enter(*form, &CV::MaxThickness, row.texts[4].toUtf8().constData());
+        EXPECT_FALSE(form->calculate());
+        EXPECT_EQ(fx.ui.texts(), QStringList{QString::fromUtf8(row.message)}) << show(fx.ui.texts());
+    }
+    setLanguage(Language::Russian);
 }
 
 } // namespace

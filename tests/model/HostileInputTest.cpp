@@ -296,7 +296,8 @@ bool isNamedRefusal(const QString& text)
         if (text.startsWith(tx(id).section(u'%', 0, 0)))
             return true;
     }
-    return text == tx(txtMsgLimitAtOrBelowAmbient) || text == tx(txtMsgThicknessList);
+    return text == tx(txtMsgLimitAtOrBelowAmbient) || text == tx(txtMsgThicknessList) ||
+           text == tx(txtMsgThicknessListInches);
 }
 
 bool isRefusal(const QString& text)

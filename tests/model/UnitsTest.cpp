@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace tervo {
 namespace {
 
@@ -98,6 +100,79 @@ TEST(Units, LabelsNameTheUnitsShown)
               QStringLiteral("Limit: 52 °C"));
     // 1 mph = 0.44704 m/s.
     EXPECT_NEAR(toShown(Quantity::Speed, 0.44704, Us), 1.0, 1e-12);
+}
+
+TEST(Units, AxisLabelsNameTheUnitsShown)
+{
+    setLanguage(Language::Russian);
+    struct Row
+    {
+        const char* label;
+        Quantity quantity;
+        const char* us;
+    };
+    const Row rows[] = {
+        {"Толщина изоляции, мм", Quantity::Thickness, "Толщина изоляции, in"},
+        {"Температура, °C", Quantity::Temperature, "Температура, °F"},
+        {"Годовые затраты, руб.", Quantity::MoneyPerLengthYear, "Годовые затраты, $/(ft·yr)"},
+        {"Annual cost, RUB", Quantity::MoneyPerAreaYear, "Annual cost, $/(ft²·yr)"},
+        {"Temperature, °C", Quantity::Temperature, "Temperature, °F"},
+        // Nothing to swap: no comma, or a quantity that keeps its unit.
+        {"Thickness", Quantity::Thickness, "Thickness"},
+        {"Operating time, h/year", Quantity::Plain, "Operating time, h/year"},
+    };
+    for (const Row& row : rows) {
+        const QString label = QString::fromUtf8(row.label);
+        EXPECT_EQ(axisLabelInUnits(label, row.quantity, Us), QString::fromUtf8(row.us)) << row.label;
+        EXPECT_EQ(axisLabelInUnits(label, row.quantity, UnitChoice{}), label) << row.label;
+    }
+}
+
+// The unit after a placeholder is swapped wherever it stands, in either language's words, and only
+// where it is a word of its own.
+TEST(Units, MessageFormatsNameTheUnitsShown)
+{
+    struct Row
+    {
+        Language language;
+        const char* format;
+        std::initializer_list<int> units;
+        const char* us;
+    };
+    const Row rows[] = {
+        {Language::Russian,
+         "Даже при толщине %1 мм температура поверхности составит %2 °C, что выше допустимой!",
+         {txtUnitMillimetre, txtUnitCelsius},
+         "Даже при толщине %1 in температура поверхности составит %2 °F, что выше допустимой!"},
+        {Language::Russian,
+         "температура %3 °C выше допустимой для материала %4 °C!",
+         {txtUnitCelsius},
+         "температура %3 °F выше допустимой для материала %4 °F!"},
+        // Metres are not the first letter of millimetres.
+        {Language::Russian, "не тоньше %3 мм.", {txtUnitMetre}, "не тоньше %3 мм."},
+        {Language::Russian, "не тоньше %3 мм.", {txtUnitMillimetre}, "не тоньше %3 in."},
+        {Language::English, "layer %1: %2 K", {txtUnitKelvin}, "layer %1: %2 °F"},
+        {Language::English, "at least %3 mm thick", {txtUnitMillimetre}, "at least %3 in thick"},
+        // A unit that follows no placeholder is a word of the text.
+        {Language::English, "enter thicknesses in mm", {txtUnitMillimetre}, "enter thicknesses in mm"},
+    };
+    for (const Row& row : rows) {
+        setLanguage(row.language);
+        const QString format = QString::fromUtf8(row.format);
+        EXPECT_EQ(formatInUnits(format, row.units, Us), QString::fromUtf8(row.us)) << row.format;
+        EXPECT_EQ(formatInUnits(format, row.units, UnitChoice{}), format) << row.format;
+    }
+    setLanguage(Language::Russian);
+}
+
+TEST(Units, NumbersInTextsAreConvertedWithTheirOwnPlaces)
+{
+    // 12.857 mm = 0.50618 in; 60 degC = 140 degF.
+    EXPECT_EQ(shownNumber(Quantity::Thickness, 12.857, UnitChoice{}, "#0.#", "#0.##"),
+              QStringLiteral("12.9"));
+    EXPECT_EQ(shownNumber(Quantity::Thickness, 12.857, Us, "#0.#", "#0.##"), QStringLiteral("0.51"));
+    EXPECT_EQ(shownNumber(Quantity::Temperature, 60.0, Us, "#0.#"), QStringLiteral("140"));
+    EXPECT_EQ(shownNumber(Quantity::Plain, 0.125, Us, "#0.#", "#0.###"), QStringLiteral("0.1"));
 }
 
 TEST(Units, CodesReadBackAndUnknownOnesAreRefused)

@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         // One value: a tenth of it either side. 0.27 / 0.01 is a hair below 27 in binary and must
         // not add a tick at 0.26.
         ExpectedCase{"OneValue", 0.3, 0.3, 0, 0.27, 0.33, 0.01},
+        // Thicknesses in inches: 50 mm = 1.9685 in by half inches, 200 mm = 7.874 in by two.
+        ExpectedCase{"FiftyMillimetresInInches", 0, 1.9685, 0, 0, 2, 0.5},
+        ExpectedCase{"TwoHundredMillimetresInInches", 0, 7.874, 0, 0, 8, 2},
         // Zero alone: -1 to 1.
         ExpectedCase{"Zero", 0, 0, 0, -1, 1, 0.5},
         // Nothing to scale: 0 to 1.

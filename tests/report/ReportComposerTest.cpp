@@ -362,6 +362,27 @@ TEST_F(ReportTest, UserDefinedMaterialPrintsItsConductivity)
                        tx(txtUnitConductivity)));
 }
 
+// In US units the conductivity typed into the dialog is in Btu in/(h ft2 degF), and the report prints
+// it so: 0.3 of them is 0.3 / 6.933472 = 0.043268 W/mK. The longer row may wrap, so the texts are
+// looked for on the whole page.
+TEST_F(ReportTest, UserDefinedConductivityIsPrintedInTheUnitsShown)
+{
+    session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
+        dialog.ME_lambda = QStringLiteral("0.3");
+        dialog.confirm();
+    };
+    auto form = open(ctSurfaceTempPipe);
+    form->inputLines[4].chooseMaterial(UserDefined);
+    ASSERT_NEAR(session.values.UserConductivity, 0.3 / 6.933472, 1e-7);
+    QStringList texts;
+    for (const DrawnText& t : drawnTexts(calculationReport(form.get())))
+        texts << t.text;
+    EXPECT_TRUE(texts.join(u' ').contains(tx(txtConductivity) + u8(" 0.3000"))) << test::show(texts);
+    EXPECT_TRUE(texts.contains(u8("Btu·in/h·ft²·°F"))) << test::show(texts);
+    EXPECT_FALSE(texts.contains(tx(txtUnitConductivity))) << test::show(texts);
+}
+
 struct CladdingCase
 {
     const char* name;
