@@ -123,7 +123,10 @@ void printSettings(QTextStream& out, const Configuration& config, const DataLoca
         << "  ShowSurfaceTemp: " << (config.ShowSurfaceTemp ? "1" : "0") << "\n"
         << "  HelpFileDir: " << config.HelpFileDir << "\n"
         << "  SkinIndex: " << config.SkinIndex << "\n"
-        << "  Logo: " << location.logoFile() << " (" << existence(location.logoFile()) << ")\n";
+        << "  Logo: " << location.logoFile() << " (" << existence(location.logoFile()) << ")\n"
+        << "  English logo: " << location.englishLogoFile() << " ("
+        << (QFileInfo::exists(location.englishLogoFile()) ? "found" : "none: the logo serves both languages")
+        << ")\n";
 }
 
 } // namespace

@@ -581,4 +581,19 @@ TEST_F(LanguageSwitchTest, ChoosingALanguageRenamesTheDataFilesEntries)
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
 }
 
+// The logo's tagline is part of the picture: English texts go with the English logo where the data
+// folder has one, and with the only logo where it has not.
+TEST_F(LanguageSwitchTest, EnglishTextsShowTheEnglishLogo)
+{
+    const auto logic = create();
+    const QString russian = data.path() + QStringLiteral("/logo.bmp");
+    EXPECT_EQ(logic->logoFile(), russian);
+    logic->chooseLanguage(Language::English);
+    EXPECT_EQ(logic->logoFile(), data.path() + QStringLiteral("/logo_en.bmp"));
+    data.remove(QStringLiteral("logo_en.bmp"));
+    EXPECT_EQ(logic->logoFile(), russian);
+    logic->chooseLanguage(Language::Russian);
+    EXPECT_EQ(logic->logoFile(), russian);
+}
+
 } // namespace
