@@ -43,6 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TERVO_FUZZ_CHECK(config.CladdingNames.size() == config.Claddings.size(),
                      QString::number(config.Claddings.size()));
     TERVO_FUZZ_CHECK(config.MediumNames.size() == config.Media.size(), QString::number(config.Media.size()));
+    TERVO_FUZZ_CHECK(config.MaterialDataNames.size() == config.Materials.size(), {});
+    TERVO_FUZZ_CHECK(config.CladdingDataNames.size() == config.Claddings.size(), {});
+    TERVO_FUZZ_CHECK(config.MediumDataNames.size() == config.Media.size(), {});
+    // Whatever English names the file gives, English renames no built-in entry and moves no entry.
+    config.nameEntriesIn(Language::English);
+    TERVO_FUZZ_CHECK(config.MaterialNames.size() == config.Materials.size(), {});
+    TERVO_FUZZ_CHECK(config.CladdingNames.size() == config.Claddings.size(), {});
+    TERVO_FUZZ_CHECK(config.MediumNames.size() == config.Media.size(), {});
 
     TERVO_FUZZ_CHECK(!config.Materials.isEmpty() && config.Materials.last().isUserDefined(), {});
     TERVO_FUZZ_CHECK(config.MaterialNames.last() == tx(txtConductivity), config.MaterialNames.last());

@@ -40,7 +40,7 @@ case "$module" in
     lib/tervo/tervo-desktop.so | lib/*/tervo/tervo-desktop.so) ;;
     *) fail "the desktop module is not in lib/tervo/ or lib/<arch>/tervo/: '${module}'" ;;
 esac
-for f in tervo.dat tervo_tol_r.dat tervo_tol_p.dat logo.bmp; do
+for f in tervo.dat tervo_tol_r.dat tervo_tol_p.dat logo.bmp logo_en.bmp; do
     need_file "share/tervo/$f"
 done
 for n in $(seq 0 14); do

@@ -1,9 +1,17 @@
 #!/bin/sh
 # Draws data/logo.bmp: 439 x 97 pixels, 24-bit uncompressed, as the main window, the about window and
 # the printed reports expect. Needs ImageMagick 6 ("convert") and the DejaVu fonts.
-# Usage: data/tools/make_logo.sh [output.bmp]
+# Usage: data/tools/make_logo.sh [--en] [output.bmp]
+#   --en: the English tagline, for logo_en.bmp, which the program shows when its texts are English
 set -eu
-out=${1:-$(dirname "$0")/../logo.bmp}
+tagline='расчёт тепловой изоляции · ISO 12241'
+name=logo.bmp
+if [ "${1:-}" = --en ]; then
+    tagline='thermal insulation calculation · ISO 12241'
+    name=logo_en.bmp
+    shift
+fi
+out=${1:-$(dirname "$0")/../$name}
 
 dark='#0E4D64'     # cladding and the name
 insul='#5FB49C'    # insulation ring
@@ -29,6 +37,6 @@ convert -size 1756x388 xc:white \
     -font DejaVu-Sans-Bold -pointsize 200 -fill "$dark" -annotate +420+228 'Tervo' \
     -fill "$insul" -draw "rectangle 424,262 1720,270" \
     -font DejaVu-Sans -pointsize 54 -fill "$grey" \
-        -annotate +424+340 'расчёт тепловой изоляции · ISO 12241' \
+        -annotate +424+340 "$tagline" \
     -resize 439x97! \
     -alpha off -type TrueColor BMP3:"$out"

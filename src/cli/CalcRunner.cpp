@@ -23,15 +23,37 @@ QString quoted(const QString& text)
     return u'\'' + text + u'\'';
 }
 
-// An entry of a pick list by its text, by its text in any case, or by its position (as `tervo config`
-// lists them).
-int listIndex(const QStringList& items, const QString& text)
+// The names an entry of a pick list goes by besides the one shown, so that a row written in one
+// language works in the other: the data file's own and English names, and for the entries the program
+// adds itself their names in every language.
+QStringList otherNames(const QString& shown, const DataText* dataName)
+{
+    QStringList names;
+    if (dataName)
+        names << dataName->own << dataName->english;
+    for (const TextId id : {txtConductivity, txtNone}) {
+        if (shown == tx(id))
+            names << shippedText(Language::Russian, id) << shippedText(Language::English, id);
+    }
+    return names;
+}
+
+// An entry of a pick list by its text, by its text in any case, by another name it goes by (in any
+// case; dataNames index-aligned with items), or by its position (as `tervo config` lists them).
+int listIndex(const QStringList& items, const QString& text, const QList<DataText>& dataNames = {})
 {
     if (const qsizetype exact = items.indexOf(text); exact >= 0)
         return static_cast<int>(exact);
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i].size() == text.size() && items[i].compare(text, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QStringList names = otherNames(items[i], i < dataNames.size() ? &dataNames[i] : nullptr);
+        for (const QString& name : names) {
+            if (!name.isEmpty() && name.compare(text, Qt::CaseInsensitive) == 0)
+                return static_cast<int>(i);
+        }
     }
     bool number = false;
     const int index = text.toInt(&number);
@@ -163,7 +185,8 @@ private:
                         QStringLiteral("no cladding is offered for a bare surface (insulation thickness 0)"));
                 return;
             }
-            dialog.chooseCladding(listIndex(dialog.claddingItems, *cladding));
+            dialog.chooseCladding(
+                listIndex(dialog.claddingItems, *cladding, dialog.form().session().config.CladdingDataNames));
             // A cladding without emissivity has closed the dialog as cancelled.
             if (!dialog.isOpen())
                 return;
@@ -368,15 +391,17 @@ private:
     {
         checkOneOf(InputColumn::HLocation, "inside", "outside");
         checkOneOf(InputColumn::Orientation, "vertical", "horizontal");
-        choose(InputColumn::Cladding, m_runner.m_config.CladdingNames, "cladding", "claddings");
-        m_medium = choose(InputColumn::Medium, m_runner.m_config.MediumNames, "medium", "media");
+        const Configuration& config = m_runner.m_config;
+        choose(InputColumn::Cladding, config.CladdingNames, "cladding", "claddings",
+               config.CladdingDataNames);
+        m_medium = choose(InputColumn::Medium, config.MediumNames, "medium", "media", config.MediumDataNames);
         m_flowUnit = choose(InputColumn::FlowUnit, flowUnits(), "flow unit", "units");
-        m_materials[0] =
-            choose(InputColumn::Material, m_runner.m_config.MaterialNames, "material", "materials");
-        m_materials[1] =
-            choose(InputColumn::Material2, m_runner.m_config.MaterialNames, "material", "materials");
-        m_materials[2] =
-            choose(InputColumn::Material3, m_runner.m_config.MaterialNames, "material", "materials");
+        m_materials[0] = choose(InputColumn::Material, config.MaterialNames, "material", "materials",
+                                config.MaterialDataNames);
+        m_materials[1] = choose(InputColumn::Material2, config.MaterialNames, "material", "materials",
+                                config.MaterialDataNames);
+        m_materials[2] = choose(InputColumn::Material3, config.MaterialNames, "material", "materials",
+                                config.MaterialDataNames);
     }
 
     void checkOneOf(InputColumn column, const char* first, const char* second)
@@ -391,12 +416,13 @@ private:
 
     // The entry of items that the column names, -1 when it names none (noted as a problem that lists
     // the entries) or is not given.
-    int choose(InputColumn column, const QStringList& items, const char* what, const char* plural)
+    int choose(InputColumn column, const QStringList& items, const char* what, const char* plural,
+               const QList<DataText>& dataNames = {})
     {
         const QString* text = m_ui.text(column);
         if (!text)
             return -1;
-        const int index = listIndex(items, *text);
+        const int index = listIndex(items, *text, dataNames);
         if (index < 0)
             m_ui.problem(column, QStringLiteral("unknown ") + QLatin1StringView(what) + u' ' + quoted(*text) +
                                      QLatin1StringView("; the ") + QLatin1StringView(plural) +

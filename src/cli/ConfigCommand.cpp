@@ -23,6 +23,21 @@ QString existence(const QString& path)
     return QFileInfo::exists(path) ? QStringLiteral("found") : QStringLiteral("MISSING");
 }
 
+// An entry's name as the data file gives it, whatever the language; the entries the program adds
+// itself by the name they have.
+QString entryName(const QStringList& names, const QList<DataText>& dataNames, qsizetype i)
+{
+    const QString& own = dataNames.value(i).own;
+    return own.isEmpty() ? names.value(i) : own;
+}
+
+// The English name the data gives for the entry listed on the line before, on a line of its own.
+void printEnglish(QTextStream& out, const QString& english)
+{
+    if (!english.isEmpty())
+        out << "     in English: " << english << "\n";
+}
+
 void printTable(QTextStream& out, const char* title, const QString& path, const ProductTable* table)
 {
     out << "\n" << title << ": " << path << " (" << existence(path) << ")\n";
@@ -37,6 +52,7 @@ void printTable(QTextStream& out, const char* title, const QString& path, const 
         out << "  " << number(row.DiameterFrom) << "; " << number(row.DiameterTo) << "; "
             << number(row.ThicknessFrom) << "; " << number(row.ThicknessTo) << "; " << row.ProductText
             << "\n";
+        printEnglish(out, row.ProductTextEnglish);
     }
 }
 
@@ -45,7 +61,7 @@ void printMaterials(QTextStream& out, const Configuration& config)
     out << "\nMaterials (" << config.Materials.size() << "): name; conductivity law; limits\n";
     for (qsizetype i = 0; i < config.Materials.size(); ++i) {
         const MaterialRecord& m = config.Materials[i];
-        out << "  " << i << "  " << config.MaterialNames.value(i) << "; ";
+        out << "  " << i << "  " << entryName(config.MaterialNames, config.MaterialDataNames, i) << "; ";
         if (m.isUserDefined())
             out << "user-defined conductivity";
         else
@@ -54,15 +70,18 @@ void printMaterials(QTextStream& out, const Configuration& config)
         if (m.PolyethyleneNote)
             out << "; polyethylene note";
         out << "\n";
+        printEnglish(out, config.MaterialDataNames.value(i).english);
     }
 }
 
 void printCladdings(QTextStream& out, const Configuration& config)
 {
     out << "\nCladdings (" << config.Claddings.size() << "): name; emissivity\n";
-    for (qsizetype i = 0; i < config.Claddings.size(); ++i)
-        out << "  " << i << "  " << config.CladdingNames.value(i) << "; "
+    for (qsizetype i = 0; i < config.Claddings.size(); ++i) {
+        out << "  " << i << "  " << entryName(config.CladdingNames, config.CladdingDataNames, i) << "; "
             << number(config.Claddings[i].SurfaceEmissivity) << "\n";
+        printEnglish(out, config.CladdingDataNames.value(i).english);
+    }
     // The bare surfaces take the emissivity of the cladding named exactly "Fe": a file that renames it
     // silently falls back to the built-in value, so say which it is.
     out << "  steel emissivity (bare surfaces): " << number(config.SteelEmissivity)
@@ -77,9 +96,10 @@ void printMedia(QTextStream& out, const Configuration& config)
         << "): name; density kg/m3; heat capacity J/kgK; latent heat kJ/kg; freezing point degC\n";
     for (qsizetype i = 0; i < config.Media.size(); ++i) {
         const MediumRecord& m = config.Media[i];
-        out << "  " << i << "  " << config.MediumNames.value(i) << "; " << number(m.Density) << "; "
-            << number(m.SpecificHeat) << "; " << number(m.LatentHeat) << "; " << number(m.FreezingPoint)
-            << "\n";
+        out << "  " << i << "  " << entryName(config.MediumNames, config.MediumDataNames, i) << "; "
+            << number(m.Density) << "; " << number(m.SpecificHeat) << "; " << number(m.LatentHeat) << "; "
+            << number(m.FreezingPoint) << "\n";
+        printEnglish(out, config.MediumDataNames.value(i).english);
     }
 }
 
@@ -96,12 +116,17 @@ void printSettings(QTextStream& out, const Configuration& config, const DataLoca
     out << "\nSettings:\n"
         << "  FontName: " << config.FontName << "\n"
         << "  CurrCharSet: " << config.CurrCharSet << "\n"
-        << "  SalesAddress: " << config.SalesAddress << "\n"
-        << "  Disclaimer: " << config.Disclaimer << "\n"
+        << "  SalesAddress: " << config.SalesAddressText.own << "\n"
+        << "  SalesAddressEnglish: " << config.SalesAddressText.english << "\n"
+        << "  Disclaimer: " << config.DisclaimerText.own << "\n"
+        << "  DisclaimerEnglish: " << config.DisclaimerText.english << "\n"
         << "  ShowSurfaceTemp: " << (config.ShowSurfaceTemp ? "1" : "0") << "\n"
         << "  HelpFileDir: " << config.HelpFileDir << "\n"
         << "  SkinIndex: " << config.SkinIndex << "\n"
-        << "  Logo: " << location.logoFile() << " (" << existence(location.logoFile()) << ")\n";
+        << "  Logo: " << location.logoFile() << " (" << existence(location.logoFile()) << ")\n"
+        << "  English logo: " << location.englishLogoFile() << " ("
+        << (QFileInfo::exists(location.englishLogoFile()) ? "found" : "none: the logo serves both languages")
+        << ")\n";
 }
 
 } // namespace

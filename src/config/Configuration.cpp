@@ -26,6 +26,9 @@ const QString LanguageKey = QStringLiteral("Language");
 const QString UnitsKey = QStringLiteral("Units");
 const QString PriceBasisKey = QStringLiteral("PriceBasis");
 const QString PreferredFont = QStringLiteral("Arial Unicode MS");
+// What the section of the entries' English names and the keys of the English texts of [Global] add to
+// the name of what they translate.
+const QString EnglishSuffix = QStringLiteral("English");
 
 constexpr double NoCladdingEmissivity = 0.93;
 constexpr double DefaultSteelEmissivity = 0.7;
@@ -83,21 +86,65 @@ public:
         return m_shipped.value(section, key, defaultValue);
     }
 
+    // The English text that englishKey of englishSection gives for the value of key in section: the
+    // user's file's when it holds the English key; else the shipped file's, unless the user's file
+    // gives the value itself and ownPart of it differs from the shipped one's, as the shipped English
+    // text translates the shipped value, not the user's own.
+    template <typename OwnPart>
+    QString english(QStringView section, QStringView key, QStringView englishSection, QStringView englishKey,
+                    OwnPart ownPart) const
+    {
+        if (m_user) {
+            if (std::optional<QString> value = m_user->find(englishSection, englishKey))
+                return *value;
+            if (const std::optional<QString> value = m_user->find(section, key);
+                value && ownPart(*value) != ownPart(m_shipped.value(section, key)))
+                return {};
+        }
+        return m_shipped.value(englishSection, englishKey);
+    }
+
 private:
     const IniFile& m_shipped;
     const IniFile* m_user;
 };
 
-// Calls read for the values of prefix<first>, prefix<first+1>, ... up to the first empty or absent
-// one; an entry after a gap in the numbering is never reached.
+QString nameOf(const QString& entry)
+{
+    return EntryFields(entry).name();
+}
+
+QString wholeText(const QString& value)
+{
+    return value;
+}
+
+// An entry's English name, from the section named after the entry's own section: [MaterialEnglish]
+// names the entries of [Material] under their keys. The name ends at a ";" as the own name does.
+DataText entryName(const LayeredIni& ini, const QString& section, const QString& key, const QString& name)
+{
+    const QString english = ini.english(section, key, section + EnglishSuffix, key, nameOf);
+    return {permanentText(name), permanentText(nameOf(english))};
+}
+
+// A text of [Global] and its English counterpart, the key of the same name with EnglishSuffix.
+DataText globalText(const LayeredIni& ini, const QString& key)
+{
+    return {ini.value(GlobalSection, key),
+            ini.english(GlobalSection, key, GlobalSection, key + EnglishSuffix, wholeText)};
+}
+
+// Calls read for the keys and values of prefix<first>, prefix<first+1>, ... up to the first empty or
+// absent one; an entry after a gap in the numbering is never reached.
 template <typename Read>
 void readNumbered(const LayeredIni& ini, const QString& section, const QString& prefix, int first, Read read)
 {
     for (int n = first;; ++n) {
-        const QString entry = ini.value(section, prefix + QString::number(n));
+        const QString key = prefix + QString::number(n);
+        const QString entry = ini.value(section, key);
         if (entry.isEmpty())
             return;
-        read(entry);
+        read(key, entry);
     }
 }
 
@@ -150,27 +197,32 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
 
         // Name and record are appended together only when the whole entry parsed, so the two lists stay
         // index-aligned after a failure.
-        readNumbered(ini, QStringLiteral("Material"), QStringLiteral("Mat"), 1, [this](const QString& entry) {
-            EntryFields fields(entry);
-            const QString name = fields.name();
-            MaterialRecord material;
-            material.LambdaAt0 = fields.number();
-            material.LambdaSlope = fields.number();
-            material.MinTemp = fields.number();
-            material.MaxTemp = fields.number();
-            material.PolyethyleneNote = fields.lastNumber() != 0.0;
-            MaterialNames.append(permanentText(name));
-            Materials.append(material);
-        });
+        const QString materialSection = QStringLiteral("Material");
+        readNumbered(ini, materialSection, QStringLiteral("Mat"), 1,
+                     [&](const QString& key, const QString& entry) {
+                         EntryFields fields(entry);
+                         const QString name = fields.name();
+                         MaterialRecord material;
+                         material.LambdaAt0 = fields.number();
+                         material.LambdaSlope = fields.number();
+                         material.MinTemp = fields.number();
+                         material.MaxTemp = fields.number();
+                         material.PolyethyleneNote = fields.lastNumber() != 0.0;
+                         MaterialDataNames.append(entryName(ini, materialSection, key, name));
+                         MaterialNames.append(MaterialDataNames.last().own);
+                         Materials.append(material);
+                     });
 
-        readNumbered(ini, QStringLiteral("Cladding"), QStringLiteral("Clad"), 1,
-                     [this](const QString& entry) {
+        const QString claddingSection = QStringLiteral("Cladding");
+        readNumbered(ini, claddingSection, QStringLiteral("Clad"), 1,
+                     [&](const QString& key, const QString& entry) {
                          EntryFields fields(entry);
                          const QString name = fields.name();
                          const CladdingRecord cladding{fields.lastNumber()};
                          if (name == u"Fe")
                              SteelEmissivity = cladding.SurfaceEmissivity;
-                         CladdingNames.append(permanentText(name));
+                         CladdingDataNames.append(entryName(ini, claddingSection, key, name));
+                         CladdingNames.append(CladdingDataNames.last().own);
                          Claddings.append(cladding);
                      });
 
@@ -181,11 +233,14 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
 
         CurrCharSet =
             integerOr0(ini.value(GlobalSection, QStringLiteral("CurrCharSet"), QStringLiteral("0")));
-        SalesAddress = ini.value(GlobalSection, QStringLiteral("SalesAddress"));
-        Disclaimer = ini.value(GlobalSection, QStringLiteral("Disclaimer"));
+        SalesAddressText = globalText(ini, QStringLiteral("SalesAddress"));
+        SalesAddress = SalesAddressText.own;
+        DisclaimerText = globalText(ini, QStringLiteral("Disclaimer"));
+        Disclaimer = DisclaimerText.own;
 
-        readNumbered(ini, QStringLiteral("MediumType"), QStringLiteral("Med"), 1,
-                     [this](const QString& entry) {
+        const QString mediumSection = QStringLiteral("MediumType");
+        readNumbered(ini, mediumSection, QStringLiteral("Med"), 1,
+                     [&](const QString& key, const QString& entry) {
                          EntryFields fields(entry);
                          const QString name = fields.name();
                          MediumRecord medium;
@@ -193,7 +248,8 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
                          medium.SpecificHeat = fields.number();
                          medium.LatentHeat = fields.number();
                          medium.FreezingPoint = fields.lastNumber();
-                         MediumNames.append(permanentText(name));
+                         MediumDataNames.append(entryName(ini, mediumSection, key, name));
+                         MediumNames.append(MediumDataNames.last().own);
                          Media.append(medium);
                      });
 
@@ -203,7 +259,9 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
         HelpFileDir = ini.value(GlobalSection, QStringLiteral("HelpFileDir"), QStringLiteral("HELP"));
         const QString helpFolder = location.directory + u'/' + HelpFileDir + u'/';
         readNumbered(ini, QStringLiteral("HelpFiles"), QStringLiteral("Help"), 0,
-                     [this, &helpFolder](const QString& entry) { HelpFilePaths.append(helpFolder + entry); });
+                     [this, &helpFolder](const QString&, const QString& entry) {
+                         HelpFilePaths.append(helpFolder + entry);
+                     });
     } catch (const Error& error) {
         ui.error(tx(txtErrReadIni) + error.message());
     }
@@ -218,13 +276,33 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
     }
 
     MaterialNames.append(tx(txtConductivity));
+    MaterialDataNames.append(DataText());
     Materials.append(MaterialRecord{MaterialRecord::UserDefinedMarker, MaterialRecord::UserDefinedMarker,
                                     -200.0, 200.0, false});
     CladdingNames.prepend(tx(txtNone));
+    CladdingDataNames.prepend(DataText());
     Claddings.prepend(CladdingRecord{NoCladdingEmissivity});
     SteelEmissivityFromCladding = SteelEmissivity != 0.0;
     if (!SteelEmissivityFromCladding)
         SteelEmissivity = DefaultSteelEmissivity;
+    nameEntriesIn(language());
+}
+
+void Configuration::nameEntriesIn(tervo::Language language)
+{
+    const auto rename = [language](QStringList& names, const QList<DataText>& dataNames) {
+        for (qsizetype i = 0; i < names.size() && i < dataNames.size(); ++i) {
+            if (!dataNames[i].english.isEmpty())
+                names[i] = dataNames[i].in(language);
+        }
+    };
+    rename(MaterialNames, MaterialDataNames);
+    rename(CladdingNames, CladdingDataNames);
+    rename(MediumNames, MediumDataNames);
+    if (!SalesAddressText.english.isEmpty())
+        SalesAddress = SalesAddressText.in(language);
+    if (!DisclaimerText.english.isEmpty())
+        Disclaimer = DisclaimerText.in(language);
 }
 
 bool Configuration::SaveChoices(MessageSink& ui) const

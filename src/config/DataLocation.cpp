@@ -62,4 +62,11 @@ QString DataLocation::filePath(const QString& name) const
     return directory + u'/' + name;
 }
 
+QString DataLocation::logoFile(Language language) const
+{
+    if (language == Language::English && QFileInfo::exists(englishLogoFile()))
+        return englishLogoFile();
+    return logoFile();
+}
+
 } // namespace tervo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/TextTable.h"
+
 #include <QString>
 
 #include <utility>
@@ -7,8 +9,8 @@
 namespace tervo {
 
 // Where the program finds its data files: the configuration "<base>.dat", the product tables
-// "<base>_tol_r.dat" and "<base>_tol_p.dat", the help folder and "logo.bmp"; and where it writes the
-// user's choices (the skin).
+// "<base>_tol_r.dat" and "<base>_tol_p.dat", the help folder, "logo.bmp" and "logo_en.bmp"; and where
+// it writes the user's choices (the skin).
 //
 // Two layouts are told apart by where the configuration lies:
 // - portable: the data files beside the executable, as a build tree or an unpacked folder has them.
@@ -49,6 +51,11 @@ struct DataLocation
     QString pipeTableFile() const { return filePath(baseName + QStringLiteral("_tol_r.dat")); }
     QString sheetTableFile() const { return filePath(baseName + QStringLiteral("_tol_p.dat")); }
     QString logoFile() const { return filePath(QStringLiteral("logo.bmp")); }
+    // The logo with its tagline in English.
+    QString englishLogoFile() const { return filePath(QStringLiteral("logo_en.bmp")); }
+    // The logo that goes with the texts of language: in English the English one where the folder has
+    // it, else logoFile().
+    QString logoFile(Language language) const;
     // The file the user's choices are written to.
     QString settingsFile() const { return userFile.isEmpty() ? configFile() : userFile; }
 };

@@ -69,8 +69,13 @@ QStringList readTableLines(const QString& path)
     return splitTextLines(decodeTableText(bytes));
 }
 
+// The tag of the field that gives the designation in English.
+constexpr QStringView EnglishTag = u"en=";
+
 // Fills the row field by field, so that a failing field leaves the ones before it set and the rest at
-// their defaults. A missing ";" makes the field empty, which the number parser rejects.
+// their defaults. A missing ";" makes the field empty, which the number parser rejects. The fields
+// after the designation are notes for the people who edit the file, except the first one tagged
+// EnglishTag (in any case, blanks around it and its text ignored): the designation in English.
 void fillRow(ProductRow& row, QString rest)
 {
     const std::array<double*, 4> numbers = {&row.DiameterFrom, &row.DiameterTo, &row.ThicknessFrom,
@@ -82,6 +87,15 @@ void fillRow(ProductRow& row, QString rest)
     }
     const qsizetype separator = rest.indexOf(u';');
     row.ProductText = separator < 0 ? rest : rest.left(separator);
+    if (separator < 0)
+        return;
+    for (const QString& field : rest.sliced(separator + 1).split(u';')) {
+        const QString note = field.trimmed();
+        if (note.startsWith(EnglishTag, Qt::CaseInsensitive)) {
+            row.ProductTextEnglish = note.sliced(EnglishTag.size()).trimmed();
+            return;
+        }
+    }
 }
 
 // The first ten lines are a free-form header for the people who edit the file.
@@ -131,7 +145,10 @@ QString lookup(const ProductTable* table, const QString& notOpenMessage, Message
         return errorProductText();
     }
     const ProductRow* row = find(table, matches);
-    return !row || row->ProductText.isEmpty() ? tx(txtSeeHelp) : row->ProductText;
+    if (!row)
+        return tx(txtSeeHelp);
+    const QString& text = row->productText(language());
+    return text.isEmpty() ? tx(txtSeeHelp) : text;
 }
 
 bool thicknessInBand(const ProductRow& row, double thicknessMm)

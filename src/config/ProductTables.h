@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/TextTable.h"
+
 #include <QString>
 
 #include <memory>
@@ -19,6 +21,16 @@ struct ProductRow
     double ThicknessFrom = 0.0;
     double ThicknessTo = 0.0;
     QString ProductText;
+    // The designation in English, from a field "en=..." after ProductText; empty when the row gives
+    // none.
+    QString ProductTextEnglish;
+
+    // The designation to show in language: the English one where there is one, else ProductText.
+    const QString& productText(Language language) const
+    {
+        return language == Language::English && !ProductTextEnglish.isEmpty() ? ProductTextEnglish
+                                                                              : ProductText;
+    }
 };
 
 // The rows of one table in file order; the look-ups depend on that order.
@@ -45,8 +57,9 @@ public:
     void LoadPipeProductTable(const DataLocation& location, MessageSink& ui);
     void LoadSheetProductTable(const DataLocation& location, MessageSink& ui);
 
-    // The designation covering the pipe (outer diameter in metres, thickness in millimetres);
-    // txtSeeHelp when no row covers it, "Error!" after telling the user when the table is not loaded.
+    // The designation covering the pipe (outer diameter in metres, thickness in millimetres), in the
+    // language of the texts; txtSeeHelp when no row covers it or the row names no product, "Error!"
+    // after telling the user when the table is not loaded.
     QString LookupPipeProduct(double pipeDiameterM, double thicknessMm, MessageSink& ui) const;
     QString LookupSheetProduct(double thicknessMm, MessageSink& ui) const;
     // The row those look-ups take, or null when the table is not loaded or no row covers the size;

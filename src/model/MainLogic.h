@@ -123,7 +123,8 @@ public:
     void shutDown();
 
     const HeaderLines& header() const { return m_header; }
-    QString logoFile() const { return location.logoFile(); }
+    // The logo that goes with the texts: in English the English one where the data folder has it.
+    QString logoFile() const { return location.logoFile(language()); }
 
 private:
     // Says that document (a file or a web address) could not be opened, naming it.

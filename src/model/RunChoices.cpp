@@ -37,6 +37,7 @@ void applyLanguage(Configuration& config, Language language)
     const QString conductivity = tx(txtConductivity);
     const QString none = tx(txtNone);
     setLanguage(language);
+    config.nameEntriesIn(language);
     if (!config.MaterialNames.isEmpty() && config.MaterialNames.last() == conductivity)
         config.MaterialNames.last() = tx(txtConductivity);
     if (!config.CladdingNames.isEmpty() && config.CladdingNames.first() == none)

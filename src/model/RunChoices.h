@@ -24,8 +24,9 @@ Language chosenLanguage(const Configuration& config, const RunChoices& run);
 // The units of a run: those given for it, else those stored, else metric with prices per kWh.
 UnitChoice chosenUnits(const Configuration& config, const RunChoices& run);
 
-// Switches the texts to language and renames the entries the configuration adds itself (the
-// user-defined conductivity, no cladding), which are named in the current language.
+// Switches the texts to language and renames the configuration's entries and texts: those of the data
+// file that have an English name, and those the configuration adds itself (the user-defined
+// conductivity, no cladding), which are named in the current language.
 void applyLanguage(Configuration& config, Language language);
 
 } // namespace tervo

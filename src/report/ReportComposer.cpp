@@ -1,6 +1,7 @@
 #include "report/ReportComposer.h"
 
 #include "config/Configuration.h"
+#include "config/DataLocation.h"
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
 #include "model/Co2Dialog.h"
@@ -744,7 +745,7 @@ QString ReportComposer::logoFileFor(const Configuration& config)
 {
     if (config.ConfigFile.isEmpty())
         return {};
-    return QFileInfo(config.ConfigFile).absoluteDir().filePath(QStringLiteral("logo.bmp"));
+    return DataLocation{QFileInfo(config.ConfigFile).absolutePath(), {}}.logoFile(language());
 }
 
 void ReportComposer::drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const

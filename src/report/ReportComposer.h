@@ -57,7 +57,8 @@ public:
     ReportComposer(const Session& session, ReportTexts texts,
                    const TextMetrics& metrics = estimatedTextMetrics());
 
-    // logo.bmp in the folder of the configuration file, which is the program's data folder.
+    // The logo of the folder of the configuration file, which is the program's data folder, that goes
+    // with the texts (DataLocation::logoFile).
     QString logoFile;
 
     // The calculation report of form; without a form only the page's fixed parts are drawn. Returns

@@ -42,6 +42,9 @@ TEST(CommandLineTest, ConfigShowsTheShippedSampleData)
     EXPECT_TRUE(r.out.contains(QStringLiteral("Errors (0):")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("polyethylene note")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("  1  Fe; ")));
+    // The English names under the entries they name: the steel cladding is still named "Fe".
+    EXPECT_TRUE(r.out.contains(QStringLiteral("  1  Fe; 0.44\n     in English: Galvanised steel (Fe)\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("     in English: TL-50 (sheet 1000 x 2000 mm)\n")));
     EXPECT_TRUE(r.out.contains(
         QStringLiteral("steel emissivity (bare surfaces): 0.44, from the cladding named \"Fe\"\n")));
     EXPECT_TRUE(r.out.contains(tx(txtConductivity) + QStringLiteral("; user-defined conductivity")));

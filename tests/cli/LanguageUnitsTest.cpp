@@ -5,6 +5,8 @@
 #include "model/KindLayouts.h"
 #include "support/TempDir.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -133,7 +135,7 @@ class LanguageUnitsTest : public testing::TestWithParam<int>
 };
 
 // The texts of a run are those of its language: the title, every result label (found by the shipped
-// text) and, in English, no Russian word outside the names that the data files give.
+// text) and, in English, no Russian word at all, as the shipped data names everything in English too.
 TEST_P(LanguageUnitsTest, EveryTextIsInTheChosenLanguage)
 {
     const auto kind = static_cast<CalcType>(GetParam());
@@ -150,11 +152,9 @@ TEST_P(LanguageUnitsTest, EveryTextIsInTheChosenLanguage)
             // Every result line is found by its label in the language: none is left in the other one.
             EXPECT_GE(printed.lines.size(), 1);
             EXPECT_TRUE(printed.messages.isEmpty()) << printed.messages.join(u'\n').toStdString();
+            // The product designations too: the shipped tables give them in English.
             for (auto line = printed.lines.cbegin(); line != printed.lines.cend(); ++line) {
-                if (language != Language::English)
-                    continue;
-                // Product designations come from the product tables, which are not translated.
-                if (!line.key().startsWith(shippedText(language, txtProductSize).trimmed())) {
+                if (language == Language::English) {
                     EXPECT_FALSE(hasCyrillic(line.value().rest)) << line.key().toStdString();
                 }
             }
@@ -350,6 +350,100 @@ TEST(LanguageUnitsDialogTest, TheConductivityDialogTakesTheRunsUnits)
     const CommandRun justBelow = runTervo(QStringList{QStringLiteral("--units=us")} + pipe +
                                           QStringList{QStringLiteral("UserConductivity=0.45")});
     EXPECT_EQ(justBelow.code, 0) << justBelow.out.toStdString();
+}
+
+// The names of the data files' entries: shown in the language of the run, and taken in either
+// language, so that a batch written for a Russian run works in an English one and the other way round.
+const char* const RubberRussian = "Вспененный каучук (трубки и листы)";
+const char* const RubberEnglish = "Flexible elastomeric foam (tubes and sheets)";
+
+QString jsonColumn(const QString& json, const char* name)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object().value(QLatin1StringView(name)).toString();
+}
+
+TEST(DataNamesTest, CalcShowsTheMaterialInTheRunsLanguageWhicheverNameWasGiven)
+{
+    struct Case
+    {
+        const char* language;
+        const char* material;
+        const char* shown;
+    };
+    const Case cases[] = {{"en", RubberRussian, RubberEnglish},
+                          {"en", RubberEnglish, RubberEnglish},
+                          {"en", "FLEXIBLE ELASTOMERIC FOAM (TUBES AND SHEETS)", RubberEnglish},
+                          {"ru", RubberEnglish, RubberRussian},
+                          {"ru", RubberRussian, RubberRussian},
+                          {"en", "0", RubberEnglish}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.material);
+        const CommandRun run =
+            runTervo({QStringLiteral("--lang"), QLatin1StringView(c.language), QStringLiteral("calc"),
+                      QStringLiteral("heat-loss-pipe"), QStringLiteral("--json"),
+                      QStringLiteral("Material=") + QString::fromUtf8(c.material)});
+        ASSERT_EQ(run.code, 0) << run.out.toStdString() << run.err.toStdString();
+        // The report row names the material as the window shows it; 8.577 W is the heat loss of the
+        // default pipe in this material, whatever the language.
+        const QStringList row = jsonColumn(run.out, "ReportRow").split(u'\t');
+        ASSERT_GT(row.size(), 5);
+        EXPECT_EQ(row[5].trimmed(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(jsonColumn(run.out, "HeatLossQ"), QStringLiteral("8.577"));
+    }
+
+    // A name in neither language is refused with the list in the run's language.
+    const CommandRun unknown =
+        runTervo({QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("calc"),
+                  QStringLiteral("heat-loss-pipe"), QStringLiteral("Material=Rubber")});
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_TRUE(unknown.out.contains(QStringLiteral("0 ") + QString::fromUtf8(RubberEnglish) + u';'))
+        << unknown.out.toStdString();
+    EXPECT_FALSE(hasCyrillic(unknown.out)) << unknown.out.toStdString();
+}
+
+// Material, medium and cladding named in Russian, in English and by number pick the same entries in
+// an English run and in a Russian one; the built-in "no cladding" too. The results differ with the
+// cladding (its emissivity sets h outside), so a wrong pick shows.
+TEST(DataNamesTest, BatchRowsNameTheEntriesInEitherLanguage)
+{
+    TempDir dir;
+    const QString in =
+        dir.write(QStringLiteral("names.csv"),
+                  "Material,Medium,HLocation,Cladding\n"
+                  "0,1,outside,2\n"
+                  "Вспененный каучук (трубки и листы),Этиленгликоль 30 %,outside,Алюминиевый лист\n"
+                  "Flexible elastomeric foam (tubes and sheets),Ethylene glycol 30 %,outside,"
+                  "Aluminium sheet\n"
+                  "0,1,outside,0\n"
+                  "0,1,outside,Нет\n"
+                  "0,1,outside,None\n");
+    const auto run = [&](const char* language) {
+        const CommandRun r = runTervo({QStringLiteral("--lang"), QLatin1StringView(language),
+                                       QStringLiteral("batch"), QStringLiteral("temp-drop-pipe"), in});
+        EXPECT_EQ(r.code, 0) << r.out.toStdString() << r.err.toStdString();
+        return parseCsv(r.out);
+    };
+    const CsvTable english = run("en");
+    const CsvTable russian = run("ru");
+    // The columns are the contract: the same in both languages.
+    EXPECT_EQ(english.header, russian.header);
+    ASSERT_EQ(english.rows.size(), 6);
+    ASSERT_EQ(russian.rows.size(), 6);
+    for (const CsvTable* table : {&english, &russian}) {
+        const auto& rows = table->rows;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][QStringLiteral("Status")], QStringLiteral("ok"))
+                << i << rows[i][QStringLiteral("Messages")].toStdString();
+            const qsizetype same = i < 3 ? 0 : 3;
+            for (const char* column : {"HeatLossQ", "TempChange", "ReportRow"})
+                EXPECT_EQ(rows[i][QLatin1StringView(column)], rows[same][QLatin1StringView(column)])
+                    << i << column;
+        }
+        EXPECT_NE(rows[0][QStringLiteral("HeatLossQ")], rows[3][QStringLiteral("HeatLossQ")]);
+    }
+    EXPECT_EQ(english.rows[1][QStringLiteral("HeatLossQ")], russian.rows[1][QStringLiteral("HeatLossQ")]);
+    EXPECT_TRUE(english.rows[1][QStringLiteral("ReportRow")].contains(QString::fromUtf8(RubberEnglish)));
+    EXPECT_TRUE(russian.rows[2][QStringLiteral("ReportRow")].contains(QString::fromUtf8(RubberRussian)));
 }
 
 std::string kindName(const testing::TestParamInfo<int>& info)

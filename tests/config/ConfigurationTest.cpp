@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 #include <sys/stat.h>
@@ -527,6 +528,206 @@ TEST_F(ConfigurationFixture, UnreadableFileIsReportedAndGivesBuiltIns)
     EXPECT_EQ(config.Materials.size(), 1);
     EXPECT_EQ(config.Claddings.size(), 1);
     EXPECT_EQ(config.SteelEmissivity, 0.7);
+}
+
+// ---- English names -----------------------------------------------------------------------------------
+
+// Restores the Russian texts, which every other test expects, after a test that switched.
+struct RussianAfterwards
+{
+    ~RussianAfterwards() { setLanguage(Language::Russian); }
+};
+
+const char* const BilingualFile = "[Global]\n"
+                                  "SalesAddress=Отдел продаж<CR>Москва\n"
+                                  "SalesAddressEnglish=Sales<CR>Moscow\n"
+                                  "Disclaimer=Без гарантии\n"
+                                  "[Material]\n"
+                                  "Mat1=Минвата;0,04;0,0002;-50;250;0\n"
+                                  "Mat2=Пена;0,035;0,0001;-50;105;1\n"
+                                  "Mat3=Стекло;0,04;0;-50;400;0\n"
+                                  "[MaterialEnglish]\n"
+                                  "Mat1=Mineral wool\n"
+                                  "Mat2=\n"
+                                  "Mat3=Cellular glass;0,04\n"
+                                  "Mat4=Nothing to name\n"
+                                  "[Cladding]\n"
+                                  "Clad1=Fe;0,44\n"
+                                  "Clad2=Алюминий;0,1\n"
+                                  "[CladdingEnglish]\n"
+                                  "Clad1=Galvanised steel\n"
+                                  "[MediumType]\n"
+                                  "Med1=Вода;1000;4180;335;0\n"
+                                  "[mediumtypeenglish]\n"
+                                  "MED1=Water\n";
+
+// Each entry is shown by its English name in English where the file gives one (an empty one counts
+// as none; the name ends at a ";" like the entry's own), by its own name otherwise, and by its own
+// name in Russian; an English name without an entry is left alone. The built-in entries keep the
+// names the text table gives them, and the cladding "Fe" stays the steel cladding under another name.
+TEST_F(ConfigurationFixture, EnglishNamesShowInEnglishEntryByEntry)
+{
+    load(BilingualFile);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    expectBuiltIns();
+    const QStringList russianMaterials = {QStringLiteral("Минвата"), QStringLiteral("Пена"),
+                                          QStringLiteral("Стекло"), tx(txtConductivity)};
+    const QStringList russianCladdings = {tx(txtNone), QStringLiteral("Fe"), QStringLiteral("Алюминий")};
+    EXPECT_EQ(config.MaterialNames, russianMaterials);
+    EXPECT_EQ(config.CladdingNames, russianCladdings);
+    EXPECT_EQ(config.MediumNames, QStringList{QStringLiteral("Вода")});
+    EXPECT_EQ(config.SalesAddress, QStringLiteral("Отдел продаж<CR>Москва"));
+    EXPECT_EQ(config.Disclaimer, QStringLiteral("Без гарантии"));
+    EXPECT_EQ(config.MaterialDataNames.size(), config.MaterialNames.size());
+    EXPECT_EQ(config.CladdingDataNames.size(), config.CladdingNames.size());
+    EXPECT_EQ(config.MediumDataNames.size(), config.MediumNames.size());
+
+    config.nameEntriesIn(Language::English);
+    EXPECT_EQ(config.MaterialNames, (QStringList{QStringLiteral("Mineral wool"), QStringLiteral("Пена"),
+                                                 QStringLiteral("Cellular glass"), tx(txtConductivity)}));
+    EXPECT_EQ(config.CladdingNames,
+              (QStringList{tx(txtNone), QStringLiteral("Galvanised steel"), QStringLiteral("Алюминий")}));
+    EXPECT_EQ(config.MediumNames, QStringList{QStringLiteral("Water")});
+    EXPECT_EQ(config.SalesAddress, QStringLiteral("Sales<CR>Moscow"));
+    EXPECT_EQ(config.Disclaimer, QStringLiteral("Без гарантии"));
+    EXPECT_TRUE(config.SteelEmissivityFromCladding);
+    EXPECT_DOUBLE_EQ(config.SteelEmissivity, 0.44);
+    EXPECT_EQ(config.CladdingDataNames[1].own, QStringLiteral("Fe"));
+
+    config.nameEntriesIn(Language::Russian);
+    EXPECT_EQ(config.MaterialNames, russianMaterials);
+    EXPECT_EQ(config.CladdingNames, russianCladdings);
+    EXPECT_EQ(config.MediumNames, QStringList{QStringLiteral("Вода")});
+    EXPECT_EQ(config.SalesAddress, QStringLiteral("Отдел продаж<CR>Москва"));
+}
+
+// A file without English names reads as it always has, and shows the same names in English.
+TEST_F(ConfigurationFixture, AFileWithoutEnglishNamesShowsItsOwnInEnglish)
+{
+    load(FullFile);
+    const Configuration russian = config;
+    config.nameEntriesIn(Language::English);
+    EXPECT_EQ(config.MaterialNames, russian.MaterialNames);
+    EXPECT_EQ(config.CladdingNames, russian.CladdingNames);
+    EXPECT_EQ(config.MediumNames, russian.MediumNames);
+    EXPECT_EQ(config.SalesAddress, russian.SalesAddress);
+    EXPECT_EQ(config.Disclaimer, russian.Disclaimer);
+    for (const DataText& name : config.MaterialDataNames + config.CladdingDataNames + config.MediumDataNames)
+        EXPECT_TRUE(name.english.isEmpty()) << name.english.toStdString();
+}
+
+// Loaded while the texts are English, the lists come in English, the built-in entries too.
+TEST_F(ConfigurationFixture, LoadsInTheLanguageOfTheTexts)
+{
+    const RussianAfterwards restore;
+    setLanguage(Language::English);
+    load(BilingualFile);
+    EXPECT_EQ(config.MaterialNames, (QStringList{QStringLiteral("Mineral wool"), QStringLiteral("Пена"),
+                                                 QStringLiteral("Cellular glass"),
+                                                 shippedText(Language::English, txtConductivity)}));
+    EXPECT_EQ(config.CladdingNames.first(), shippedText(Language::English, txtNone));
+    EXPECT_EQ(config.SalesAddress, QStringLiteral("Sales<CR>Moscow"));
+}
+
+// The user's file read over a shipped file with English names: an English name the user's file does
+// not give comes from the shipped file only for an entry (or text) the user's file leaves as shipped.
+struct UserEnglishCase
+{
+    const char* name;
+    const char* userFile;
+    QStringList englishMaterials; // the two data entries, in English
+    const char* englishAddress;
+};
+
+void PrintTo(const UserEnglishCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UserFileEnglishNames : public ConfigurationFixture, public testing::WithParamInterface<UserEnglishCase>
+{
+};
+
+TEST_P(UserFileEnglishNames, ComeFromTheFileThatNamesTheEntry)
+{
+    dir.write(QStringLiteral("tervo.dat"), "[Global]\n"
+                                           "SalesAddress=Продажи\n"
+                                           "SalesAddressEnglish=Sales\n"
+                                           "[Material]\n"
+                                           "Mat1=Минвата;0,04;0,0002;-50;250;0\n"
+                                           "Mat2=Пена;0,035;0,0001;-50;105;1\n"
+                                           "[MaterialEnglish]\n"
+                                           "Mat1=Mineral wool\n"
+                                           "Mat2=Foam\n");
+    const QString userFile = dir.write(QStringLiteral("user.dat"), GetParam().userFile);
+    config.LoadConfiguration(DataLocation{dir.path(), QStringLiteral("tervo"), userFile}, ui);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    const QStringList russian = config.MaterialNames.first(2);
+    config.nameEntriesIn(Language::English);
+    EXPECT_EQ(config.MaterialNames.first(2), GetParam().englishMaterials);
+    EXPECT_EQ(config.SalesAddress, QString::fromUtf8(GetParam().englishAddress));
+    // In Russian the English names change nothing.
+    config.nameEntriesIn(Language::Russian);
+    EXPECT_EQ(config.MaterialNames.first(2), russian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UserFileEnglishNames,
+    testing::Values(
+        UserEnglishCase{
+            "EmptyUserFile", "", {QStringLiteral("Mineral wool"), QStringLiteral("Foam")}, "Sales"},
+        // A copy made by a version without English names, with a conductivity changed since.
+        UserEnglishCase{"OlderCopyOfTheShippedFile",
+                        "[Global]\nSkinIndex=2\nSalesAddress=Продажи\n[Material]\n"
+                        "Mat1=Минвата;0,045;0,0002;-50;250;0\nMat2=Пена;0,035;0,0001;-50;105;1\n",
+                        {QStringLiteral("Mineral wool"), QStringLiteral("Foam")},
+                        "Sales"},
+        UserEnglishCase{"OwnMaterialKeepsItsOwnName",
+                        "[Material]\nMat1=Стекло;0,045;0;-50;400;0\n",
+                        {QStringLiteral("Стекло"), QStringLiteral("Foam")},
+                        "Sales"},
+        UserEnglishCase{"OwnMaterialWithItsEnglishName",
+                        "[Material]\nMat1=Стекло;0,045;0;-50;400;0\n[MaterialEnglish]\nMat1=Glass\n",
+                        {QStringLiteral("Glass"), QStringLiteral("Foam")},
+                        "Sales"},
+        UserEnglishCase{"EmptyEnglishNameHidesTheShippedOne",
+                        "[MaterialEnglish]\nMat2=\n",
+                        {QStringLiteral("Mineral wool"), QStringLiteral("Пена")},
+                        "Sales"},
+        UserEnglishCase{"OwnSalesAddress",
+                        "[Global]\nSalesAddress=Наш отдел\n",
+                        {QStringLiteral("Mineral wool"), QStringLiteral("Foam")},
+                        "Наш отдел"}),
+    [](const testing::TestParamInfo<UserEnglishCase>& info) { return std::string(info.param.name); });
+
+// The shipped data names every entry in English, and only in English.
+TEST(ShippedConfiguration, NamesEveryEntryInEnglish)
+{
+    const auto hasCyrillic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+    };
+    RecordingMessageSink ui;
+    Configuration config;
+    config.LoadConfiguration(DataLocation{QStringLiteral(TERVO_SOURCE_DATA_DIR), QStringLiteral("tervo")},
+                             ui);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    ASSERT_GT(config.MaterialDataNames.size(), 1);
+    for (const DataText& name :
+         config.MaterialDataNames + config.CladdingDataNames + config.MediumDataNames) {
+        if (name.own.isEmpty())
+            continue; // a built-in entry
+        EXPECT_FALSE(name.english.isEmpty()) << name.own.toStdString();
+        EXPECT_FALSE(hasCyrillic(name.english)) << name.english.toStdString();
+    }
+    for (const DataText& text : {config.SalesAddressText, config.DisclaimerText}) {
+        EXPECT_FALSE(text.english.isEmpty()) << text.own.toStdString();
+        EXPECT_FALSE(hasCyrillic(text.english)) << text.english.toStdString();
+        // The English address has its two header lines too.
+        EXPECT_EQ(text.english.count(QStringLiteral("<CR>")), text.own.count(QStringLiteral("<CR>")));
+    }
+    // The steel cladding is still found by its own name.
+    EXPECT_TRUE(config.SteelEmissivityFromCladding);
 }
 
 // ---- SaveChoices ----------------------------------------------------------------------------------

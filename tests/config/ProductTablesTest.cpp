@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 
@@ -169,6 +170,95 @@ INSTANTIATE_TEST_SUITE_P(Rows, SheetToleranceLookupTest,
                              return std::string(info.param.name);
                          });
 
+// ---- English designations ----
+
+struct DesignationCase
+{
+    const char* name;
+    const char16_t* row;
+    const char16_t* russian; // the designation in Russian, as older readers read it too
+    const char16_t* english;
+};
+
+std::ostream& operator<<(std::ostream& os, const DesignationCase& c)
+{
+    return os << c.name;
+}
+
+class EnglishDesignationTest : public ToleranceTableTest, public testing::WithParamInterface<DesignationCase>
+{
+protected:
+    void TearDown() override { setLanguage(Language::Russian); }
+};
+
+// The English interface shows the designation of the field tagged "en=" after the row's own; every
+// other field after the designation is a note, as before.
+TEST_P(EnglishDesignationTest, ComesFromTheFieldTaggedEn)
+{
+    const DesignationCase& c = GetParam();
+    loadSheets(tableFile({QString::fromUtf16(c.row)}));
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    ASSERT_EQ(tables.SheetProductTable->count(), 1);
+    EXPECT_EQ(tables.SheetProductTable->at(0).ProductText, QString::fromUtf16(c.russian));
+    EXPECT_EQ(tables.LookupSheetProduct(10.0, ui), QString::fromUtf16(c.russian));
+    setLanguage(Language::English);
+    EXPECT_EQ(tables.LookupSheetProduct(10.0, ui), QString::fromUtf16(c.english));
+    // The numbers are the row's, whatever the language.
+    EXPECT_EQ(tables.findSheetProduct(10.0)->ThicknessTo, 13.0);
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, EnglishDesignationTest,
+    testing::Values(
+        DesignationCase{"NoEnglishField", u"0;0;9;13;TL-13 (рулон)", u"TL-13 (рулон)", u"TL-13 (рулон)"},
+        DesignationCase{"EnglishField", u"0;0;9;13;TL-13 (рулон);en=TL-13 (roll)", u"TL-13 (рулон)",
+                        u"TL-13 (roll)"},
+        DesignationCase{"NoteIsNoEnglishDesignation", u"0;0;9;13;D-100;note after the designation", u"D-100",
+                        u"D-100"},
+        DesignationCase{"EnglishAfterANote", u"0;0;9;13;Лист;примечание;en=Sheet", u"Лист", u"Sheet"},
+        DesignationCase{"NoteAfterTheEnglish", u"0;0;9;13;Лист;en=Sheet;примечание", u"Лист", u"Sheet"},
+        DesignationCase{"TagInAnyCaseAndBlanksAround", u"0;0;9;13;Лист; EN= Sheet ", u"Лист", u"Sheet"},
+        DesignationCase{"FirstTaggedFieldCounts", u"0;0;9;13;Лист;en=Sheet;en=Slab", u"Лист", u"Sheet"},
+        DesignationCase{"EmptyEnglishFallsBack", u"0;0;9;13;Лист;en=", u"Лист", u"Лист"},
+        DesignationCase{"TagMustStartTheField", u"0;0;9;13;Лист;seen=Sheet", u"Лист", u"Лист"}),
+    [](const testing::TestParamInfo<DesignationCase>& info) { return std::string(info.param.name); });
+
+// The shipped tables need no Russian in English: the sheets have their English designations, and the
+// pipe designations are in no language.
+TEST(ShippedToleranceTables, GiveEveryDesignationWithoutRussianInEnglish)
+{
+    const auto hasCyrillic = [](const QString& text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+    };
+    const DataLocation shipped{QStringLiteral(TERVO_SOURCE_DATA_DIR), QStringLiteral("tervo")};
+    RecordingMessageSink ui;
+    ProductTables tables;
+    tables.LoadPipeProductTable(shipped, ui);
+    tables.LoadSheetProductTable(shipped, ui);
+    ASSERT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+    for (const ProductTable* table : {tables.PipeProductTable.get(), tables.SheetProductTable.get()}) {
+        ASSERT_NE(table, nullptr);
+        ASSERT_GT(table->count(), 0);
+        for (int i = 0; i < table->count(); ++i) {
+            const ProductRow& row = table->at(i);
+            EXPECT_FALSE(row.ProductText.isEmpty()) << i;
+            EXPECT_FALSE(hasCyrillic(row.productText(Language::English))) << row.ProductText.toStdString();
+            // Only the words are translated: the designation's figures (type, sizes) stay as they are.
+            const auto figures = [](const QString& text) {
+                QString digits;
+                for (QChar c : text) {
+                    if (c.isDigit())
+                        digits += c;
+                }
+                return digits;
+            };
+            EXPECT_EQ(figures(row.productText(Language::English)), figures(row.ProductText));
+        }
+    }
+}
+
 // ---- Loading: line ends, encodings, header and empty lines ----
 
 struct LoadCase
@@ -307,14 +397,17 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ToleranceBadRowTest,
     testing::Values(
         BadRowCase{
-            "OnlyThreeFields", "22;28;9", "'' is not a valid floating point value", {22, 28, 0, 0, {}}},
+            "OnlyThreeFields", "22;28;9", "'' is not a valid floating point value", {22, 28, 0, 0, {}, {}}},
         BadRowCase{"NoSemicolonAfterFourthNumber",
                    "22;28;9;13",
                    "'' is not a valid floating point value",
-                   {22, 28, 9, 0, {}}},
-        BadRowCase{"EmptyNumber", "22;;9;13;X", "'' is not a valid floating point value", {22, 0, 0, 0, {}}},
+                   {22, 28, 9, 0, {}, {}}},
         BadRowCase{
-            "NotANumber", "22;28;9;1x3;X", "'1x3' is not a valid floating point value", {22, 28, 9, 0, {}}}),
+            "EmptyNumber", "22;;9;13;X", "'' is not a valid floating point value", {22, 0, 0, 0, {}, {}}},
+        BadRowCase{"NotANumber",
+                   "22;28;9;1x3;X",
+                   "'1x3' is not a valid floating point value",
+                   {22, 28, 9, 0, {}, {}}}),
     [](const testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
 
 // ---- Tables that are not there ----

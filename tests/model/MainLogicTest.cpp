@@ -1,6 +1,7 @@
 #include "model/MainLogic.h"
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
+#include "model/KindLayouts.h"
 #include "support/FakeUserInterface.h"
 #include "support/SampleDataFolder.h"
 #include "util/Errors.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace tervo;
 
@@ -530,6 +532,87 @@ TEST_F(MainLogicTest, AWebPageThatCannotBeOpenedIsNamed)
     EXPECT_EQ(ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, tx(txtErrOpenDocumentFmt).arg(MakerWebAddress()));
     EXPECT_TRUE(ui.messages[1].text.contains(QStringLiteral("https://sales.tervo.example")));
+}
+
+// --- the data's names in the language chosen at run time ---------------------------------------------
+
+class LanguageSwitchTest : public MainLogicTest
+{
+protected:
+    void TearDown() override { setLanguage(Language::Russian); }
+
+    // The material and medium lists of a calculation window opened now.
+    static std::pair<QStringList, QStringList> windowLists(MainLogic& logic)
+    {
+        CalculationWindow form(logic.session, ctTempDropPipe);
+        form.show();
+        const KindLayout& layout = kindLayout(ctTempDropPipe);
+        return {form.inputLines[layout.materialLines().front()].materialItems(),
+                form.inputLines[layout.mediumLine()].mediumItems()};
+    }
+};
+
+// The Language menu renames what the data files give, as it renames the program's own entries: the
+// windows opened afterwards list the English names, the header and the product designations follow,
+// and going back to Russian gives the very lists of the start.
+TEST_F(LanguageSwitchTest, ChoosingALanguageRenamesTheDataFilesEntries)
+{
+    const auto logic = create();
+    int changes = 0;
+    logic->onLanguageOrUnitsChanged = [&changes] { ++changes; };
+    const auto [russianMaterials, russianMedia] = windowLists(*logic);
+    const QStringList russianCladdings = logic->config.CladdingNames;
+    const HeaderLines russianHeader = logic->header();
+    ASSERT_EQ(russianMaterials, logic->config.MaterialNames);
+    EXPECT_EQ(russianMaterials.first(), QStringLiteral("Вспененный каучук (трубки и листы)"));
+    EXPECT_EQ(logic->tables.LookupSheetProduct(45.0, ui), QStringLiteral("TL-50 (лист 1000 x 2000 мм)"));
+
+    logic->chooseLanguage(Language::English);
+    EXPECT_EQ(changes, 1);
+    const auto [materials, media] = windowLists(*logic);
+    ASSERT_EQ(materials.size(), russianMaterials.size());
+    EXPECT_EQ(materials.first(), QStringLiteral("Flexible elastomeric foam (tubes and sheets)"));
+    EXPECT_EQ(materials[6], QStringLiteral("Cellular glass"));
+    EXPECT_EQ(materials.last(), shippedText(Language::English, txtConductivity));
+    EXPECT_EQ(media.first(), QStringLiteral("Water"));
+    EXPECT_EQ(media.last(), QStringLiteral("Calcium chloride brine 20 %"));
+    EXPECT_EQ(logic->config.CladdingNames[2], QStringLiteral("Aluminium sheet"));
+    EXPECT_EQ(logic->config.CladdingNames.first(), shippedText(Language::English, txtNone));
+    // The steel cladding keeps its part under its English name.
+    EXPECT_EQ(logic->config.CladdingDataNames[1].own, QStringLiteral("Fe"));
+    EXPECT_DOUBLE_EQ(logic->config.SteelEmissivity, 0.44);
+    EXPECT_TRUE(logic->header().line1.startsWith(QStringLiteral("Tervo LLC")))
+        << logic->header().line1.toStdString();
+    EXPECT_TRUE(logic->header().line2.startsWith(QStringLiteral("Tel.:")));
+    EXPECT_TRUE(logic->config.Disclaimer.startsWith(QStringLiteral("The results")))
+        << logic->config.Disclaimer.toStdString();
+    EXPECT_EQ(logic->tables.LookupSheetProduct(45.0, ui), QStringLiteral("TL-50 (sheet 1000 x 2000 mm)"));
+
+    logic->chooseLanguage(Language::Russian);
+    EXPECT_EQ(changes, 2);
+    const auto [materialsAgain, mediaAgain] = windowLists(*logic);
+    EXPECT_EQ(materialsAgain, russianMaterials);
+    EXPECT_EQ(mediaAgain, russianMedia);
+    EXPECT_EQ(logic->config.CladdingNames, russianCladdings);
+    EXPECT_EQ(logic->header().line1, russianHeader.line1);
+    EXPECT_EQ(logic->header().line2, russianHeader.line2);
+    EXPECT_EQ(logic->tables.LookupSheetProduct(45.0, ui), QStringLiteral("TL-50 (лист 1000 x 2000 мм)"));
+    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
+}
+
+// The logo's tagline is part of the picture: English texts go with the English logo where the data
+// folder has one, and with the only logo where it has not.
+TEST_F(LanguageSwitchTest, EnglishTextsShowTheEnglishLogo)
+{
+    const auto logic = create();
+    const QString russian = data.path() + QStringLiteral("/logo.bmp");
+    EXPECT_EQ(logic->logoFile(), russian);
+    logic->chooseLanguage(Language::English);
+    EXPECT_EQ(logic->logoFile(), data.path() + QStringLiteral("/logo_en.bmp"));
+    data.remove(QStringLiteral("logo_en.bmp"));
+    EXPECT_EQ(logic->logoFile(), russian);
+    logic->chooseLanguage(Language::Russian);
+    EXPECT_EQ(logic->logoFile(), russian);
 }
 
 } // namespace

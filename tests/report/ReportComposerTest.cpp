@@ -194,6 +194,29 @@ INSTANTIATE_TEST_SUITE_P(Logo, ReportMissingLogo,
                                            MissingLogoCase{"MissingInCo2Report", nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The logo's tagline is part of the picture: English texts go with the English logo where the data
+// folder has one.
+TEST_F(ReportTest, EnglishTextsDrawTheEnglishLogo)
+{
+    struct RussianAfterwards
+    {
+        ~RussianAfterwards() { setLanguage(Language::Russian); }
+    } restore;
+    auto form = calculated(ctHeatLossPipe);
+    const auto drawnLogo = [&] {
+        const RecordingCanvas page = calculationReport(form.get());
+        const auto pictures = itemsOfKind(page, Kind::Picture);
+        return pictures.size() == 1 ? pictures[0]->picture.path : QString();
+    };
+    setLanguage(Language::English);
+    EXPECT_EQ(drawnLogo(), logoPath); // the only logo there is
+    const QString english =
+        dataFolder.write(QStringLiteral("logo_en.bmp"), test::bitmapBytes(LogoWidth, LogoHeight));
+    EXPECT_EQ(drawnLogo(), english);
+    setLanguage(Language::Russian);
+    EXPECT_EQ(drawnLogo(), logoPath);
+}
+
 TEST_F(ReportTest, HeaderAndFixedTextsOfTheCalculationReport)
 {
     config.SalesAddress = u8("Отдел продаж");

@@ -27,11 +27,11 @@ ProductTables makeTables()
 {
     ProductTables tables;
     tables.PipeProductTable = std::make_unique<ProductTable>();
-    tables.PipeProductTable->add({18, 22, 9, 13, QStringLiteral("P22-13")});
-    tables.PipeProductTable->add({18, 22, 13, 19, QStringLiteral("P22-19")});
+    tables.PipeProductTable->add({18, 22, 9, 13, QStringLiteral("P22-13"), {}});
+    tables.PipeProductTable->add({18, 22, 13, 19, QStringLiteral("P22-19"), {}});
     tables.SheetProductTable = std::make_unique<ProductTable>();
-    tables.SheetProductTable->add({0, 0, 9, 13, QStringLiteral("S13")});
-    tables.SheetProductTable->add({0, 0, 13, 19, QStringLiteral("S19")});
+    tables.SheetProductTable->add({0, 0, 9, 13, QStringLiteral("S13"), {}});
+    tables.SheetProductTable->add({0, 0, 13, 19, QStringLiteral("S19"), {}});
     return tables;
 }
 
