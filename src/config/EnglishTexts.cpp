@@ -338,8 +338,8 @@ constexpr ShippedTable kEnglish{{
                          u"piece of equipment does not get hotter than the allowed temperature. The surface "
                          u"heat transfer coefficient h can be entered or calculated with the h button: it is "
                          u"then determined at the temperature of the surface itself. Typical limits: 60 °C "
-                         u"for industrial areas (contact up to 5 s), 52 °C for public areas, 45 °C for metal "
-                         u"cladding."),
+                         u"(140 °F) for industrial areas (contact up to 5 s), 52 °C (125.6 °F) for public "
+                         u"areas, 45 °C (113 °F) for metal cladding."),
     /* 227 */ TERVO_TEXT(txtInfoEconomic,
                          u"The insulation thickness with the lowest annual cost: the cost of the heat lost "
                          u"during operation plus the annuity of the cost of the insulation and its "

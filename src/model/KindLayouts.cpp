@@ -154,9 +154,11 @@ KindLayout personnelProtection(CalcType kind)
     std::vector<InputLineSpec> inputs = installation(pipe);
     inputs.insert(inputs.end(), {material(), surfaceCoeff(), surfaceTempLimit(),
                                  millimetres(txtMaxThickness, &CV::MaxThickness)});
+    // A product's designation gives its sizes in millimetres whatever the units shown.
     std::vector<ResultLineSpec> results = {
         {lkResult, txtMinThickness, NoText, txtUnitMillimetre},
-        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText},
+        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText,
+         Quantity::Plain},
         {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
         {lkResult, txtHeatLossQ, NoText, pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre},
     };
@@ -196,7 +198,8 @@ KindLayout economicThickness(CalcType kind)
         {lkResult, txtPaybackDiscounted, NoText, txtUnitYears},
         {lkResult, txtRecommendedThickness, NoText, txtUnitMillimetre},
         {lkResult, txtGoverning, NoText, NoText},
-        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText},
+        {lkResult, txtProductSize, pipe ? txtProductSizeSuffix : NoText, pipe ? txtUnitMillimetre : NoText,
+         Quantity::Plain},
     };
     return plottedLayout(kind, pipe ? txtTitleEconomicPipe : txtTitleEconomicSheet, txtInfoEconomic,
                          std::move(inputs), std::move(results), co2Heading());
@@ -233,23 +236,24 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
 {
     std::array<KindLayout, CalcTypeCount> layouts;
 
-    layouts[ctCondensationPipe] = {ctCondensationPipe,
-                                   txtTitleCondensationPipe,
-                                   txtInfoCondensationPipe,
-                                   {ambient(), medium(), diameter(), material(), surfaceCoeff(), humidity()},
-                                   {{lkResult, txtDewPoint, NoText, txtUnitCelsius},
-                                    {lkResult, txtMinThickness, NoText, txtUnitMillimetre},
-                                    {lkResult, txtProductSize, txtProductSizeSuffix, txtUnitMillimetre}},
-                                   {{txtAmbientTemp},
-                                    {txtMediumTemp},
-                                    {txtPipeDiameter},
-                                    {txtInsulationMaterial},
-                                    {txtSurfaceCoefficient},
-                                    {txtRelHumidity},
-                                    {txtDewPoint},
-                                    {txtMinThickness},
-                                    {txtProductSize}},
-                                   false};
+    layouts[ctCondensationPipe] = {
+        ctCondensationPipe,
+        txtTitleCondensationPipe,
+        txtInfoCondensationPipe,
+        {ambient(), medium(), diameter(), material(), surfaceCoeff(), humidity()},
+        {{lkResult, txtDewPoint, NoText, txtUnitCelsius},
+         {lkResult, txtMinThickness, NoText, txtUnitMillimetre},
+         {lkResult, txtProductSize, txtProductSizeSuffix, txtUnitMillimetre, Quantity::Plain}},
+        {{txtAmbientTemp},
+         {txtMediumTemp},
+         {txtPipeDiameter},
+         {txtInsulationMaterial},
+         {txtSurfaceCoefficient},
+         {txtRelHumidity},
+         {txtDewPoint},
+         {txtMinThickness},
+         {txtProductSize}},
+        false};
 
     layouts[ctSurfaceTempPipe] = {ctSurfaceTempPipe,
                                   txtTitleSurfaceTempPipe,

@@ -160,6 +160,30 @@ TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
     }
 }
 
+// A product's designation ("TT-06/006") gives its sizes in millimetres: in US units the unit beside it
+// stays mm, while the thickness found above it is in inches.
+TEST(PersonnelProtectionHandlerTest, ProductDesignationsKeepTheirMillimetresInUsUnits)
+{
+    CalcFixture fx;
+    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    for (const CalcType kind : {ctPersonnelProtectionPipe, ctCondensationPipe}) {
+        auto form = fx.open(kind);
+        const auto& results = form->layout().results;
+        int checked = 0;
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const QString unit = form->resultLines[static_cast<int>(i)].UnitText();
+            if (results[i].label == txtProductSize) {
+                EXPECT_EQ(unit, tx(txtUnitMillimetre)) << kind;
+                ++checked;
+            } else if (results[i].label == txtMinThickness) {
+                EXPECT_EQ(unit, QStringLiteral("in")) << kind;
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 2) << kind;
+    }
+}
+
 // Two layers of one material of fixed conductivity are one layer of their total thickness: the heat
 // loss is the heat-loss kind's, to the last digit shown.
 TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
