@@ -293,7 +293,7 @@ constexpr ShippedTable kEnglish{{
     /* 196 */ TERVO_TEXT(txtBlank196, u""),
     /* 197 */ TERVO_TEXT(txtCo2ReductionUnit, u" kg"),
     /* 198 */ TERVO_TEXT(txtRecommendSlabs,
-                         u"For pipes with a diameter of 115 mm and more, insulation with rolls or slabs is "
+                         u"For pipes with a diameter of 115 mm (4.5 in) and more, insulation with rolls or slabs is "
                          u"recommended as an alternative. On large diameters they are usually easier and "
                          u"cheaper to fit than tubes. If you choose rolls or slabs, repeat the calculation "
                          u"with the chosen material, as its thermal conductivity may differ."),
@@ -458,6 +458,9 @@ constexpr ShippedTable kEnglish{{
     /* 321 */ TERVO_TEXT(txtCo2OilPricePerGallon, u"Heating oil price per gallon"),
     /* 322 */ TERVO_TEXT(txtMsgThicknessListInches,
                          u"Thickness list: enter thicknesses in inches separated by semicolons, e.g. 1; 1.5; 2."),
+    // The economic thickness's costs in US units.
+    /* 323 */ TERVO_TEXT(txtCostPerCubicFoot, u"Insulation cost per ft³"),
+    /* 324 */ TERVO_TEXT(txtCostJacketPerSquareFoot, u"Cladding cost per ft²"),
 }};
 // clang-format on
 

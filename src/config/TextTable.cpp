@@ -444,6 +444,9 @@ constexpr ShippedTable kShipped{{
     // The CO2 dialog's oil price in US units.
     /* 321 */ TERVO_TEXT(txtCo2OilPricePerGallon, u"Цена жидкого топлива за галлон"),
     /* 322 */ TERVO_TEXT(txtMsgThicknessListInches, u"Список толщин: введите толщины в дюймах через точку с запятой, например 1; 1,5; 2."),
+    // The economic thickness's costs in US units.
+    /* 323 */ TERVO_TEXT(txtCostPerCubicFoot, u"Стоимость изоляции за 1 ft³"),
+    /* 324 */ TERVO_TEXT(txtCostJacketPerSquareFoot, u"Стоимость покрытия за 1 ft²"),
 }};
 // clang-format on
 

@@ -335,9 +335,11 @@ enum TextId : int
     txtAboutPhone = 320,
     txtCo2OilPricePerGallon = 321,
     txtMsgThicknessListInches = 322,
+    txtCostPerCubicFoot = 323,
+    txtCostJacketPerSquareFoot = 324,
 };
 
-inline constexpr int TextCount = 323;
+inline constexpr int TextCount = 325;
 
 // The languages the program speaks. Russian is the table every other one is translated from.
 enum class Language

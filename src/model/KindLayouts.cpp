@@ -536,6 +536,10 @@ TextId shownLabel(TextId label, UnitChoice units)
         return label;
     if (label == txtCo2OilPrice)
         return txtCo2OilPricePerGallon;
+    if (label == txtCostPerVolume)
+        return txtCostPerCubicFoot;
+    if (label == txtCostJacket)
+        return txtCostJacketPerSquareFoot;
     if (units.price != PriceBasis::Mmbtu)
         return label;
     if (label == txtCostPerKw)

@@ -90,8 +90,8 @@ struct KindLayout
 
 const KindLayout& kindLayout(CalcType kind);
 
-// The label of a line or heading cell in units: the energy price labels and the CO2 dialog's oil price
-// name the unit the price is quoted per.
+// The label of a line or heading cell in units: the energy price labels, the CO2 dialog's oil price and
+// the economic thickness's insulation and cladding costs name the unit the price is quoted per.
 TextId shownLabel(TextId label, UnitChoice units);
 
 // The flow units of the temperature-drop kind, in the order of FlowUnitIndex.

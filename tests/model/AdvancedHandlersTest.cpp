@@ -184,6 +184,34 @@ TEST(PersonnelProtectionHandlerTest, ProductDesignationsKeepTheirMillimetresInUs
     }
 }
 
+// The insulation and cladding costs are quoted per unit of volume and area: in US units the label names
+// the cubic or square foot the unit beside it gives, and the price converts (100 per m3 is 2.83 per ft3:
+// 1 ft3 = 0.028316847 m3; 10 per m2 is 0.93 per ft2: 1 ft2 = 0.09290304 m2).
+TEST(EconomicThicknessHandlerTest, CostsPerVolumeAndAreaNameTheUnitsShown)
+{
+    CalcFixture fx;
+    fx.session.values.CostPerVolume = 100.0;
+    fx.session.values.CostJacket = 10.0;
+    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    auto form = fx.open(ctEconomicThicknessSheet);
+    const struct
+    {
+        double CV::*field;
+        TextId label;
+        const char* unit;
+        const char* value;
+    } lines[] = {{&CV::CostPerVolume, txtCostPerCubicFoot, "$/ft³", "2.83"},
+                 {&CV::CostJacket, txtCostJacketPerSquareFoot, "$/ft²", "0.93"}};
+    for (const auto& expected : lines) {
+        const int line = form->layout().lineOfField(expected.field);
+        ASSERT_GE(line, 0);
+        const ParameterLine& shown = form->inputLines[line];
+        EXPECT_EQ(shown.ParaLineLabelText(), tx(expected.label));
+        EXPECT_EQ(shown.UnitText(), QString::fromUtf8(expected.unit));
+        EXPECT_EQ(shown.ParaLineEditText(), QString::fromLatin1(expected.value));
+    }
+}
+
 // Two layers of one material of fixed conductivity are one layer of their total thickness: the heat
 // loss is the heat-loss kind's, to the last digit shown.
 TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
