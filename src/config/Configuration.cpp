@@ -299,10 +299,8 @@ void Configuration::nameEntriesIn(tervo::Language language)
     rename(MaterialNames, MaterialDataNames);
     rename(CladdingNames, CladdingDataNames);
     rename(MediumNames, MediumDataNames);
-    if (!SalesAddressText.english.isEmpty())
-        SalesAddress = SalesAddressText.in(language);
-    if (!DisclaimerText.english.isEmpty())
-        Disclaimer = DisclaimerText.in(language);
+    SalesAddress = SalesAddressText.in(language);
+    Disclaimer = DisclaimerText.in(language);
 }
 
 bool Configuration::SaveChoices(MessageSink& ui) const

@@ -311,11 +311,8 @@ void Co2Dialog::close()
 
 void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
 {
-    for (NumericEdit Co2Dialog::*field :
-         {&Co2Dialog::sEdit9, &Co2Dialog::sEdit15, &Co2Dialog::sNumericEdit1, &Co2Dialog::sEdit11,
-          &Co2Dialog::sEdit6, &Co2Dialog::sEdit14, &Co2Dialog::sEdit7, &Co2Dialog::sEdit12,
-          &Co2Dialog::sEdit8, &Co2Dialog::sEdit13})
-        (this->*field).takeStateOf(other.*field);
+    for (const Field& field : Fields)
+        (this->*field.edit).takeStateOf(other.*field.edit);
     Button3Enabled = other.Button3Enabled;
     m_units = other.m_units;
     m_convertedPrice = other.m_convertedPrice;

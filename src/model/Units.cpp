@@ -207,8 +207,8 @@ QString leadingValueInUnits(const QString& label, Quantity quantity, int metricU
     const double metric = label.first(space).toDouble(&ok);
     if (!ok)
         return label;
-    return formatNumber("#0.#", toShown(quantity, metric, units)) + u' ' +
-           unitText(quantity, metricUnit, units) + label.sliced(space + 1 + metricSymbol.size());
+    return shownNumber(quantity, metric, units, "#0.#") + u' ' + unitText(quantity, metricUnit, units) +
+           label.sliced(space + 1 + metricSymbol.size());
 }
 
 QString axisLabelInUnits(const QString& label, Quantity quantity, UnitChoice units)
