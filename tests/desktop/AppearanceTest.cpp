@@ -1,59 +1,34 @@
 // What every window looks like in every skin: the lists readable, no caption cut off, one font, captions
 // that name the program rather than the executable.
 #include "config/TextTable.h"
-#include "desktop/AboutWindow.h"
 #include "desktop/CalculationWindowView.h"
-#include "desktop/Co2DialogView.h"
-#include "desktop/ConductivityDialogView.h"
-#include "desktop/DesktopProgram.h"
-#include "desktop/GuiUserInterface.h"
-#include "desktop/HelpWindow.h"
 #include "desktop/MainWindow.h"
-#include "desktop/PocketCalculatorWindow.h"
 #include "desktop/PreviewWindow.h"
-#include "desktop/PrintDecisionView.h"
 #include "desktop/Skins.h"
-#include "desktop/SplashWindow.h"
-#include "desktop/SurfaceCoefficientDialogView.h"
 #include "model/CalculationWindow.h"
-#include "model/Co2Dialog.h"
-#include "model/ConductivityDialog.h"
 #include "model/KindLayouts.h"
 #include "model/MainLogic.h"
-#include "model/SurfaceCoefficientDialog.h"
-#include "report/ReportComposer.h"
 #include "support/Controls.h"
-#include "support/FakeUserInterface.h"
-#include "support/SampleDataFolder.h"
+#include "support/ProgramWindows.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBrush>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -97,157 +72,14 @@ double textContrast(const QImage& image, const QRect& area, QPoint background)
     return best;
 }
 
-std::string describe(const QWidget& widget)
-{
-    std::string path = widget.objectName().toStdString();
-    for (const QWidget* w = widget.parentWidget(); w; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty())
-            path = w->objectName().toStdString() + "/" + path;
-    }
-    return path + " (" + widget.metaObject()->className() + ")";
-}
-
-// The visible widgets of window, the window included.
-QList<QWidget*> shownWidgets(QWidget& window)
-{
-    QList<QWidget*> shown{&window};
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (widget->isVisibleTo(&window) && !widget->isWindow())
-            shown.append(widget);
-    }
-    return shown;
-}
-
 // --- The program with every window ------------------------------------------------------------------------
 
-// The desktop program on the shipped data in skin GetParam(), its dialogs shown as the real windows. The
-// tests visit every window of the program in turn while it is on the (offscreen) screen.
-class EveryWindow : public testing::TestWithParam<int>
+// The program in skin GetParam(), in Russian and metric units.
+class EveryWindow : public testing::TestWithParam<int>, protected ProgramWindows
 {
 protected:
-    SampleDataFolder data{QStringLiteral(TERVO_SOURCE_DATA_DIR)};
-    FakeUserInterface ui;
-    std::unique_ptr<DesktopProgram> program;
-
-    void SetUp() override
-    {
-        ui.surfaceCoefficientScript = [](SurfaceCoefficientDialog& d) {
-            execSurfaceCoefficientDialog(d, nullptr);
-        };
-        ui.thermalConductivityScript = [](ConductivityDialog& d) {
-            execThermalConductivityDialog(d, nullptr);
-        };
-        ui.co2Script = [](Co2Dialog& d) { execCo2Dialog(d, nullptr); };
-        ui.printDecisionScript = [](PrintDecision& d) { execPrintDecisionDialog(d, nullptr); };
-        // The skin stored in the configuration, as a user who chose it last time starts the program.
-        data.setConfigValue(QStringLiteral("SkinIndex"), QString::number(GetParam()));
-        program = std::make_unique<DesktopProgram>(
-            DesktopProgram::Options{data.location(), false, {Language::Russian, std::nullopt, std::nullopt}},
-            &ui);
-        ASSERT_TRUE(program->start());
-        ASSERT_EQ(appliedSkin(), GetParam());
-        program->showMainWindow();
-    }
-
-    // The skin and the font are the application's; the other window tests run without them.
-    void TearDown() override
-    {
-        program.reset();
-        qApp->setStyleSheet(QString());
-        QApplication::setPalette(QApplication::style()->standardPalette());
-        QApplication::setFont(m_font);
-    }
-
-    const Configuration& config() const { return program->logic().config; }
-    Session& session() const { return program->logic().session; }
-
-    // Calls visit with every window of the program while it is shown: the main window, the splash, the
-    // about window, a calculation window of every kind (calculated, so that its results and buttons
-    // show), the dialogs a calculation window opens, the preview and the help window.
-    void visitEveryWindow(const std::function<void(QWidget&)>& visit)
-    {
-        visit(program->mainWindow());
-
-        {
-            SplashWindow splash;
-            splash.show();
-            visit(splash);
-        }
-
-        AboutWindow& about = program->aboutWindow();
-        about.showModeless();
-        visit(about);
-        about.close();
-
-        // A hot medium and a material, so that the heat-loss kinds offer the CO2 button.
-        session().values.MediumTemp = 70;
-        session().values.MaterialIndex = 0;
-        for (int k = 0; k < CalcTypeCount; ++k) {
-            const auto kind = static_cast<CalcType>(k);
-            auto form = std::make_unique<CalculationWindow>(session(), kind);
-            auto view = std::make_unique<CalculationWindowView>(*form);
-            view->show();
-            form->calculate();
-            visit(*view);
-            if (kind == ctHeatLossPipe)
-                visitDialogsOf(*form, *view, visit);
-            view->close();
-            view.reset();
-        }
-
-        PreviewWindow preview(ui, nullptr);
-        preview.setReport(report());
-        preview.show();
-        visit(preview);
-        preview.close();
-
-        GuiUserInterface gui;
-        HelpWindow& help = gui.helpWindow();
-        help.show();
-        visit(help);
-        help.close();
-    }
-
-private:
-    // The modal dialogs, each visited from inside its own event loop.
-    void visitDialogsOf(CalculationWindow& form, CalculationWindowView& view,
-                        const std::function<void(QWidget&)>& visit)
-    {
-        const auto whenShown = [&visit](const char* name) {
-            QTimer::singleShot(0, qApp, [name, &visit] {
-                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                if (!dialog || dialog->objectName() != QLatin1String(name)) {
-                    ADD_FAILURE() << name << " was not shown";
-                    return;
-                }
-                visit(*dialog);
-                dialog->close();
-            });
-        };
-        whenShown("InsideOutside");
-        form.inputLines[form.layout().surfaceCoeffLine()].clickHButton();
-        whenShown("F_CO2");
-        session().co2.showModal(form);
-        whenShown("PrintDecision");
-        form.print();
-        whenShown("Thermal_Cond");
-        session().thermalConductivity.showModal();
-
-        QTest::mouseClick(child<QPushButton>(view, "sButton1"), Qt::LeftButton);
-        if (PocketCalculatorWindow* calculator = view.calculator()) {
-            visit(*calculator);
-            calculator->close();
-        }
-    }
-
-    ReportDocument report() const
-    {
-        ReportDocument document;
-        document.title = tx(txtTitleHeatLossPipe);
-        return document;
-    }
-
-    QFont m_font = QApplication::font();
+    void SetUp() override { startProgram(GetParam(), {Language::Russian, std::nullopt, std::nullopt}); }
+    void TearDown() override { stopProgram(); }
 };
 
 // The family the configured font name stands for on this machine, as fontconfig maps it.
@@ -278,67 +110,10 @@ TEST_P(EveryWindow, DrawsEveryWidgetInTheConfiguredFont)
         EXPECT_EQ(QFontInfo(menu->font()).family(), family) << describe(*menu);
 }
 
-// The room a control leaves for its text, and the room the text needs in the control's own font.
-struct TextRoom
-{
-    QSize available;
-    QSize needed;
-};
-
-// Labels: the contents rectangle against the text (word-wrapped labels: the height they need at their
-// width). Push buttons: the rectangle the style draws the caption into. Radio buttons and check boxes:
-// the size the style asks for the indicator, the gap and the text.
-std::optional<TextRoom> textRoom(QWidget& widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
-            return std::nullopt;
-        const QRect contents = label->contentsRect();
-        const QFontMetrics metrics(label->font());
-        if (label->wordWrap())
-            return TextRoom{contents.size(), QSize(0, label->heightForWidth(label->width()))};
-        int widest = 0;
-        const QStringList lines = label->text().split(u'\n');
-        for (const QString& line : lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        return TextRoom{contents.size(), QSize(widest, metrics.height() * int(lines.size()))};
-    }
-    if (auto* button = qobject_cast<QPushButton*>(&widget)) {
-        if (button->text().isEmpty())
-            return std::nullopt;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        option.features = button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-        const QRect contents =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QFontMetrics metrics(button->font());
-        return TextRoom{contents.size(), QSize(metrics.horizontalAdvance(button->text()), metrics.height())};
-    }
-    if (qobject_cast<QRadioButton*>(&widget) || qobject_cast<QCheckBox*>(&widget)) {
-        auto* button = static_cast<QAbstractButton*>(&widget);
-        if (button->text().isEmpty())
-            return std::nullopt;
-        return TextRoom{button->size(), button->sizeHint()};
-    }
-    return std::nullopt;
-}
-
 // No caption, label, check box or radio button is cut off, in any window.
 TEST_P(EveryWindow, CutsNoCaptionOff)
 {
-    visitEveryWindow([&](QWidget& window) {
-        for (QWidget* widget : shownWidgets(window)) {
-            const std::optional<TextRoom> room = textRoom(*widget);
-            if (!room)
-                continue;
-            const QString text = widget->property("text").toString();
-            EXPECT_GE(room->available.width(), room->needed.width())
-                << describe(*widget) << " \"" << text.toStdString() << "\"";
-            EXPECT_GE(room->available.height(), room->needed.height())
-                << describe(*widget) << " \"" << text.toStdString() << "\"";
-        }
-    });
+    visitEveryWindow(expectNoCaptionCutOff);
 }
 
 // No window is titled with the executable's name, which the window system shows for an empty title.
