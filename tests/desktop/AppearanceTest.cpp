@@ -222,31 +222,22 @@ TEST_P(EveryWindow, PreviewMarksTheZoomInQuartersAndSaysItSavesThePdf)
 // The CO2 button stands inside the frame of the results, in every kind that offers it.
 TEST_P(EveryWindow, KeepsTheCo2ButtonInsideTheResults)
 {
-    session().values.MediumTemp = 70;
-    session().values.MaterialIndex = 0;
-    for (int k = 0; k < CalcTypeCount; ++k) {
-        const auto kind = static_cast<CalcType>(k);
-        auto form = std::make_unique<CalculationWindow>(session(), kind);
-        auto view = std::make_unique<CalculationWindowView>(*form);
-        view->show();
-        form->calculate();
+    forEachCalculationWindow([](CalculationWindow& form, CalculationWindowView& view) {
         int seen = 0;
-        for (QPushButton* button : view->findChildren<QPushButton*>()) {
+        for (QPushButton* button : view.findChildren<QPushButton*>()) {
             if (!button->objectName().endsWith(QLatin1String(".CO2Button")) || !button->isVisible())
                 continue;
             ++seen;
-            auto* results = child<QGroupBox>(*view, "GroupBox2");
+            auto* results = child<QGroupBox>(view, "GroupBox2");
             EXPECT_EQ(button->parentWidget(), results);
             EXPECT_TRUE(results->contentsRect().contains(button->geometry()))
                 << describe(*button) << " at " << button->geometry().right() << " in "
                 << results->contentsRect().right();
         }
-        if (kind == ctHeatLossPipe || kind == ctHeatLossSheet) {
-            EXPECT_EQ(seen, 1) << kind;
+        if (form.kind() == ctHeatLossPipe || form.kind() == ctHeatLossSheet) {
+            EXPECT_EQ(seen, 1) << form.kind();
         }
-        view->close();
-        view.reset();
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, EveryWindow, testing::Range(0, SkinCount));

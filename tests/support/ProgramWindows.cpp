@@ -103,21 +103,11 @@ void ProgramWindows::visitEveryWindow(const std::function<void(QWidget&)>& visit
     visit(about);
     about.close();
 
-    // A hot medium and a material, so that the heat-loss kinds offer the CO2 button.
-    session().values.MediumTemp = 70;
-    session().values.MaterialIndex = 0;
-    for (int k = 0; k < CalcTypeCount; ++k) {
-        const auto kind = static_cast<CalcType>(k);
-        auto form = std::make_unique<CalculationWindow>(session(), kind);
-        auto view = std::make_unique<CalculationWindowView>(*form);
-        view->show();
-        form->calculate();
-        visit(*view);
-        if (kind == ctHeatLossPipe)
-            visitDialogsOf(*form, *view, visit);
-        view->close();
-        view.reset();
-    }
+    forEachCalculationWindow([&](CalculationWindow& form, CalculationWindowView& view) {
+        visit(view);
+        if (form.kind() == ctHeatLossPipe)
+            visitDialogsOf(form, view, visit);
+    });
 
     PreviewWindow preview(ui, nullptr);
     ReportDocument report;
@@ -132,6 +122,22 @@ void ProgramWindows::visitEveryWindow(const std::function<void(QWidget&)>& visit
     help.show();
     visit(help);
     help.close();
+}
+
+void ProgramWindows::forEachCalculationWindow(
+    const std::function<void(CalculationWindow&, CalculationWindowView&)>& visit)
+{
+    // A hot medium and a material, so that the heat-loss kinds offer the CO2 button.
+    session().values.MediumTemp = 70;
+    session().values.MaterialIndex = 0;
+    for (int k = 0; k < CalcTypeCount; ++k) {
+        CalculationWindow form(session(), static_cast<CalcType>(k));
+        CalculationWindowView view(form);
+        view.show();
+        form.calculate();
+        visit(form, view);
+        view.close();
+    }
 }
 
 // The modal dialogs, each visited from inside its own event loop.

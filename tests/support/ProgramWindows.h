@@ -47,6 +47,10 @@ public:
     // show), the dialogs a calculation window opens, the pocket calculator, the preview and the help
     // window.
     void visitEveryWindow(const std::function<void(QWidget&)>& visit);
+    // Calls visit with a calculation window of every kind, shown and calculated with a hot medium and
+    // a material.
+    void
+    forEachCalculationWindow(const std::function<void(CalculationWindow&, CalculationWindowView&)>& visit);
 
 protected:
     SampleDataFolder data;
