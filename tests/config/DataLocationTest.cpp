@@ -444,9 +444,9 @@ TEST_F(UserFile, OldFileThatCannotBeReplacedIsReportedAndLosesNothing)
     expectShippedUntouched();
 }
 
-// The whole way as the installed program goes it: found from the executable, saved to the user's
-// folder, found again at the next start.
-TEST(InstalledProgram, SavesTheSkinForTheUserAndReadsItBack)
+// The whole way as the installed program goes it: found from the executable, the skin, the language
+// and the units saved to the user's folder, found again at the next start.
+TEST(InstalledProgram, SavesTheChoicesForTheUserAndReadsThemBack)
 {
     const TempDir prefix;
     const TempDir config;
@@ -465,11 +465,17 @@ TEST(InstalledProgram, SavesTheSkinForTheUserAndReadsItBack)
     first.LoadConfiguration(DataLocation::resolve(executable), ui);
     EXPECT_EQ(first.SkinIndex, 1);
     first.SkinIndex = 2;
+    first.Language = QStringLiteral("en");
+    first.Units = QStringLiteral("us");
+    first.PriceBasis = QStringLiteral("mmbtu");
     EXPECT_TRUE(first.SaveChoices(ui));
 
     Configuration second;
     second.LoadConfiguration(DataLocation::resolve(executable), ui);
     EXPECT_EQ(second.SkinIndex, 2);
+    EXPECT_EQ(second.Language, QStringLiteral("en"));
+    EXPECT_EQ(second.Units, QStringLiteral("us"));
+    EXPECT_EQ(second.PriceBasis, QStringLiteral("mmbtu"));
     EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE(QFileInfo::exists(config.filePath(QStringLiteral("tervo/tervo.dat"))));
     EXPECT_EQ(readFile(prefix.filePath(QStringLiteral("share/tervo/tervo.dat"))), Shipped);
