@@ -461,6 +461,11 @@ constexpr ShippedTable kEnglish{{
     // The economic thickness's costs in US units.
     /* 323 */ TERVO_TEXT(txtCostPerCubicFoot, u"Insulation cost per ft³"),
     /* 324 */ TERVO_TEXT(txtCostJacketPerSquareFoot, u"Cladding cost per ft²"),
+    // The CO2 dialog's oil and CO2 per metre of pipe or square metre of surface.
+    /* 325 */ TERVO_TEXT(txtUnitLitrePerMetre, u"l/m"),
+    /* 326 */ TERVO_TEXT(txtUnitLitrePerSquareMetre, u"l/m2"),
+    /* 327 */ TERVO_TEXT(txtUnitKilogramPerMetre, u"kg/m"),
+    /* 328 */ TERVO_TEXT(txtUnitKilogramPerSquareMetre, u"kg/m2"),
 }};
 // clang-format on
 

@@ -447,6 +447,11 @@ constexpr ShippedTable kShipped{{
     // The economic thickness's costs in US units.
     /* 323 */ TERVO_TEXT(txtCostPerCubicFoot, u"Стоимость изоляции за 1 ft³"),
     /* 324 */ TERVO_TEXT(txtCostJacketPerSquareFoot, u"Стоимость покрытия за 1 ft²"),
+    // The CO2 dialog's oil and CO2 per metre of pipe or square metre of surface.
+    /* 325 */ TERVO_TEXT(txtUnitLitrePerMetre, u"л/м"),
+    /* 326 */ TERVO_TEXT(txtUnitLitrePerSquareMetre, u"л/м2"),
+    /* 327 */ TERVO_TEXT(txtUnitKilogramPerMetre, u"кг/м"),
+    /* 328 */ TERVO_TEXT(txtUnitKilogramPerSquareMetre, u"кг/м2"),
 }};
 // clang-format on
 

@@ -337,9 +337,13 @@ enum TextId : int
     txtMsgThicknessListInches = 322,
     txtCostPerCubicFoot = 323,
     txtCostJacketPerSquareFoot = 324,
+    txtUnitLitrePerMetre = 325,
+    txtUnitLitrePerSquareMetre = 326,
+    txtUnitKilogramPerMetre = 327,
+    txtUnitKilogramPerSquareMetre = 328,
 };
 
-inline constexpr int TextCount = 325;
+inline constexpr int TextCount = 329;
 
 // The languages the program speaks. Russian is the table every other one is translated from.
 enum class Language

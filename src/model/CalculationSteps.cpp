@@ -197,12 +197,17 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
             row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency, none, none, none});
         return;
     }
-    // The oil and the CO2 in the units of the dialog's price: gallons and pounds in US units.
+    // The oil and the CO2 in the units of the dialog's price (gallons and pounds in US units), counted as
+    // the heat loss is: for the installation, or (with a place more) per metre or per square metre.
     const UnitChoice units = co2.units();
+    const Co2Units counted = Co2Units::of(form);
+    const char* pattern = counted.loss == txtUnitWatt ? "#0.0" : "#0.00";
+    const auto shown = [&](int unit, double figure) {
+        return formatNumber(pattern, toShown(quantityOfUnit(unit), figure, units));
+    };
     appendReportCells(row, {figures.days, figures.hours, figures.oilPrice, figures.efficiency,
-                            formatNumber("#0.0", toShown(Quantity::Volume, figures.oil, units)),
-                            formatNumber("#0.0", figures.cost),
-                            formatNumber("#0.0", toShown(Quantity::Mass, figures.co2, units))});
+                            shown(counted.oil, figures.oil), shown(counted.money, figures.cost),
+                            shown(counted.co2, figures.co2)});
 }
 
 QString rowOfLines(const CalculationWindow& form)

@@ -17,6 +17,8 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tervo {
 
@@ -38,16 +40,20 @@ constexpr int ReductionResult = 3;
 // The CO2 cells at the end of a heat-loss report row.
 constexpr int Co2CellCount = 7;
 
-// A field of the dialog: its label, what it measures and how it starts, in metric units.
+// A field of the dialog: its label, what it measures and how it starts, in metric units. A figure
+// counted as the heat loss is takes its unit from Co2Units, and per metre or square metre the finer
+// pattern: the figures of a metre of pipe are small.
 struct Field
 {
     NumericEdit Co2Dialog::*edit;
     TextId label;
-    TextId unit;
+    int unit;
     Quantity quantity;
     const char* pattern;
     double initial;
     double errorDefault;
+    int Co2Units::*figure = nullptr;
+    const char* perMetrePattern = nullptr;
 };
 
 // In the order the dialog shows them.
@@ -56,13 +62,34 @@ const Field Fields[] = {
     {&Co2Dialog::sEdit15, txtCo2OperatingHours, txtUnitHour, Quantity::Plain, "#0.0", 16, 16},
     {&Co2Dialog::sNumericEdit1, txtCo2OilPrice, txtUnitCurrency, Quantity::MoneyPerLitre, "#0.00", 0.9, 0.75},
     {&Co2Dialog::sEdit11, txtCo2Efficiency, txtUnitPercent, Quantity::Plain, "#0.0", 80, 80},
-    {&Co2Dialog::sEdit6, txtCo2LossInsulated, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0},
-    {&Co2Dialog::sEdit14, txtCo2LossBare, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0},
+    {&Co2Dialog::sEdit6, txtCo2LossInsulated, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0, &Co2Units::loss,
+     "#0.0"},
+    {&Co2Dialog::sEdit14, txtCo2LossBare, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0, &Co2Units::loss,
+     "#0.0"},
     {&Co2Dialog::sEdit7, txtCo2SavingsPercent, txtUnitPercent, Quantity::Plain, "#0.0", 0, 0},
-    {&Co2Dialog::sEdit12, txtCo2OilSavings, txtUnitLitre, Quantity::Volume, "#0", 0, 0},
-    {&Co2Dialog::sEdit8, txtCo2CostSavings, txtUnitCurrency, Quantity::Money, "#0.00", 0, 0},
-    {&Co2Dialog::sEdit13, txtCo2Reduction, txtUnitKilogram, Quantity::Mass, "#0", 0, 0},
+    {&Co2Dialog::sEdit12, txtCo2OilSavings, txtUnitLitre, Quantity::Volume, "#0", 0, 0, &Co2Units::oil,
+     "#0.00"},
+    {&Co2Dialog::sEdit8, txtCo2CostSavings, txtUnitCurrency, Quantity::Money, "#0.00", 0, 0, &Co2Units::money,
+     "#0.00"},
+    {&Co2Dialog::sEdit13, txtCo2Reduction, txtUnitKilogram, Quantity::Mass, "#0", 0, 0, &Co2Units::co2,
+     "#0.00"},
 };
+
+// The unit entry, the quantity and the metric pattern of field for figures counted as counted.
+struct FieldUnit
+{
+    int unit;
+    Quantity quantity;
+    const char* pattern;
+};
+
+FieldUnit unitOf(const Field& field, const Co2Units& counted)
+{
+    if (!field.figure || counted.*field.figure == field.unit)
+        return {field.unit, field.quantity, field.pattern};
+    const int unit = counted.*field.figure;
+    return {unit, quantityOfUnit(unit), field.perMetrePattern};
+}
 
 const Field* fieldOf(NumericEdit Co2Dialog::*edit)
 {
@@ -129,6 +156,26 @@ QString withCo2Cells(const QString& row, const QStringList& cells)
 
 } // namespace
 
+Co2Units Co2Units::countedAs(int lossUnit)
+{
+    switch (lossUnit) {
+    case txtUnitWattPerMetre:
+        return {txtUnitWattPerMetre, txtUnitLitrePerMetre, txtUnitCurrencyPerMetre, txtUnitKilogramPerMetre};
+    case txtUnitWattPerSquareMetre:
+        return {txtUnitWattPerSquareMetre, txtUnitLitrePerSquareMetre, txtUnitCurrencyPerSquareMetre,
+                txtUnitKilogramPerSquareMetre};
+    default:
+        return {txtUnitWatt, txtUnitLitre, txtUnitCurrency, txtUnitKilogram};
+    }
+}
+
+Co2Units Co2Units::of(const CalculationWindow& form)
+{
+    const std::vector<ResultLineSpec>& results = form.layout().results;
+    return countedAs(std::cmp_less(HeatLossResult, results.size()) ? results[HeatLossResult].unit
+                                                                   : txtUnitWatt);
+}
+
 Co2Dialog::Co2Dialog(Session& session) : m_session(session)
 {
     for (const Field& field : Fields)
@@ -144,20 +191,21 @@ void Co2Dialog::setUnits(UnitChoice units)
     if (units.system == from.system)
         return;
     for (const Field& field : Fields) {
-        if (!scales(field.quantity))
+        const FieldUnit shown = unitOf(field, m_figureUnits);
+        if (!scales(shown.quantity))
             continue;
         NumericEdit& edit = this->*field.edit;
         std::optional<double> metric = numberIn(edit);
         if (metric)
-            metric = fromShown(field.quantity, *metric, from);
+            metric = fromShown(shown.quantity, *metric, from);
         if (field.edit == &Co2Dialog::sNumericEdit1 && !m_convertedPrice.isEmpty() &&
             edit.text() == m_convertedPrice)
             metric = m_convertedPricePerLitre;
-        setPattern(edit, shownPattern(field.quantity, field.pattern, units));
-        edit.ErrorDefault = toShown(field.quantity, field.errorDefault, units);
+        setPattern(edit, shownPattern(shown.quantity, shown.pattern, units));
+        edit.ErrorDefault = toShown(shown.quantity, field.errorDefault, units);
         if (!metric)
             continue;
-        edit.setFloat(toShown(field.quantity, *metric, units));
+        edit.setFloat(toShown(shown.quantity, *metric, units));
         if (field.edit == &Co2Dialog::sNumericEdit1) {
             m_convertedPrice = edit.text();
             m_convertedPricePerLitre = *metric;
@@ -175,7 +223,21 @@ QString Co2Dialog::label(NumericEdit Co2Dialog::*edit) const
 QString Co2Dialog::unit(NumericEdit Co2Dialog::*edit) const
 {
     const Field* field = fieldOf(edit);
-    return field ? unitText(field->quantity, field->unit, m_units) : QString();
+    if (!field)
+        return QString();
+    const FieldUnit shown = unitOf(*field, m_figureUnits);
+    return unitText(shown.quantity, shown.unit, m_units);
+}
+
+void Co2Dialog::countFiguresAs(const Co2Units& counted)
+{
+    m_figureUnits = counted;
+    for (const Field& field : Fields) {
+        if (!field.figure)
+            continue;
+        const FieldUnit shown = unitOf(field, counted);
+        setPattern(this->*field.edit, shownPattern(shown.quantity, shown.pattern, m_units));
+    }
 }
 
 double Co2Dialog::oilPricePerLitre() const
@@ -221,12 +283,15 @@ void Co2Dialog::ComputeCo2Savings()
     const CalculationWindow& form = *m_form;
     const CurrentValues& values = m_session.values;
 
-    // The dialog shows the heat loss in its own units, whatever units the window shows.
+    // The dialog shows the heat loss in its own units, whatever units the window shows, and counts the
+    // figures as the window's heat loss is: for the installation, per metre or per square metre.
+    countFiguresAs(Co2Units::of(form));
     const UnitChoice units = m_units;
-    const auto setShown = [units](NumericEdit& edit, Quantity quantity, double metric) {
-        edit.setFloat(toShown(quantity, metric, units));
+    const auto setShown = [units](NumericEdit& edit, int unit, double metric) {
+        edit.setFloat(toShown(quantityOfUnit(unit), metric, units));
     };
-    setShown(sEdit6, Quantity::HeatFlow, std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
+    const Co2Units counted = m_figureUnits;
+    setShown(sEdit6, counted.loss, std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
     sEdit7.setFloat(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;
@@ -237,18 +302,19 @@ void Co2Dialog::ComputeCo2Savings()
         bareLoss = std::fabs(fp::checked(values.BareSurfaceCoeff * values.SurfaceArea * difference));
     else if (form.kind() == ctEconomicThicknessPipe || form.kind() == ctEconomicThicknessSheet)
         bareLoss = std::fabs(values.BareHeatFlow);
-    setShown(sEdit14, Quantity::HeatFlow, bareLoss);
+    setShown(sEdit14, counted.loss, bareLoss);
 
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
     // user sees: the insulated loss enters rounded to whole watts (US units: tenths of a Btu/h), the bare
     // loss unrounded.
-    const double savedPower = bareLoss - std::fabs(fromShown(Quantity::HeatFlow, sEdit6.Float(), units));
+    const double savedPower =
+        bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.Float(), units));
     const double energy =
         fp::checked(std::fabs(sEdit9.Float()) * fp::checked(std::fabs(sEdit15.Float()) * savedPower * 0.001));
     const double oil = std::fabs(fp::div(energy, sEdit11.Float() * KwhPerLitre * 0.01));
-    setShown(sEdit12, Quantity::Volume, oil);
-    sEdit8.setFloat(fp::checked(oilPricePerLitre() * oil));
-    setShown(sEdit13, Quantity::Mass, fp::checked(oil * Co2PerLitre));
+    setShown(sEdit12, counted.oil, oil);
+    setShown(sEdit8, counted.money, fp::checked(oilPricePerLitre() * oil));
+    setShown(sEdit13, counted.co2, fp::checked(oil * Co2PerLitre));
 
     Button3Enabled = true;
     replaceReportCells();
@@ -315,6 +381,7 @@ void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
         (this->*field.edit).takeStateOf(other.*field.edit);
     Button3Enabled = other.Button3Enabled;
     m_units = other.m_units;
+    m_figureUnits = other.m_figureUnits;
     m_convertedPrice = other.m_convertedPrice;
     m_convertedPricePerLitre = other.m_convertedPricePerLitre;
     m_form = nullptr;

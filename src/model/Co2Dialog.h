@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/TextTable.h"
 #include "model/Units.h"
 #include "util/NumericEdit.h"
 
@@ -12,13 +13,31 @@ namespace tervo {
 class Session;
 class CalculationWindow;
 
+// The unit entries of the CO2 figures, which are counted as the heat loss they come from: for the
+// whole installation (W: l, money, kg), per metre (W/m: l/m, money/m, kg/m) or per square metre.
+struct Co2Units
+{
+    int loss;
+    int oil;
+    int money;
+    int co2;
+
+    // The units for a heat loss in lossUnit (txtUnitWatt, txtUnitWattPerMetre or
+    // txtUnitWattPerSquareMetre).
+    static Co2Units countedAs(int lossUnit);
+    // The units for the heat loss of form's kind.
+    static Co2Units of(const CalculationWindow& form);
+};
+
 // The CO2 and energy savings dialog: turns the heat saved by the insulation of a heat-loss calculation
 // into yearly energy, heating oil, cost and CO2 savings. It lives for the whole run, so its four
 // assumptions keep the user's last entries; the heat-loss calculations read them for their report
 // rows.
 //
 // The dialog computes in litres, kilograms and watts; in US units its fields show gallons, pounds and
-// Btu/h, and the oil price is per gallon (see setUnits).
+// Btu/h, and the oil price is per gallon (see setUnits). The losses and savings are counted as the
+// window's heat loss is: for the whole installation of a heat-loss window, per metre of pipe or per
+// square metre of surface of an economic-thickness window (see Co2Units).
 class Co2Dialog
 {
 public:
@@ -31,7 +50,7 @@ public:
     NumericEdit sEdit15;       // operating hours per day
     NumericEdit sNumericEdit1; // heating-oil price per litre (US units: per gallon)
     NumericEdit sEdit11;       // efficiency of the heating, %
-    // Figures.
+    // Figures, in the units of figureUnits().
     NumericEdit sEdit6;  // loss with insulation, W (US units: Btu/h)
     NumericEdit sEdit14; // loss without insulation, W (US units: Btu/h)
     NumericEdit sEdit7;  // saving, %
@@ -43,6 +62,8 @@ public:
 
     // The units the fields are in: those of the session (Session::setUnits keeps them the same).
     UnitChoice units() const { return m_units; }
+    // What the figures are counted for: those of the window they were last computed for.
+    Co2Units figureUnits() const { return m_figureUnits; }
     // Shows the fields in units. The oil price and its default, the losses and the savings are
     // converted, so that what the user typed keeps its meaning; a price converted and converted back
     // is the one typed, not a rounded copy of it. Days, hours, percentages and money stay as they are.
@@ -88,8 +109,9 @@ public:
         double cost = 0.0;
         double co2 = 0.0;
     };
-    // insulatedLoss is the heat loss with insulation (W) and reductionPercent its reduction against
-    // the bare installation (%); their absolute values are used. Unlike ComputeCo2Savings this does
+    // insulatedLoss is the heat loss with insulation (W, or per metre or square metre: the figures are
+    // counted as it is) and reductionPercent its reduction against the bare installation (%); their
+    // absolute values are used. Unlike ComputeCo2Savings this does
     // not take the absolute values of days and hours and never raises.
     Co2Figures figuresFor(double insulatedLoss, double reductionPercent) const;
 
@@ -97,6 +119,8 @@ public:
     std::function<void()> onChange;
 
 private:
+    // Counts the figures as counted says, with the patterns that go with its units.
+    void countFiguresAs(const Co2Units& counted);
     // Refuses an efficiency of 0 or below, which the savings would divide by, as out of range.
     void checkEfficiencyPositive();
     void replaceReportCells();
@@ -108,6 +132,7 @@ private:
     CalculationWindow* m_form = nullptr;
     bool m_open = false;
     UnitChoice m_units;
+    Co2Units m_figureUnits = Co2Units::countedAs(txtUnitWatt);
     // The price text the last change of units wrote, and the price per litre it was converted from:
     // the next change converts that price again while the field still holds the text.
     QString m_convertedPrice;

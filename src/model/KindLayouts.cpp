@@ -1,5 +1,7 @@
 #include "model/KindLayouts.h"
 
+#include "model/Co2Dialog.h"
+
 #include <QVarLengthArray>
 
 #include <array>
@@ -80,15 +82,17 @@ std::vector<ResultLineSpec> heatLossResults(bool pipe)
     };
 }
 
-std::vector<HeadingCell> co2Heading()
+// The CO2 cells, whose figures are counted as the kind's heat loss (in lossUnit) is.
+std::vector<HeadingCell> co2Heading(int lossUnit = txtUnitWatt)
 {
+    const Co2Units counted = Co2Units::countedAs(lossUnit);
     return {{txtCo2HeatingDays},
             {txtCo2OperatingHours},
             {txtCo2OilPrice},
             {txtCo2Efficiency},
-            {txtCo2OilSavings, txtUnitLitre},
-            {txtCo2CostSavings, txtUnitCurrency},
-            {txtCo2Reduction, txtCo2ReductionUnit}};
+            {txtCo2OilSavings, counted.oil},
+            {txtCo2CostSavings, counted.money},
+            {txtCo2Reduction, counted.co2 == txtUnitKilogram ? int(txtCo2ReductionUnit) : counted.co2}};
 }
 
 std::vector<HeadingCell> operator+(std::vector<HeadingCell> a, const std::vector<HeadingCell>& b)
@@ -187,11 +191,13 @@ KindLayout economicThickness(CalcType kind)
                    value(txtCostJacket, txtUnitCurrencyPerSquareMetre, &CV::CostJacket, "#########0.00"),
                    millimetres(txtThicknessFrom, &CV::ThicknessFrom),
                    millimetres(txtThicknessTo, &CV::ThicknessTo), list, surfaceTempLimit(), humidity()});
+    // The heat loss is per metre of pipe or square metre of surface, and so are the CO2 figures.
+    const int heatLoss = pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre;
     std::vector<ResultLineSpec> results = {
         {lkResult, txtEconomicThickness, NoText, txtUnitMillimetre},
         {lkResult, txtAnnualCost, NoText,
          pipe ? txtUnitCurrencyPerMetreYear : txtUnitCurrencyPerSquareMetreYear},
-        {lkResult, txtHeatLossQ, NoText, pipe ? txtUnitWattPerMetre : txtUnitWattPerSquareMetre},
+        {lkResult, txtHeatLossQ, NoText, heatLoss},
         {lkResultCo2, txtHeatLossReduction, NoText, txtUnitPercent},
         {lkResult, txtSurfaceTemp, NoText, txtUnitCelsius},
         {lkResult, txtPayback, NoText, txtUnitYears},
@@ -202,7 +208,7 @@ KindLayout economicThickness(CalcType kind)
          Quantity::Plain},
     };
     return plottedLayout(kind, pipe ? txtTitleEconomicPipe : txtTitleEconomicSheet, txtInfoEconomic,
-                         std::move(inputs), std::move(results), co2Heading());
+                         std::move(inputs), std::move(results), co2Heading(heatLoss));
 }
 
 KindLayout multiLayer(CalcType kind)
@@ -474,9 +480,10 @@ QString KindLayout::headingRow(UnitChoice units) const
             row += u'\t';
         row += tx(shownLabel(heading[i].label, units));
         if (const int suffix = heading[i].suffix; suffix != NoText) {
-            // A unit entry that starts with a blank (" kg") keeps it in any units.
+            // The unit stands a blank apart from its label: the label's own, the one a unit entry
+            // starts with (" kg"), or one put in.
             const QString unit = unitText(quantityOfUnit(suffix), suffix, units);
-            if (tx(static_cast<TextId>(suffix)).startsWith(u' ') && !unit.startsWith(u' '))
+            if (!row.endsWith(u' ') && !unit.startsWith(u' '))
                 row += u' ';
             row += unit;
         }

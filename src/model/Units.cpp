@@ -87,8 +87,16 @@ UsUnit usUnit(Quantity quantity, PriceBasis price)
         return {Mile / 3600.0, "mph", "#########0.0"};
     case Quantity::Volume:
         return {UsGallon, "gal", "#########0.0"};
+    case Quantity::VolumePerLength:
+        return {UsGallon / Foot, "gal/ft", "#########0.00"};
+    case Quantity::VolumePerArea:
+        return {UsGallon / SquareFoot, "gal/ft²", "#########0.00"};
     case Quantity::Mass:
         return {Pound, "lb", "#########0.0"};
+    case Quantity::MassPerLength:
+        return {Pound / Foot, "lb/ft", "#########0.0"};
+    case Quantity::MassPerArea:
+        return {Pound / SquareFoot, "lb/ft²", "#########0.0"};
     case Quantity::OfUnit:
     case Quantity::Plain:
         break;
@@ -148,9 +156,17 @@ Quantity quantityOfUnit(int unitEntry)
     // The heating oil and the CO2 of the CO2 dialog.
     case txtUnitLitre:
         return Quantity::Volume;
+    case txtUnitLitrePerMetre:
+        return Quantity::VolumePerLength;
+    case txtUnitLitrePerSquareMetre:
+        return Quantity::VolumePerArea;
     case txtUnitKilogram:
     case txtCo2ReductionUnit:
         return Quantity::Mass;
+    case txtUnitKilogramPerMetre:
+        return Quantity::MassPerLength;
+    case txtUnitKilogramPerSquareMetre:
+        return Quantity::MassPerArea;
     default:
         return Quantity::Plain;
     }

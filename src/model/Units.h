@@ -63,7 +63,11 @@ enum class Quantity
     MoneyPerLitre,         // money/l -> $/gal
     Speed,                 // m/s -> mph
     Volume,                // l -> gal
+    VolumePerLength,       // l/m -> gal/ft
+    VolumePerArea,         // l/m2 -> gal/ft2
     Mass,                  // kg -> lb
+    MassPerLength,         // kg/m -> lb/ft
+    MassPerArea,           // kg/m2 -> lb/ft2
 };
 
 // The quantity a metric unit entry of the text table stands for; Plain for the others and for none.

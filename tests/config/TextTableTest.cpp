@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextTable, NamesAreUniqueAndFindTheirOwnIndex)
 {
-    EXPECT_EQ(TextCount, 325);
+    EXPECT_EQ(TextCount, 329);
     QSet<QString> seen;
     for (int i = 0; i < TextCount; ++i) {
         const QString name = QLatin1String(textName(TextId(i)));

@@ -80,7 +80,11 @@ QStringList metricUnits(Language language)
                             txtUnitCurrencyPerMetreYear,
                             txtUnitCurrencyPerSquareMetreYear,
                             txtUnitLitre,
-                            txtUnitKilogram};
+                            txtUnitLitrePerMetre,
+                            txtUnitLitrePerSquareMetre,
+                            txtUnitKilogram,
+                            txtUnitKilogramPerMetre,
+                            txtUnitKilogramPerSquareMetre};
     QStringList texts;
     for (const TextId unit : units)
         texts.append(shippedText(language, unit).trimmed());
@@ -102,6 +106,8 @@ const QStringList& usUnits()
         QStringLiteral("$/ft"),        QStringLiteral("$/ft²"),
         QStringLiteral("$/ft³"),       QStringLiteral("$/gal"),
         QStringLiteral("$/(ft·yr)"),   QStringLiteral("$/(ft²·yr)"),
+        QStringLiteral("gal/ft"),      QStringLiteral("gal/ft²"),
+        QStringLiteral("lb/ft"),       QStringLiteral("lb/ft²"),
     };
     return units;
 }
@@ -197,7 +203,7 @@ protected:
     }
 
     // What every kind prints and copies: its diagram, its report page (and the CO2 report of the
-    // heat-loss kinds) and the rows it puts on the clipboard.
+    // kinds that offer one) and the rows it puts on the clipboard.
     std::vector<SeenText> printedTexts()
     {
         std::vector<SeenText> seen;
@@ -232,8 +238,11 @@ protected:
 
             const std::size_t reports = ui.previews.size();
             form.print();
-            if (kind == ctHeatLossPipe || kind == ctHeatLossSheet)
-                session().co2.showModal(form);
+            // The CO2 report of every kind that offers it.
+            for (int i = 0; i < form.resultLines.count(); ++i) {
+                if (form.resultLines[i].CO2Visible())
+                    session().co2.showModal(form);
+            }
             EXPECT_GT(ui.previews.size(), reports) << name;
             for (std::size_t r = reports; r < ui.previews.size(); ++r)
                 addPageTexts(ui.previews[r], name + " report", seen);

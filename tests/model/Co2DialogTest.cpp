@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace tervo {
 namespace {
@@ -414,6 +416,121 @@ TEST_F(Co2Test, AssumptionsSurviveAChangeOfUnits)
     EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("0.92"));
     copy.setUnits(Us);
     EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("3.50"));
+}
+
+// --- figures per metre or square metre ---------------------------------------------------------------
+
+// An economic-thickness window gives its heat loss per metre of pipe (or square metre of surface), and
+// the dialog counts every figure so: an insulated loss of 20 W/m against a bare 100 W/m saves 80 W/m,
+// over 185 days of 16 h 236.8 kWh/m, at 80 % 29.6 l/m of oil (0.90 x 29.6 = 26.64 per metre) and
+// 29.6 x 2.7 = 79.92 kg/m of CO2.
+class Co2PerMetreTest : public Co2Test
+{
+protected:
+    std::unique_ptr<CalculationWindow> openEconomic(CalcType kind, const char* insulatedLoss)
+    {
+        auto form = open(kind);
+        form->resultLines[2].setParaLineEditText(QString::fromLatin1(insulatedLoss));
+        form->resultLines[3].setParaLineEditText(QStringLiteral("80.00"));
+        session.values.BareHeatFlow = 100;
+        return form;
+    }
+
+    struct Shown
+    {
+        NumericEdit Co2Dialog::*field;
+        const char* text;
+        QString unit;
+    };
+    void expectShown(CalculationWindow& form, const std::vector<Shown>& shown)
+    {
+        show(form, [&](Co2Dialog& d) {
+            for (const Shown& row : shown) {
+                EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
+                EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
+            }
+            EXPECT_TRUE(d.Button3Enabled);
+        });
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
+    }
+};
+
+TEST_F(Co2PerMetreTest, EconomicPipeCountsEveryFigurePerMetre)
+{
+    auto form = openEconomic(ctEconomicThicknessPipe, "-20.00");
+    expectShown(*form, {{&Co2Dialog::sEdit6, "20.0", tx(txtUnitWattPerMetre)},
+                        {&Co2Dialog::sEdit14, "100.0", tx(txtUnitWattPerMetre)},
+                        {&Co2Dialog::sEdit12, "29.60", tx(txtUnitLitrePerMetre)},
+                        {&Co2Dialog::sEdit8, "26.64", tx(txtUnitCurrencyPerMetre)},
+                        {&Co2Dialog::sEdit13, "79.92", tx(txtUnitKilogramPerMetre)},
+                        {&Co2Dialog::sNumericEdit1, "0.90", tx(txtUnitCurrency)}});
+
+    // The next heat-loss window counts for its whole installation again.
+    auto heatLoss = openResults(ctHeatLossPipe);
+    show(*heatLoss, [](Co2Dialog& d) {
+        EXPECT_EQ(d.unit(&Co2Dialog::sEdit12), tx(txtUnitLitre));
+        EXPECT_EQ(d.unit(&Co2Dialog::sEdit8), tx(txtUnitCurrency));
+    });
+    expectDefaultFigures(dialog());
+}
+
+TEST_F(Co2PerMetreTest, EconomicSheetCountsEveryFigurePerSquareMetre)
+{
+    auto form = openEconomic(ctEconomicThicknessSheet, "-20.00");
+    expectShown(*form, {{&Co2Dialog::sEdit6, "20.0", tx(txtUnitWattPerSquareMetre)},
+                        {&Co2Dialog::sEdit12, "29.60", tx(txtUnitLitrePerSquareMetre)},
+                        {&Co2Dialog::sEdit8, "26.64", tx(txtUnitCurrencyPerSquareMetre)},
+                        {&Co2Dialog::sEdit13, "79.92", tx(txtUnitKilogramPerSquareMetre)}});
+}
+
+// In US units the window shows the loss per foot: 20.80 Btu/(h ft) = 20.80 x 0.29307107 / 0.3048 =
+// 19.99960 W/m, so 80.00040 W/m are saved: 236.8012 kWh/m, 29.60015 l/m = 29.60015 x 0.3048 / 3.785411784
+// = 2.3834 gal/ft. The price shows as 3.41 per gallon = 0.9008267 per litre, so 26.66460 are saved per
+// metre, 26.66460 x 0.3048 = 8.127 per foot; 79.92040 kg/m of CO2 = 79.92040 x 0.3048 / 0.45359237 =
+// 53.70 lb/ft. The bare 100 W/m are 100 x 0.3048 / 0.29307107 = 104.00 Btu/(h ft).
+TEST_F(Co2PerMetreTest, UsUnitsCountPerFoot)
+{
+    session.setUnits(Us);
+    auto form = openEconomic(ctEconomicThicknessPipe, "-20.80");
+    expectShown(*form, {{&Co2Dialog::sEdit6, "20.80", QStringLiteral("Btu/h·ft")},
+                        {&Co2Dialog::sEdit14, "104.00", QStringLiteral("Btu/h·ft")},
+                        {&Co2Dialog::sEdit12, "2.38", QStringLiteral("gal/ft")},
+                        {&Co2Dialog::sEdit8, "8.13", QStringLiteral("$/ft")},
+                        {&Co2Dialog::sEdit13, "53.7", QStringLiteral("lb/ft")}});
+
+    // Back in metric units the figures read per metre: 2.38 gal/ft = 2.38 x 3.785411784 / 0.3048 =
+    // 29.56 l/m, 8.13 per foot = 26.67 per metre, 53.7 lb/ft = 79.91 kg/m.
+    session.setUnits(Metric);
+    const Co2Dialog& d = dialog();
+    EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20.0"));
+    EXPECT_EQ(d.sEdit12.text(), QStringLiteral("29.56"));
+    EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
+    EXPECT_EQ(d.sEdit13.text(), QStringLiteral("79.91"));
+    EXPECT_EQ(d.unit(&Co2Dialog::sEdit13), tx(txtUnitKilogramPerMetre));
+}
+
+// The report row of an economic-thickness window carries the figures per metre, under headings that say
+// so: 20 W/m insulated at a reduction of 80 % is 80 W/m saved, 29.60 l/m, 26.64 per metre, 79.92 kg/m.
+TEST_F(Co2PerMetreTest, ReportCellsAndHeadingsPerMetre)
+{
+    auto form = openEconomic(ctEconomicThicknessPipe, "-20.00");
+    form->resultLines[3].setCO2Visible(true);
+    QString row;
+    calc::appendCo2Cells(row, *form, form->resultLines[2], form->resultLines[3]);
+    EXPECT_EQ(row, QStringLiteral("185\t16.0\t0.90\t80.0\t29.60\t26.64\t79.92\t"));
+    const QString heading = form->reportLines[1];
+    EXPECT_TRUE(heading.contains(tx(txtCo2OilSavings) + tx(txtUnitLitrePerMetre) + u'\t'))
+        << heading.toStdString();
+    EXPECT_TRUE(heading.contains(tx(txtCo2CostSavings) + tx(txtUnitCurrencyPerMetre) + u'\t'));
+    EXPECT_TRUE(heading.endsWith(tx(txtCo2Reduction) + u' ' + tx(txtUnitKilogramPerMetre)))
+        << heading.toStdString();
+
+    session.setUnits(Us);
+    auto us = open(ctEconomicThicknessSheet);
+    const QString usHeading = us->reportLines[1];
+    EXPECT_TRUE(usHeading.contains(tx(txtCo2OilSavings) + QStringLiteral("gal/ft²\t")));
+    EXPECT_TRUE(usHeading.contains(tx(txtCo2CostSavings) + QStringLiteral("$/ft²\t")));
+    EXPECT_TRUE(usHeading.endsWith(tx(txtCo2Reduction) + QStringLiteral(" lb/ft²")));
 }
 
 // --- what the heat-loss calculations read ---------------------------------------------------------
