@@ -305,8 +305,8 @@ void Co2Dialog::ComputeCo2Savings()
     setShown(sEdit14, counted.loss, bareLoss);
 
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
-    // user sees: the insulated loss enters rounded to whole watts (US units: tenths of a Btu/h), the bare
-    // loss unrounded.
+    // user sees: the insulated loss enters rounded as shown (whole watts; US units: tenths of a Btu/h), the
+    // bare loss unrounded.
     const double savedPower =
         bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.Float(), units));
     const double energy =

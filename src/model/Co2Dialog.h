@@ -50,7 +50,7 @@ public:
     NumericEdit sEdit15;       // operating hours per day
     NumericEdit sNumericEdit1; // heating-oil price per litre (US units: per gallon)
     NumericEdit sEdit11;       // efficiency of the heating, %
-    // Figures, in the units of figureUnits().
+    // Figures, counted as the heat loss of the window they were last computed for is (Co2Units).
     NumericEdit sEdit6;  // loss with insulation, W (US units: Btu/h)
     NumericEdit sEdit14; // loss without insulation, W (US units: Btu/h)
     NumericEdit sEdit7;  // saving, %
@@ -62,8 +62,6 @@ public:
 
     // The units the fields are in: those of the session (Session::setUnits keeps them the same).
     UnitChoice units() const { return m_units; }
-    // What the figures are counted for: those of the window they were last computed for.
-    Co2Units figureUnits() const { return m_figureUnits; }
     // Shows the fields in units. The oil price and its default, the losses and the savings are
     // converted, so that what the user typed keeps its meaning; a price converted and converted back
     // is the one typed, not a rounded copy of it. Days, hours, percentages and money stay as they are.
@@ -111,8 +109,8 @@ public:
     };
     // insulatedLoss is the heat loss with insulation (W, or per metre or square metre: the figures are
     // counted as it is) and reductionPercent its reduction against the bare installation (%); their
-    // absolute values are used. Unlike ComputeCo2Savings this does
-    // not take the absolute values of days and hours and never raises.
+    // absolute values are used. Unlike ComputeCo2Savings this does not take the absolute values of
+    // days and hours and never raises.
     Co2Figures figuresFor(double insulatedLoss, double reductionPercent) const;
 
     // Told after the dialog's state changed (a view refreshes, or ends its modal loop once closed).
