@@ -49,7 +49,7 @@ struct ReportPicture
 {
     QString path;
     QByteArray data;
-    QSize size; // natural size in pixels, one pixel per page unit
+    QSize size; // the size it is drawn at, in page units; load() gives its pixels, one per unit
 
     // Reads a Windows bitmap file. Raises FileError when the file cannot be read or is not a bitmap;
     // a report treats that as "no logo".

@@ -18,6 +18,7 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -37,6 +38,10 @@ constexpr double TitleBlockBottom = 329;
 constexpr double BodyBottom = 1057;
 constexpr double FramePen = 2;
 const QPointF LogoAt(300, 56);
+// The logo's room: beside the version, above the product title (its top at 156) and inside the frame.
+// The shipped logo (439 x 97) fills its height; a larger picture is drawn smaller.
+constexpr double LogoRight = FrameRight - 10;
+constexpr double LogoBottom = 153;
 const QPointF CalculationFooterAt(651, 1064);
 const QPointF Co2FooterAt(315, 1064);
 
@@ -748,6 +753,16 @@ QString ReportComposer::logoFileFor(const Configuration& config)
     return DataLocation{QFileInfo(config.ConfigFile).absolutePath(), {}}.logoFile(language());
 }
 
+ReportPicture ReportComposer::fittedLogo(ReportPicture logo)
+{
+    // In its proportions, and rounded down, so that it stays inside.
+    const double scale = std::min(
+        {1.0, (LogoRight - LogoAt.x()) / logo.size.width(), (LogoBottom - LogoAt.y()) / logo.size.height()});
+    logo.size = QSize(static_cast<int>(std::floor(logo.size.width() * scale)),
+                      static_cast<int>(std::floor(logo.size.height() * scale)));
+    return logo;
+}
+
 void ReportComposer::drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const
 {
     // The logo file is the usual reason for a failure here. Without it the page is still useful, so
@@ -757,7 +772,7 @@ void ReportComposer::drawFrame(ReportCanvas& canvas, const QPointF& footerAt) co
         canvas.drawLine(QPointF(FrameLeft, TitleBlockBottom), QPointF(FrameRight, TitleBlockBottom),
                         FramePen);
         canvas.drawLine(QPointF(FrameLeft, BodyBottom), QPointF(FrameRight, BodyBottom), FramePen);
-        canvas.drawPicture(LogoAt, ReportPicture::load(logoFile));
+        canvas.drawPicture(LogoAt, fittedLogo(ReportPicture::load(logoFile)));
         canvas.drawText(footerAt, footerText(), ReportFont::initial());
     } catch (const std::exception&) {
     }

@@ -72,6 +72,8 @@ public:
     // input rows than that place leaves room for move it down with the results.
     static QRectF plotBox();
     static QString logoFileFor(const Configuration& config);
+    // logo drawn no larger than the room the page has for it, in its proportions.
+    static ReportPicture fittedLogo(ReportPicture logo);
 
 private:
     void drawFrame(ReportCanvas& canvas, const QPointF& footerAt) const;

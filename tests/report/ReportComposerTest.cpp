@@ -194,6 +194,42 @@ INSTANTIATE_TEST_SUITE_P(Logo, ReportMissingLogo,
                                            MissingLogoCase{"MissingInCo2Report", nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A logo larger than the page's room for it (446 x 97 at (300, 56), beside the version and above the
+// product title) is drawn smaller in its proportions, rounded down; a smaller one keeps its size.
+struct LogoSizeCase
+{
+    const char* name;
+    QSize pixels;
+    QSize drawn;
+};
+
+class ReportLogoSize : public ReportTest, public ::testing::WithParamInterface<LogoSizeCase>
+{
+};
+
+TEST_P(ReportLogoSize, FitsTheHeader)
+{
+    dataFolder.write(QStringLiteral("logo.bmp"),
+                     test::bitmapBytes(GetParam().pixels.width(), GetParam().pixels.height()));
+    auto form = calculated(ctHeatLossPipe);
+    for (const RecordingCanvas& page : {calculationReport(form.get()), co2Report(form.get())}) {
+        const auto pictures = itemsOfKind(page, Kind::Picture);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->at, QPointF(300, 56));
+        EXPECT_EQ(pictures[0]->picture.size, GetParam().drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Logo, ReportLogoSize,
+                         ::testing::Values(
+                             // 97 / 400 = 0.2425 of its size: 242.5 x 97.
+                             LogoSizeCase{"TooHigh", QSize(1000, 400), QSize(242, 97)},
+                             // 446 / 2000 = 0.223 of its size: 446 x 22.3.
+                             LogoSizeCase{"TooWide", QSize(2000, 100), QSize(446, 22)},
+                             LogoSizeCase{"Shipped", QSize(439, 97), QSize(439, 97)},
+                             LogoSizeCase{"Small", QSize(100, 50), QSize(100, 50)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The logo's tagline is part of the picture: English texts go with the English logo where the data
 // folder has one.
 TEST_F(ReportTest, EnglishTextsDrawTheEnglishLogo)
