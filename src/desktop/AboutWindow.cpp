@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "desktop/Skins.h"
+#include "desktop/SplashWindow.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -118,7 +119,7 @@ void AboutWindow::refresh()
     // A missing or unreadable picture leaves the place empty; the window has nothing to say about it.
     QPixmap logo;
     if (logo.load(m_logoFile))
-        m_image->setPixmap(logo);
+        m_image->setPixmap(fittedPicture(logo, m_image->size()));
     else
         m_image->clear();
 }

@@ -288,7 +288,7 @@ void MainWindow::setUp()
     // is drawn (only then: drawing it costs as much as reading the file).
     QPixmap logo;
     if (logo.load(m_logic.logoFile()))
-        m_logo->setPixmap(logo);
+        m_logo->setPixmap(fittedPicture(logo, m_logo->size()));
     else if (m_logo->pixmap().isNull())
         m_logo->setPixmap(builtInLogo());
 

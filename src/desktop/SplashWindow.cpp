@@ -252,6 +252,13 @@ QPixmap builtInLogo()
     return pixmap;
 }
 
+QPixmap fittedPicture(const QPixmap& picture, QSize room)
+{
+    if (picture.width() <= room.width() && picture.height() <= room.height())
+        return picture;
+    return picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 namespace {
 
 // The picture is a widget of its own so that it keeps its place (-6, -6) and size like the others.

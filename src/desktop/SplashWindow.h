@@ -18,6 +18,10 @@ void paintSplashPicture(QPainter& painter, const QRect& area);
 // white, 439 x 97 like the file.
 QPixmap builtInLogo();
 
+// picture as a place of size room shows it whole: a larger picture scaled down in its proportions, a
+// smaller one as it is.
+QPixmap fittedPicture(const QPixmap& picture, QSize room);
+
 // The splash window shown before the main window: start goes on with the program, quit ends it
 // before the main window is shown. Closing it any other way counts as start.
 class SplashWindow : public QDialog

@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -437,6 +439,26 @@ TEST_F(MainWindowTest, MissingLogoKeepsTheBuiltInPictureSilently)
     const QPixmap picture = find<QLabel>("Image1")->pixmap();
     EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(439, 97));
+    EXPECT_TRUE(ui.messages.isEmpty());
+}
+
+// A logo.bmp larger than its place shows whole, scaled down in its proportions: 1000 x 400 pixels in
+// the place of 439 x 97 are shown at 97 / 400 = 0.2425 of their size, 242.5 x 97, in the main window
+// and in the about window.
+TEST_F(MainWindowTest, ALargeLogoShowsWholeInItsPlace)
+{
+    QImage large(1000, 400, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    for (const char* name : {"logo.bmp", "logo_en.bmp"})
+        ASSERT_TRUE(large.save(QDir(data.path()).filePath(QLatin1String(name)), "BMP"));
+    start();
+    const QSize shown = find<QLabel>("Image1")->pixmap().size();
+    EXPECT_EQ(shown.height(), 97);
+    EXPECT_NEAR(shown.width(), 242.5, 0.5);
+    AboutWindow& about = program->aboutWindow();
+    about.showModeless();
+    EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("Image2"))->pixmap().size(), shown);
+    about.close();
     EXPECT_TRUE(ui.messages.isEmpty());
 }
 
