@@ -52,7 +52,7 @@ namespace {
 // The user-defined conductivity as a report row notes it, in the units the session shows.
 QString userConductivityText(const Session& session)
 {
-    const UnitChoice units = session.units;
+    const UnitChoice units = session.units();
     return formatNumber(shownPattern(Quantity::Conductivity, "#0.0000", units),
                         toShown(Quantity::Conductivity, session.values.UserConductivity, units));
 }

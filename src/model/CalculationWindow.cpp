@@ -118,7 +118,7 @@ void CalculationWindow::show()
     try {
         m_caption = tx(m_layout->title);
         reportLines.append(m_caption);
-        reportLines.append(m_layout->headingRow(m_session.units));
+        reportLines.append(m_layout->headingRow(m_session.units()));
         buildInputLines();
         buildResultLines();
     } catch (const std::exception& e) {
@@ -133,7 +133,7 @@ void CalculationWindow::buildInputLines()
 {
     const Configuration& config = m_session.config;
     const CurrentValues& values = m_session.values;
-    const UnitChoice units = m_session.units;
+    const UnitChoice units = m_session.units();
     for (const InputLineSpec& spec : m_layout->inputs) {
         // In US units a pipe is chosen by its nominal size, or its outside diameter typed.
         const bool nominalSizes = units.isUs() && spec.field == &CurrentValues::PipeDiameter;
@@ -202,8 +202,8 @@ void CalculationWindow::buildResultLines()
         line.setParaLineLabelText(label);
         line.setParaLineEditText(QString());
         const Quantity quantity = spec.shownQuantity();
-        line.setMeasure(quantity, m_session.units);
-        line.setUnitText(unitText(quantity, spec.unit, m_session.units));
+        line.setMeasure(quantity, m_session.units());
+        line.setUnitText(unitText(quantity, spec.unit, m_session.units()));
         if (spec.kind == lkResultCo2)
             line.setCO2Text(tx(txtCo2Info));
         if (spec.kind == lkAlternatives && (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet))
@@ -247,8 +247,8 @@ void CalculationWindow::followUp()
 {
     if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
         ParameterLine& alternatives = resultLines[5];
-        alternatives.setAlternatives(m_session.units.isUs() ? alternativeThicknessesInches()
-                                                            : alternativeThicknesses());
+        alternatives.setAlternatives(m_session.units().isUs() ? alternativeThicknessesInches()
+                                                              : alternativeThicknesses());
         alternatives.setAlternativeText(tx(txtSelect));
     } else if (m_kind == ctFreezePipe) {
         // Times for the standard thicknesses only make sense when the medium does freeze: for "never",
@@ -256,7 +256,7 @@ void CalculationWindow::followUp()
         const QString& result = resultLines[0].ParaLineEditText();
         QStringList table;
         const bool freezes = !result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium);
-        if (freezes && m_session.units.isUs()) {
+        if (freezes && m_session.units().isUs()) {
             const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableInchesInMetres);
             for (std::size_t i = 0; i < hours.size(); ++i)
                 table.append(formatNumber("0.0", freezeTableInches[i]) + QStringLiteral(" in : ") +

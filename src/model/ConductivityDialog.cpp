@@ -57,7 +57,7 @@ void ConductivityDialog::confirm()
     }
     double lambda = 0.0;
     try {
-        lambda = fromShown(Quantity::Conductivity, parseNumber(ME_lambda), m_session.units);
+        lambda = fromShown(Quantity::Conductivity, parseNumber(ME_lambda), m_session.units());
     } catch (const Error& e) {
         ui.error(e.message());
         return;
@@ -79,7 +79,7 @@ void ConductivityDialog::confirm()
 
 QString ConductivityDialog::unit() const
 {
-    return unitText(Quantity::Conductivity, txtUnitConductivity, m_session.units);
+    return unitText(Quantity::Conductivity, txtUnitConductivity, m_session.units());
 }
 
 void ConductivityDialog::cancel()

@@ -96,7 +96,7 @@ std::optional<EconomicRun> readInputs(CalculationWindow& form,
     const bool rangeValid = run.from >= 0.0 && run.from < run.to && run.to <= LargestThickness;
     if (!listValid) {
         if (!quiet)
-            ui.plain(tx(form.session().units.isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
+            ui.plain(tx(form.session().units().isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         return std::nullopt;
     }
     const bool humidityValid =
@@ -190,7 +190,8 @@ bool calculateEconomicThickness(CalculationWindow& form)
             return calc::refuseInputs(form);
         const PersonnelProtectionResult found = personnelProtectionThickness(protection);
         if (found.outcome == PersonnelProtectionResult::Outcome::NotReachable) {
-            ui.plain(calc::limitNotReachableMessage(LargestThickness, found.surfaceTempAtMax, session.units));
+            ui.plain(
+                calc::limitNotReachableMessage(LargestThickness, found.surfaceTempAtMax, session.units()));
             return false;
         }
         personnel = found.thickness;
@@ -266,7 +267,7 @@ bool calculateEconomicThickness(CalculationWindow& form)
     // The CO2 dialog measures the saving against the bare surface, per metre or square metre.
     session.values.BareHeatFlow = bare.heatFlow;
     form.plotSource = [run, thickness = best.thickness, cost = form.resultLines[1].quantity(),
-                       units = session.units] { return costPlot(run, thickness, cost, units); };
+                       units = session.units()] { return costPlot(run, thickness, cost, units); };
 
     form.reportLines.append(calc::rowOfLines(form));
     calc::appendCo2Cells(form.reportLines.last(), form, form.resultLines[2], form.resultLines[3]);

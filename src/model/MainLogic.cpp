@@ -136,9 +136,9 @@ void MainLogic::chooseLanguage(Language chosen)
 void MainLogic::chooseUnits(UnitSystem system)
 {
     config.Units = unitsCode(system);
-    if (session.units.system == system)
+    if (session.units().system == system)
         return;
-    session.setUnits({system, session.units.price});
+    session.setUnits({system, session.units().price});
     if (onLanguageOrUnitsChanged)
         onLanguageOrUnitsChanged();
 }
@@ -146,9 +146,9 @@ void MainLogic::chooseUnits(UnitSystem system)
 void MainLogic::choosePriceBasis(PriceBasis basis)
 {
     config.PriceBasis = priceBasisCode(basis);
-    if (session.units.price == basis)
+    if (session.units().price == basis)
         return;
-    session.setUnits({session.units.system, basis});
+    session.setUnits({session.units().system, basis});
     if (onLanguageOrUnitsChanged)
         onLanguageOrUnitsChanged();
 }

@@ -111,7 +111,7 @@ public:
     void chooseLanguage(Language language);
     void chooseUnits(UnitSystem system);
     void choosePriceBasis(PriceBasis basis);
-    UnitChoice units() const { return session.units; }
+    UnitChoice units() const { return session.units(); }
 
     void showGeneralHelp();
     void openMakersPage(); // the logo

@@ -84,7 +84,7 @@ std::optional<MultiLayerRun> readInputs(CalculationWindow& form,
 bool checkLayers(CalculationWindow& form, const MultiLayerRun& run, const MultiLayerResult& result)
 {
     UserInterface& ui = form.session().ui;
-    const UnitChoice units = form.session().units;
+    const UnitChoice units = form.session().units();
     const std::vector<int> materialLines = form.layout().materialLines();
     for (int layer = 0; layer < run.in.layerCount; ++layer) {
         const auto j = static_cast<std::size_t>(layer);
@@ -180,10 +180,12 @@ bool calculateMultiLayer(CalculationWindow& form)
         calc::setValue(form.resultLines[4], "#########0.00", result.outerFaceTemps[1]);
     else
         form.resultLines[4].setParaLineEditText(QStringLiteral("-/-"));
-    form.resultLines[5].setParaLineEditText(marginsText(run, result, form.session().units));
+    form.resultLines[5].setParaLineEditText(marginsText(run, result, form.session().units()));
     calc::showSurfaceCoefficient(form, result.surfaceCoefficient);
 
-    form.plotSource = [run, result, units = form.session().units] { return profilePlot(run, result, units); };
+    form.plotSource = [run, result, units = form.session().units()] {
+        return profilePlot(run, result, units);
+    };
     form.reportLines.append(calc::rowOfLines(form));
     return true;
 }

@@ -109,7 +109,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
 
     const PersonnelProtectionResult found = personnelProtectionThickness(in);
     if (found.outcome == PersonnelProtectionResult::Outcome::NotReachable) {
-        ui.plain(calc::limitNotReachableMessage(in.maxThickness, found.surfaceTempAtMax, session.units));
+        ui.plain(calc::limitNotReachableMessage(in.maxThickness, found.surfaceTempAtMax, session.units()));
         return false;
     }
 
@@ -148,7 +148,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
     if (needed)
         session.values.InsulationThickness = found.thickness;
 
-    form.plotSource = [in, installed, units = session.units] {
+    form.plotSource = [in, installed, units = session.units()] {
         return surfaceTempPlot(in, installed, units);
     };
 

@@ -12,7 +12,7 @@ Session::Session(const Configuration& config, const ProductTables& tables, UserI
 void Session::takeStateOf(const Session& other)
 {
     values = other.values;
-    units = other.units;
+    m_units = other.m_units;
     SurfaceCoeffFromDialog = other.SurfaceCoeffFromDialog;
     CladdingChoice = other.CladdingChoice;
     DialogSurface = other.DialogSurface;
@@ -23,7 +23,7 @@ void Session::takeStateOf(const Session& other)
 
 void Session::setUnits(UnitChoice chosen)
 {
-    units = chosen;
+    m_units = chosen;
     co2.setUnits(chosen);
 }
 

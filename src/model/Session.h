@@ -35,9 +35,9 @@ public:
     UserInterface& ui;
 
     CurrentValues values;
-    // The units the windows of this session show. Chosen through setUnits, which shows the CO2
-    // dialog's fields (they live for the whole run) in them as well.
-    UnitChoice units;
+    // The units the windows of this session show. setUnits shows the CO2 dialog's fields (they live
+    // for the whole run) in them as well.
+    UnitChoice units() const { return m_units; }
     void setUnits(UnitChoice chosen);
 
     // Set by the surface coefficient dialog's continue action; cleared by any edit of the h line.
@@ -56,6 +56,9 @@ public:
     ConductivityDialog thermalConductivity;
     // Where the print buttons send their report; none in a session that prints nothing.
     ReportPrinter* printer = nullptr;
+
+private:
+    UnitChoice m_units;
 };
 
 } // namespace tervo

@@ -151,7 +151,7 @@ bool SurfaceCoeffRun::run()
 
     values.SurfaceCoeff = result.h;
     if (m_session.config.ShowSurfaceTemp) {
-        const UnitChoice units = m_session.units;
+        const UnitChoice units = m_session.units();
         m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
                            formatNumber("#0.0", toShown(Quantity::Temperature, result.surfaceTemp, units)) +
                            unitText(Quantity::Temperature, txtUnitCelsius, units));
@@ -204,7 +204,7 @@ SurfaceChoice choiceOf(const SurfaceCoefficientDialog& dialog)
     choice.emissivity = dialog.TntEdit1;
     choice.windSpeed = dialog.TntEdit2;
     choice.sheetWidth = dialog.TntEdit3;
-    choice.units = dialog.form().session().units;
+    choice.units = dialog.form().session().units();
     return choice;
 }
 
@@ -240,12 +240,12 @@ void SurfaceCoefficientDialog::close()
 
 QString SurfaceCoefficientDialog::windSpeedLabel() const
 {
-    return labelInUnits(tx(txtWindSpeed), Quantity::Speed, m_form.session().units);
+    return labelInUnits(tx(txtWindSpeed), Quantity::Speed, m_form.session().units());
 }
 
 QString SurfaceCoefficientDialog::sheetWidthLabel() const
 {
-    return labelInUnits(tx(txtSheetWidth), Quantity::Length, m_form.session().units);
+    return labelInUnits(tx(txtSheetWidth), Quantity::Length, m_form.session().units());
 }
 
 void SurfaceCoefficientDialog::show()
@@ -254,7 +254,7 @@ void SurfaceCoefficientDialog::show()
     sheetWidthVisible = false;
     if (!isPipeKind(m_form.kind())) {
         orientationVisible = false;
-        const UnitChoice units = m_form.session().units;
+        const UnitChoice units = m_form.session().units();
         TntEdit3 =
             formatNumber("#0.00", toShown(Quantity::Length, m_form.session().values.SheetWidth, units));
         sheetWidthVisible = true;
@@ -270,8 +270,8 @@ void SurfaceCoefficientDialog::activate()
         selectInside();
     TntEdit1 = formatNumber("#0.00", session.values.Emissivity);
     // A light wind of 1 m/s, in the units shown.
-    TntEdit2 = session.units.isUs() ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, session.units))
-                                    : QStringLiteral("1");
+    TntEdit2 = session.units().isUs() ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, session.units()))
+                                      : QStringLiteral("1");
 
     claddingItems = session.config.CladdingNames;
     claddingIndex = -1;

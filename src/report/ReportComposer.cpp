@@ -647,7 +647,7 @@ std::vector<Entry> inputEntries(const Session& session, const CalculationWindow&
             if (line.MaterialText() != tx(txtConductivity)) {
                 entry.row = {line.ParaLineLabelText(), line.MaterialText(), {}, {}};
             } else {
-                const UnitChoice units = session.units;
+                const UnitChoice units = session.units();
                 const QString value =
                     line.MaterialText() + u' ' +
                     formatNumber(shownPattern(Quantity::Conductivity, "#0.00", units),

@@ -142,7 +142,7 @@ protected:
     {
         startProgram(0, {GetParam().language, GetParam().units, PriceBasis::Kwh});
         ASSERT_EQ(language(), GetParam().language);
-        ASSERT_EQ(session().units.system, GetParam().units);
+        ASSERT_EQ(session().units().system, GetParam().units);
     }
     void TearDown() override { stopProgram(); }
 

@@ -134,7 +134,7 @@ TEST(PersonnelProtectionHandlerTest, ABareSurfaceUnderTheLimitNeedsNoInsulation)
 TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
 {
     CalcFixture fx;
-    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    fx.session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     auto form = fx.open(ctPersonnelProtectionPipe);
     const int line = form->layout().lineOfField(&CV::SurfaceTempLimit);
     ASSERT_GE(line, 0);
@@ -165,7 +165,7 @@ TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
 TEST(PersonnelProtectionHandlerTest, ProductDesignationsKeepTheirMillimetresInUsUnits)
 {
     CalcFixture fx;
-    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    fx.session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     for (const CalcType kind : {ctPersonnelProtectionPipe, ctCondensationPipe}) {
         auto form = fx.open(kind);
         const auto& results = form->layout().results;
@@ -192,7 +192,7 @@ TEST(EconomicThicknessHandlerTest, CostsPerVolumeAndAreaNameTheUnitsShown)
     CalcFixture fx;
     fx.session.values.CostPerVolume = 100.0;
     fx.session.values.CostJacket = 10.0;
-    fx.session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    fx.session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     auto form = fx.open(ctEconomicThicknessSheet);
     const struct
     {
@@ -476,7 +476,7 @@ TEST_P(PlotUnitsTest, UsDiagramIsTheMetricOneConverted)
     ASSERT_TRUE(metric->calculate()) << show(fx.ui.texts());
     const Plot metricPlot = metric->plot();
 
-    fx.session.units = Us;
+    fx.session.setUnits(Us);
     auto us = fx.open(c.kind);
     copyInputs(*metric, *us);
     ASSERT_TRUE(us->calculate()) << show(fx.ui.texts());
@@ -566,7 +566,7 @@ TEST(PersonnelProtectionHandlerTest, UnreachableLimitIsToldInTheUnitsShown)
         SCOPED_TRACE(row.message);
         CalcFixture fx;
         fx.session.values.UserConductivity = 0.05;
-        fx.session.units = row.units;
+        fx.session.setUnits(row.units);
         auto form = fx.open(ctPersonnelProtectionSheet);
         chooseMaterials(*form, {CalcFixture::UserDefined});
         type(*form, 0, row.texts[0]);

@@ -426,7 +426,7 @@ TEST_F(ReportTest, UserDefinedMaterialPrintsItsConductivity)
 // looked for on the whole page.
 TEST_F(ReportTest, UserDefinedConductivityIsPrintedInTheUnitsShown)
 {
-    session.units = UnitChoice{UnitSystem::Us, PriceBasis::Kwh};
+    session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
         dialog.ME_lambda = QStringLiteral("0.3");
         dialog.confirm();
