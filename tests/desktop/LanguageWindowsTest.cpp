@@ -3,7 +3,6 @@
 // a longer translation.
 #include "config/TextTable.h"
 #include "desktop/CalculationWindowView.h"
-#include "desktop/MainWindow.h"
 #include "model/CalculationWindow.h"
 #include "model/Co2Dialog.h"
 #include "model/KindLayouts.h"
