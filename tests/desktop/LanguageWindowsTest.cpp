@@ -19,7 +19,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -50,8 +49,13 @@ struct SeenText
     bool namesUnits = false;
 };
 
-bool hasCyrillic(const QString& text)
+// Whether text has a Russian letter outside the language menu's names. The menu names itself and
+// Russian in Russian in any language, so that a user who cannot read the other language finds the way
+// back, and the English help names them as the menu does.
+bool hasCyrillic(QString text)
 {
+    for (const TextId name : {txtMenuLanguage, txtLanguageRussian})
+        text.remove(shippedText(Language::English, name));
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
     return text.contains(cyrillic);
 }
@@ -178,14 +182,8 @@ protected:
             }
         }
         // The menus open as windows of their own.
-        for (QAction* action : window.findChildren<QAction*>()) {
-            // The language menu names itself and Russian in Russian in any language, so that a user
-            // who cannot read the other language finds the way back.
-            const bool languageMenu =
-                action->menu() && action->menu()->objectName() == QLatin1String("Menu_Language");
-            if (!languageMenu && action->objectName() != QLatin1String("Menu_Language_Russian"))
-                seen.push_back({"action " + action->objectName().toStdString(), action->text(), false});
-        }
+        for (QAction* action : window.findChildren<QAction*>())
+            seen.push_back({"action " + action->objectName().toStdString(), action->text(), false});
     }
 
     // A label names the unit of a value unless it is the unit beside a product's designation, whose

@@ -5,6 +5,7 @@
 #include "desktop/Co2DialogView.h"
 #include "desktop/ConductivityDialogView.h"
 #include "desktop/GuiUserInterface.h"
+#include "desktop/HelpDocumentWindow.h"
 #include "desktop/HelpWindow.h"
 #include "desktop/MainWindow.h"
 #include "desktop/PocketCalculatorWindow.h"
@@ -122,6 +123,18 @@ void ProgramWindows::visitEveryWindow(const std::function<void(QWidget&)>& visit
     help.show();
     visit(help);
     help.close();
+
+    // The general help page of the run's language, as the Help menu finds it.
+    program->logic().showGeneralHelp();
+    if (ui.helpDocuments.isEmpty()) {
+        ADD_FAILURE() << "no help document was asked for";
+        return;
+    }
+    HelpDocumentWindow document(ui);
+    EXPECT_TRUE(document.showDocument(ui.helpDocuments.last()));
+    document.show();
+    visit(document);
+    document.close();
 }
 
 void ProgramWindows::forEachCalculationWindow(

@@ -44,8 +44,8 @@ public:
 
     // Calls visit with every window of the program while it is shown: the main window, the splash, the
     // about window, a calculation window of every kind (calculated, so that its results and buttons
-    // show), the dialogs a calculation window opens, the pocket calculator, the preview and the help
-    // window.
+    // show), the dialogs a calculation window opens, the pocket calculator, the preview, the help
+    // window and the help document window with the general help page.
     void visitEveryWindow(const std::function<void(QWidget&)>& visit);
     // Calls visit with a calculation window of every kind, shown and calculated with a hot medium and
     // a material.
