@@ -3,6 +3,7 @@
 #include "config/TextTable.h"
 #include "model/CalcType.h"
 #include "model/KindLayouts.h"
+#include "support/Cyrillic.h"
 #include "support/TempDir.h"
 
 #include <QJsonDocument>
@@ -23,15 +24,6 @@
 
 namespace tervo::test {
 namespace {
-
-bool hasCyrillic(const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
-            return true;
-    }
-    return false;
-}
 
 // One result line of `calc`: its label, the first word after the colon and the unit after it.
 struct PrintedLine

@@ -11,6 +11,7 @@
 #include "model/Session.h"
 #include "model/Units.h"
 #include "report/PrintDecision.h"
+#include "support/Cyrillic.h"
 #include "support/ProgramWindows.h"
 
 #include <QAbstractButton>
@@ -52,12 +53,11 @@ struct SeenText
 // Whether text has a Russian letter outside the language menu's names. The menu names itself and
 // Russian in Russian in any language, so that a user who cannot read the other language finds the way
 // back, and the English help names them as the menu does.
-bool hasCyrillic(QString text)
+bool hasCyrillicBesideTheLanguageNames(QString text)
 {
     for (const TextId name : {txtMenuLanguage, txtLanguageRussian})
         text.remove(shippedText(Language::English, name));
-    static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-    return text.contains(cyrillic);
+    return hasCyrillic(text);
 }
 
 // The units a metric value is shown in, as the text table of language names them. Units that are the
@@ -298,7 +298,7 @@ protected:
         for (const SeenText& s : seen) {
             const std::string shown = s.where + ": \"" + s.text.toStdString() + "\"";
             if (english) {
-                EXPECT_FALSE(hasCyrillic(s.text)) << shown;
+                EXPECT_FALSE(hasCyrillicBesideTheLanguageNames(s.text)) << shown;
             } else {
                 EXPECT_FALSE(englishOnly.contains(s.text.trimmed())) << shown;
             }

@@ -68,6 +68,26 @@ protected:
         EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.64"));
         EXPECT_EQ(d.sEdit13.text(), QStringLiteral("80"));
     }
+
+    // Shows the dialog for form and checks each field's text and unit, the print button and that nothing
+    // was said.
+    struct Shown
+    {
+        NumericEdit Co2Dialog::*field;
+        const char* text;
+        QString unit;
+    };
+    void expectShown(CalculationWindow& form, const std::vector<Shown>& shown)
+    {
+        show(form, [&](Co2Dialog& d) {
+            for (const Shown& row : shown) {
+                EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
+                EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
+            }
+            EXPECT_TRUE(d.Button3Enabled);
+        });
+        EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
+    }
 };
 
 TEST_F(Co2Test, StartsWithDefaults)
@@ -296,34 +316,20 @@ TEST_F(Co2Test, UsUnitsShowBtuPerHourGallonsAndPounds)
     session.setUnits(Us);
     auto form = openResults(ctHeatLossPipe);
     form->resultLines[2].setParaLineEditText(QStringLiteral("-68.2"));
-    struct Shown
-    {
-        NumericEdit Co2Dialog::*field;
-        const char* text;
-        QString unit;
-    };
-    const Shown shown[] = {
-        {&Co2Dialog::sEdit9, "185", tx(txtUnitDays)},
-        {&Co2Dialog::sEdit15, "16.0", tx(txtUnitHour)},
-        {&Co2Dialog::sNumericEdit1, "3.41", QStringLiteral("$/gal")},
-        {&Co2Dialog::sEdit11, "80.0", tx(txtUnitPercent)},
-        {&Co2Dialog::sEdit6, "68.2", QStringLiteral("Btu/h")},
-        {&Co2Dialog::sEdit14, "341.2", QStringLiteral("Btu/h")},
-        {&Co2Dialog::sEdit7, "80.0", tx(txtUnitPercent)},
-        {&Co2Dialog::sEdit12, "7.8", QStringLiteral("gal")},
-        {&Co2Dialog::sEdit8, "26.67", QStringLiteral("$")},
-        {&Co2Dialog::sEdit13, "176.2", QStringLiteral("lb")},
-    };
-    show(*form, [&](Co2Dialog& d) {
-        for (const Shown& row : shown) {
-            EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
-            EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
-        }
-        EXPECT_EQ(d.label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPricePerGallon));
-        EXPECT_EQ(d.label(&Co2Dialog::sEdit12), tx(txtCo2OilSavings));
-        EXPECT_TRUE(d.Button3Enabled);
-    });
-    EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
+    expectShown(*form, {
+                           {&Co2Dialog::sEdit9, "185", tx(txtUnitDays)},
+                           {&Co2Dialog::sEdit15, "16.0", tx(txtUnitHour)},
+                           {&Co2Dialog::sNumericEdit1, "3.41", QStringLiteral("$/gal")},
+                           {&Co2Dialog::sEdit11, "80.0", tx(txtUnitPercent)},
+                           {&Co2Dialog::sEdit6, "68.2", QStringLiteral("Btu/h")},
+                           {&Co2Dialog::sEdit14, "341.2", QStringLiteral("Btu/h")},
+                           {&Co2Dialog::sEdit7, "80.0", tx(txtUnitPercent)},
+                           {&Co2Dialog::sEdit12, "7.8", QStringLiteral("gal")},
+                           {&Co2Dialog::sEdit8, "26.67", QStringLiteral("$")},
+                           {&Co2Dialog::sEdit13, "176.2", QStringLiteral("lb")},
+                       });
+    EXPECT_EQ(dialog().label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPricePerGallon));
+    EXPECT_EQ(dialog().label(&Co2Dialog::sEdit12), tx(txtCo2OilSavings));
     EXPECT_EQ(form->reportLines.last(),
               RowStart + QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.67\t176.2\t"));
 
@@ -434,24 +440,6 @@ protected:
         form->resultLines[3].setParaLineEditText(QStringLiteral("80.00"));
         session.values.BareHeatFlow = 100;
         return form;
-    }
-
-    struct Shown
-    {
-        NumericEdit Co2Dialog::*field;
-        const char* text;
-        QString unit;
-    };
-    void expectShown(CalculationWindow& form, const std::vector<Shown>& shown)
-    {
-        show(form, [&](Co2Dialog& d) {
-            for (const Shown& row : shown) {
-                EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
-                EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
-            }
-            EXPECT_TRUE(d.Button3Enabled);
-        });
-        EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
     }
 };
 
