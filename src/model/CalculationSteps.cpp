@@ -222,8 +222,10 @@ QString rowOfLines(const CalculationWindow& form)
         else
             appendReportCells(row, {line->MaterialText() + u' '});
     }
-    for (const auto& line : form.resultLines)
-        appendReportCells(row, {line->ParaLineEditText()});
+    for (const auto& line : form.resultLines) {
+        if (!line->AlternativesAvailable())
+            appendReportCells(row, {line->ParaLineEditText()});
+    }
     return row;
 }
 

@@ -94,8 +94,9 @@ QString reportRow(std::initializer_list<QStringView> cells, bool trailingTab = t
 // Appends cells to a report row, each followed by a tab.
 void appendReportCells(QString& row, std::initializer_list<QStringView> cells);
 
-// A report row of every input line and every result line as the window shows them, each cell followed
-// by a tab; a material line gives its name and, for the user-defined entry, the conductivity typed.
+// A report row of every input line and every result line but the product sizes as the window shows
+// them, each cell followed by a tab; a material line gives its name and, for the user-defined entry,
+// the conductivity typed.
 QString rowOfLines(const CalculationWindow& form);
 
 // Appends the yearly savings cells of a row whose results hold a heat loss and its reduction against

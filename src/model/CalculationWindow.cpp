@@ -60,7 +60,7 @@ constexpr std::array<double, 7> freezeTableMetres = [] {
     return metres;
 }();
 
-ParameterLine& lineAt(ParameterLineList& list, int index)
+ParameterLine& lineAt(const ParameterLineList& list, int index)
 {
     if (index < 0 || index >= list.count())
         throw listIndexOutOfBounds(index);
@@ -82,6 +82,31 @@ const MaterialRecord& CalculationWindow::material(int index) const
     if (index < 0 || index >= materials.size())
         throw listIndexOutOfBounds(index);
     return materials.at(index);
+}
+
+ParameterLine& CalculationWindow::input(double CurrentValues::*field)
+{
+    return lineAt(inputLines, m_layout->lineOfField(field));
+}
+
+const ParameterLine& CalculationWindow::input(double CurrentValues::*field) const
+{
+    return lineAt(inputLines, m_layout->lineOfField(field));
+}
+
+ParameterLine& CalculationWindow::inputOfKind(ParameterLineKind lineKind)
+{
+    return lineAt(inputLines, m_layout->lineOfKind(lineKind));
+}
+
+ParameterLine& CalculationWindow::result(TextId label)
+{
+    return lineAt(resultLines, m_layout->resultOfLabel(label));
+}
+
+const ParameterLine& CalculationWindow::result(TextId label) const
+{
+    return lineAt(resultLines, m_layout->resultOfLabel(label));
 }
 
 ConductivityLaw CalculationWindow::conductivityLaw(int index) const

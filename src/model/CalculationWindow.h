@@ -63,6 +63,15 @@ public:
     void MarkResultsStale() override;
     void MarkResultsCurrent();
 
+    // The lines by what they hold, as the kind's layout places them: the input line prefilled from
+    // field, the input line of a kind (the material, the h), the result line labelled label. Each raises
+    // Error when the kind has no such line.
+    ParameterLine& input(double CurrentValues::*field);
+    const ParameterLine& input(double CurrentValues::*field) const;
+    ParameterLine& inputOfKind(ParameterLineKind lineKind);
+    ParameterLine& result(TextId label);
+    const ParameterLine& result(TextId label) const;
+
     // What the calculations use besides the lines. The material at index of the configuration's list
     // (the last one is the user-defined entry) raises Error for an index outside it.
     const MaterialRecord& material(int index) const;

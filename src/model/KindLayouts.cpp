@@ -531,6 +531,15 @@ int KindLayout::lineOfField(double CurrentValues::*field) const
     return -1;
 }
 
+int KindLayout::resultOfLabel(TextId label) const
+{
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].label == label)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 const KindLayout& kindLayout(CalcType kind)
 {
     static const std::array<KindLayout, CalcTypeCount> layouts = buildLayouts();

@@ -75,6 +75,8 @@ struct KindLayout
     // Index of the input line of that kind or field, -1 when the kind has none.
     int lineOfKind(ParameterLineKind lineKind) const;
     int lineOfField(double CurrentValues::*field) const;
+    // Index of the result line labelled label, -1 when the kind has none.
+    int resultOfLabel(TextId label) const;
     int materialLine() const { return lineOfKind(lkMaterial); }
     int surfaceCoeffLine() const { return lineOfKind(lkSurfaceCoeff); }
     int mediumLine() const { return lineOfKind(lkMedium); }

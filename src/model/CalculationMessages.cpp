@@ -1,0 +1,100 @@
+#include "model/CalculationMessages.h"
+
+#include "config/TextTable.h"
+#include "model/CalculationSteps.h"
+#include "model/CalculationWindow.h"
+#include "model/ParameterLine.h"
+#include "model/Session.h"
+#include "model/UserInterface.h"
+#include "util/NumberText.h"
+
+namespace tervo {
+
+using calculation::NoticeCode;
+using calculation::RefusalCode;
+
+void tellNotices(Session& session, const calculation::Notices& notices)
+{
+    UserInterface& ui = session.ui;
+    for (const calculation::Notice& notice : notices) {
+        switch (notice.code) {
+        case NoticeCode::MaterialBelowMinTemp:
+            ui.plain(tx(txtErrTempTooLow));
+            break;
+        case NoticeCode::PolyethyleneCold:
+            ui.plain(tx(txtInfoPolyethylene));
+            break;
+        case NoticeCode::SurfaceInputsRefused:
+            ui.plain(tx(txtMsgEnterSensibleValues));
+            break;
+        case NoticeCode::SurfaceTemperature: {
+            const UnitChoice units = session.units();
+            ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
+                     formatNumber("#0.0", toShown(Quantity::Temperature, notice.value, units)) +
+                     unitText(Quantity::Temperature, txtUnitCelsius, units));
+            break;
+        }
+        case NoticeCode::RecommendSlabs:
+            ui.information(tx(txtRecommendSlabs));
+            break;
+        case NoticeCode::LimitNotReachable:
+            ui.plain(calc::limitNotReachableMessage(notice.value, notice.limit, session.units()));
+            break;
+        case NoticeCode::LimitAtOrBelowAmbient:
+            ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
+            break;
+        case NoticeCode::NoInsulationNeeded:
+            ui.plain(tx(txtNoInsulationNeeded));
+            break;
+        case NoticeCode::ExtendRange:
+            ui.plain(tx(txtMsgExtendRange));
+            break;
+        case NoticeCode::FrozenMedium:
+            ui.plain(tx(txtFrozenMedium));
+            break;
+        case NoticeCode::LayerMargin:
+        case NoticeCode::LayerThicknessHint:
+            // Told by the multi-layer window itself, which words them with its layers.
+            break;
+        }
+    }
+}
+
+void tellRefusal(Session& session, const calculation::Refusal& refusal)
+{
+    UserInterface& ui = session.ui;
+    switch (refusal.code) {
+    case RefusalCode::NoMaterial:
+        ui.plain(tx(txtMsgSelectMaterial));
+        break;
+    case RefusalCode::MaterialTooHot:
+        ui.plain(tx(txtErrTempTooHigh));
+        break;
+    case RefusalCode::NoFlowUnit:
+        ui.plain(tx(txtMsgSelectFlowUnit));
+        break;
+    case RefusalCode::NoMedium:
+    case RefusalCode::InputsOutOfRange:
+    case RefusalCode::Unsolvable:
+        ui.plain(tx(txtMsgEnterSensibleValues));
+        break;
+    }
+}
+
+calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)
+{
+    calculation::Material material;
+    const int index = materialLine.MaterialIndex();
+    material.chosen = index >= 0;
+    if (!material.chosen)
+        return material;
+    const MaterialRecord& record = form.material(index);
+    material.law = form.conductivityLaw(index);
+    material.minTemp = record.MinTemp;
+    material.maxTemp = record.MaxTemp;
+    material.polyethyleneNote = record.PolyethyleneNote;
+    material.userDefined = calc::isUserDefinedMaterial(materialLine);
+    return material;
+}
+
+} // namespace tervo
