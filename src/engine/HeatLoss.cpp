@@ -40,7 +40,7 @@ double barePipeTransmittance(double diameter, double h)
 
 double heatFlow(double transmittance, double lengthOrArea, double ambientTemp, double mediumTemp)
 {
-    return transmittance * lengthOrArea * (ambientTemp - mediumTemp);
+    return fp::checked(transmittance * lengthOrArea * (ambientTemp - mediumTemp));
 }
 
 double heatLossReduction(double heatFlow, double bareHeatFlow)
@@ -50,7 +50,7 @@ double heatLossReduction(double heatFlow, double bareHeatFlow)
 
 double costPerHour(double heatFlow, double costPerKwh)
 {
-    return std::fabs(-heatFlow * costPerKwh * 0.001);
+    return fp::checked(std::fabs(-heatFlow * costPerKwh * 0.001));
 }
 
 } // namespace tervo

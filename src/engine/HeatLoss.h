@@ -39,7 +39,8 @@ double sheetTransmittance(double thickness, double conductivity, double h);
 // The transmittance of the bare pipe, W/mK: its surface alone.
 double barePipeTransmittance(double diameter, double h);
 
-// The heat flow into the medium, W: negative when the medium loses heat.
+// The heat flow into the medium, W: negative when the medium loses heat. A flow too large for a double
+// raises FloatingPointError rather than passing on an infinity.
 double heatFlow(double transmittance, double lengthOrArea, double ambientTemp, double mediumTemp);
 
 // How much less heat flows than through the bare surface, in per cent.

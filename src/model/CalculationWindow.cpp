@@ -271,7 +271,7 @@ bool CalculationWindow::runCalculation()
 void CalculationWindow::followUp()
 {
     if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
-        ParameterLine& alternatives = resultLines[5];
+        ParameterLine& alternatives = result(txtAltProductSize);
         alternatives.setAlternatives(m_session.units().isUs() ? alternativeThicknessesInches()
                                                               : alternativeThicknesses());
         alternatives.setAlternativeText(tx(txtSelect));
@@ -476,12 +476,9 @@ void CalculationWindow::AlternativeChosen(ParameterLine& line)
     setPrintEnabled(false);
     try {
         bool current = true;
-        if (m_kind == ctHeatLossPipe) {
-            inputLines[3].setParaLineEditText(line.AlternativeText());
-            current = calculateHeatLossPipe(*this);
-        } else if (m_kind == ctHeatLossSheet) {
-            inputLines[2].setParaLineEditText(line.AlternativeText());
-            current = calculateHeatLossSheet(*this);
+        if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
+            input(&CurrentValues::InsulationThickness).setParaLineEditText(line.AlternativeText());
+            current = runCalculation();
         }
         if (current) {
             MarkResultsCurrent();

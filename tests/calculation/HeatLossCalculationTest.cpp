@@ -87,9 +87,10 @@ TEST(HeatLossCalculation, BareSurfaceIsItsOwnReference)
     EXPECT_DOUBLE_EQ(r.surfaceCoeff, r.bareSurfaceCoeff);
     EXPECT_DOUBLE_EQ(r.heatFlow, r.bareHeatFlow);
     EXPECT_NEAR(r.reduction, 0.0, 1e-12);
-    // A bare steel pipe at 120 degC in still air of 20 degC gives off some 10 W/m2K, radiation included.
-    EXPECT_GT(r.surfaceCoeff, 7.0);
-    EXPECT_LT(r.surfaceCoeff, 14.0);
+    // The bare steel pipe (emissivity 0.93) is at the medium's 120 degC in still air of 20 degC:
+    //   radiation  0.93 x 5.67e-8 x (393.15^4 - 293.15^4) / 100 K = 8.70 W/m2K
+    //   convection, horizontal pipe, laminar (D^3 dT = 0.1 <= 10): 1.25 x (100 K / 0.1 m)^0.25 = 7.03 W/m2K
+    EXPECT_NEAR(r.surfaceCoeff, 15.73, 0.01);
 }
 
 TEST(HeatLossCalculation, BareSurfaceKeepsAnHFromTheDialog)

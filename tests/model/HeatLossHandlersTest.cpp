@@ -67,14 +67,14 @@ struct PipeInputs
 std::unique_ptr<CalculationWindow> openPipe(CalcFixture& fx, const PipeInputs& in = {})
 {
     auto form = fx.open(ctHeatLossPipe);
-    form->inputLines[5].chooseMaterial(CalcFixture::Foam);
-    type(*form, 0, in.ambient);
-    type(*form, 1, in.medium);
-    type(*form, 2, in.diameter);
-    type(*form, 3, in.thickness);
-    type(*form, 4, in.length);
-    type(*form, 6, in.h);
-    type(*form, 7, in.cost);
+    form->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::Foam);
+    type(*form, &CurrentValues::AmbientTemp, in.ambient);
+    type(*form, &CurrentValues::MediumTemp, in.medium);
+    type(*form, &CurrentValues::PipeDiameter, in.diameter);
+    type(*form, &CurrentValues::InsulationThickness, in.thickness);
+    type(*form, &CurrentValues::PipeLength, in.length);
+    type(*form, &CurrentValues::SurfaceCoeff, in.h);
+    type(*form, &CurrentValues::CostPerKw, in.cost);
     return form;
 }
 
@@ -99,12 +99,12 @@ TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
     auto form = openPipe(fx);
     ASSERT_TRUE(form->calculate());
 
-    EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("0.191"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-114.527"));
-    EXPECT_EQ(result(*form, 3), QStringLiteral("80.25"));
-    EXPECT_EQ(result(*form, 4), QStringLiteral("0.057"));
-    EXPECT_TRUE(form->resultLines[3].CO2Visible());
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("0.0400"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("0.191"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-114.527"));
+    EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("80.25"));
+    EXPECT_EQ(result(*form, txtCostPerHour), QStringLiteral("0.057"));
+    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     const CurrentValues& values = fx.session.values;
@@ -116,9 +116,9 @@ TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
     EXPECT_FALSE(fx.session.SurfaceCoeffFromDialog);
 
     ASSERT_EQ(form->reportLines.size(), 3);
-    EXPECT_EQ(form->reportLines[2], row({"20", "80", "25.4", "30.000", "10", "Foam ", "9", "0.5", "0.0400",
-                                         "0.191", "-114.527", "80.25", "0.057"}) +
-                                        co2Cells(fx.session.co2, "172.2", "155.0", "464.9"));
+    EXPECT_EQ(dataRows(*form)[0], row({"20", "80", "25.4", "30.000", "10", "Foam ", "9", "0.5", "0.0400",
+                                       "0.191", "-114.527", "80.25", "0.057"}) +
+                                      co2Cells(fx.session.co2, "172.2", "155.0", "464.9"));
 }
 
 // An efficiency of 0 would divide by zero in the savings: the row keeps the four assumptions as shown
@@ -132,9 +132,9 @@ TEST(calculateHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
     ASSERT_TRUE(form->calculate());
     const QString none = tx(txtNoCo2Value);
     EXPECT_TRUE(
-        form->reportLines[2].endsWith(row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(),
-                                           QStringLiteral("0"), none, none, none})))
-        << qPrintable(form->reportLines[2]);
+        dataRows(*form)[0].endsWith(row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(),
+                                         QStringLiteral("0"), none, none, none})))
+        << qPrintable(dataRows(*form)[0]);
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 }
 
@@ -163,14 +163,16 @@ TEST(calculateHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
         in.medium = QString::fromLatin1(c.medium);
         auto form = openPipe(fx, in);
         ASSERT_TRUE(form->calculate());
-        EXPECT_EQ(result(*form, 2), QString::fromLatin1(c.heat));
-        EXPECT_GE(parseNumber(result(*form, 2)), 0.0);
-        EXPECT_EQ(result(*form, 3), QString::fromLatin1(c.reduction));
-        EXPECT_EQ(result(*form, 4), QString::fromLatin1(c.cost));
-        EXPECT_FALSE(form->resultLines[3].CO2Visible());
-        EXPECT_EQ(form->reportLines[2],
-                  row({"20", in.medium, "25.4", "30.000", "10", "Foam ", "9", "0.5", result(*form, 0),
-                       result(*form, 1), result(*form, 2), result(*form, 3), result(*form, 4)}) +
+        EXPECT_EQ(result(*form, txtHeatLossQ), QString::fromLatin1(c.heat));
+        EXPECT_GE(parseNumber(result(*form, txtHeatLossQ)), 0.0);
+        EXPECT_EQ(result(*form, txtHeatLossReduction), QString::fromLatin1(c.reduction));
+        EXPECT_EQ(result(*form, txtCostPerHour), QString::fromLatin1(c.cost));
+        EXPECT_FALSE(form->result(txtHeatLossReduction).CO2Visible());
+        EXPECT_EQ(dataRows(*form)[0],
+                  row({"20", in.medium, "25.4", "30.000", "10", "Foam ", "9", "0.5",
+                       result(*form, txtMeanConductivity), result(*form, txtTransmittanceK),
+                       result(*form, txtHeatLossQ), result(*form, txtHeatLossReduction),
+                       result(*form, txtCostPerHour)}) +
                       sevenNoValues());
     }
 }
@@ -186,14 +188,14 @@ TEST(calculateHeatLossPipe, BarePipeWithAutomaticH)
     auto form = openPipe(fx, in);
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
-    EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("12.111"));
-    EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("0.000"));
-    EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("-/-"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-579.847"));
-    EXPECT_EQ(result(*form, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.111"));
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("0.000"));
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("-/-"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-579.847"));
+    EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("0.00"));
     EXPECT_NEAR(fx.session.values.BarePipeLinearCoeff, 0.966411, 1e-6);
-    EXPECT_TRUE(form->reportLines[2].startsWith(
+    EXPECT_TRUE(dataRows(*form)[0].startsWith(
         row({"20", "80", "25.4", "0.000", "10", "Foam ", "12.111", "0.5", "-/-", "-/-"})));
 }
 
@@ -209,11 +211,11 @@ TEST(calculateHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
     auto form = openPipe(fx, in);
     fx.session.SurfaceCoeffFromDialog = true;
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("12.5"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.5"));
     EXPECT_EQ(fx.session.values.SurfaceCoeff, 12.5);
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-598.473"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-598.473"));
     EXPECT_NEAR(fx.session.values.BarePipeLinearCoeff, 0.966411, 1e-6);
-    EXPECT_EQ(result(*form, 3), QStringLiteral("-3.21"));
+    EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("-3.21"));
 }
 
 struct PipeRangeRow
@@ -237,10 +239,10 @@ TEST_P(CalcHeatLossPipeRange, AcceptsOrRefuses)
     const CurrentValues before = fx.session.values;
     auto form = openPipe(fx);
     type(*form, r.line, r.text);
-    const QString thickness = form->inputLines[3].ParaLineEditText();
+    const QString thickness = form->input(&CurrentValues::InsulationThickness).ParaLineEditText();
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
-        EXPECT_FALSE(result(*form, 2).isEmpty());
+        EXPECT_FALSE(result(*form, txtHeatLossQ).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 3);
         if (r.slabMessage) {
             ASSERT_EQ(fx.ui.messages.size(), 1);
@@ -262,7 +264,7 @@ TEST_P(CalcHeatLossPipeRange, AcceptsOrRefuses)
         EXPECT_EQ(fx.session.values.PipeLength, before.PipeLength);
         EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
         EXPECT_EQ(fx.session.values.BarePipeLinearCoeff, before.BarePipeLinearCoeff);
-        EXPECT_EQ(form->inputLines[3].ParaLineEditText(), thickness);
+        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), thickness);
     }
 }
 
@@ -291,11 +293,11 @@ TEST(calculateHeatLossPipe, AlternativeThicknessRecomputes)
     CalcFixture fx;
     auto form = openPipe(fx);
     ASSERT_TRUE(form->calculate());
-    form->resultLines[5].chooseAlternative(4);
-    EXPECT_EQ(form->inputLines[3].ParaLineEditText(), QStringLiteral("25.000"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("0.208"));
+    form->result(txtAltProductSize).chooseAlternative(4);
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("25.000"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("0.208"));
     ASSERT_EQ(form->reportLines.size(), 4);
-    EXPECT_TRUE(form->reportLines[3].startsWith(row({"20", "80", "25.4", "25.000"})));
+    EXPECT_TRUE(dataRows(*form)[1].startsWith(row({"20", "80", "25.4", "25.000"})));
     for (const auto& line : form->resultLines)
         EXPECT_EQ(line->EditColor(), 0);
 }
@@ -316,13 +318,13 @@ struct SheetInputs
 std::unique_ptr<CalculationWindow> openSheet(CalcFixture& fx, const SheetInputs& in = {})
 {
     auto form = fx.open(ctHeatLossSheet);
-    form->inputLines[4].chooseMaterial(CalcFixture::Foam);
-    type(*form, 0, in.ambient);
-    type(*form, 1, in.medium);
-    type(*form, 2, in.thickness);
-    type(*form, 3, in.area);
-    type(*form, 5, in.h);
-    type(*form, 6, in.cost);
+    form->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::Foam);
+    type(*form, &CurrentValues::AmbientTemp, in.ambient);
+    type(*form, &CurrentValues::MediumTemp, in.medium);
+    type(*form, &CurrentValues::InsulationThickness, in.thickness);
+    type(*form, &CurrentValues::SurfaceArea, in.area);
+    type(*form, &CurrentValues::SurfaceCoeff, in.h);
+    type(*form, &CurrentValues::CostPerKw, in.cost);
     return form;
 }
 
@@ -339,12 +341,12 @@ TEST(calculateHeatLossSheet, HotMediumWritesResultsRowAndSavings)
     auto form = openSheet(fx);
     ASSERT_TRUE(form->calculate());
 
-    EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("1.161"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-139.355"));
-    EXPECT_EQ(result(*form, 3), QStringLiteral("88.62"));
-    EXPECT_EQ(result(*form, 4), QStringLiteral("0.070"));
-    EXPECT_TRUE(form->resultLines[3].CO2Visible());
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("0.0400"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("1.161"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-139.355"));
+    EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("88.62"));
+    EXPECT_EQ(result(*form, txtCostPerHour), QStringLiteral("0.070"));
+    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
 
     const CurrentValues& values = fx.session.values;
     EXPECT_EQ(values.AmbientTemp, 20);
@@ -354,9 +356,9 @@ TEST(calculateHeatLossSheet, HotMediumWritesResultsRowAndSavings)
     EXPECT_EQ(values.SurfaceCoeff, 9);
 
     ASSERT_EQ(form->reportLines.size(), 3);
-    EXPECT_EQ(form->reportLines[2], row({"20", "80", "30.000", "2", "Foam ", "9", "0.5", "0.0400", "1.161",
-                                         "-139.355", "88.62", "0.070"}) +
-                                        co2Cells(fx.session.co2, "401.5", "361.4", "1084.1"));
+    EXPECT_EQ(dataRows(*form)[0], row({"20", "80", "30.000", "2", "Foam ", "9", "0.5", "0.0400", "1.161",
+                                       "-139.355", "88.62", "0.070"}) +
+                                      co2Cells(fx.session.co2, "401.5", "361.4", "1084.1"));
 }
 
 // At 20 degC nothing flows; at 5 degC lambda is 0.03625, k = 1 / (0.03 / 0.03625 + 1 / 9) = 1.065306 W/m2K
@@ -376,13 +378,13 @@ TEST(calculateHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
         in.medium = QString::fromLatin1(c.medium);
         auto form = openSheet(fx, in);
         ASSERT_TRUE(form->calculate());
-        EXPECT_EQ(result(*form, 2), QString::fromLatin1(c.heat));
+        EXPECT_EQ(result(*form, txtHeatLossQ), QString::fromLatin1(c.heat));
         if (in.medium == u"20") {
-            EXPECT_EQ(result(*form, 3), QStringLiteral("0"));
+            EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("0"));
         }
-        EXPECT_EQ(result(*form, 4), QString::fromLatin1(c.cost));
-        EXPECT_FALSE(form->resultLines[3].CO2Visible());
-        EXPECT_TRUE(form->reportLines[2].endsWith(row({result(*form, 4)}) + sevenNoValues()));
+        EXPECT_EQ(result(*form, txtCostPerHour), QString::fromLatin1(c.cost));
+        EXPECT_FALSE(form->result(txtHeatLossReduction).CO2Visible());
+        EXPECT_TRUE(dataRows(*form)[0].endsWith(row({result(*form, txtCostPerHour)}) + sevenNoValues()));
     }
 }
 
@@ -395,11 +397,11 @@ TEST(calculateHeatLossSheet, BareSurfaceWithAutomaticH)
     auto form = openSheet(fx, in);
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 10.208397, 1e-6);
-    EXPECT_EQ(form->inputLines[5].ParaLineEditText(), QStringLiteral("10.208"));
-    EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("-/-"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-1225.008"));
-    EXPECT_EQ(result(*form, 3), QStringLiteral("0.00"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("10.208"));
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("-/-"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-1225.008"));
+    EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("0.00"));
 }
 
 struct SheetRangeRow
@@ -423,10 +425,11 @@ TEST_P(CalcHeatLossSheetRange, AcceptsOrRefuses)
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_TRUE(fx.ui.messages.isEmpty());
-        EXPECT_EQ(form->inputLines[2].ParaLineEditText(), QStringLiteral("30.000"));
+        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(),
+                  QStringLiteral("30.000"));
     } else {
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
-        EXPECT_TRUE(result(*form, 2).isEmpty());
+        EXPECT_TRUE(result(*form, txtHeatLossQ).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 2);
         EXPECT_EQ(fx.session.values.AmbientTemp, 25);
         EXPECT_EQ(fx.session.values.SurfaceArea, 1);
@@ -448,11 +451,11 @@ TEST(calculateHeatLossSheet, AlternativeThicknessRecomputes)
     CalcFixture fx;
     auto form = openSheet(fx);
     ASSERT_TRUE(form->calculate());
-    form->resultLines[5].chooseAlternative(4);
-    EXPECT_EQ(form->inputLines[2].ParaLineEditText(), QStringLiteral("25.000"));
+    form->result(txtAltProductSize).chooseAlternative(4);
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("25.000"));
     // k = 1 / (0.025 / 0.04 + 1 / 9) = 1 / 0.736111 = 1.358491 W/m2K, Q = 1.358491 * 2 * -60 = -163.019 W.
-    EXPECT_EQ(result(*form, 1), QStringLiteral("1.358"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("-163.019"));
+    EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("1.358"));
+    EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-163.019"));
     EXPECT_EQ(form->reportLines.size(), 4);
 }
 
@@ -464,15 +467,13 @@ struct KindRow
 {
     const char* name;
     CalcType kind;
-    int materialLine;
-    int thicknessLine;
 };
 
 const KindRow kinds[] = {
-    {"HeatLossPipe", ctHeatLossPipe, 5, 3},
-    {"HeatLossSheet", ctHeatLossSheet, 4, 2},
-    {"TempDropPipe", ctTempDropPipe, 8, 6},
-    {"FreezePipe", ctFreezePipe, 9, 8},
+    {"HeatLossPipe", ctHeatLossPipe},
+    {"HeatLossSheet", ctHeatLossSheet},
+    {"TempDropPipe", ctTempDropPipe},
+    {"FreezePipe", ctFreezePipe},
 };
 
 // Inputs every kind accepts: -10 degC air, a medium at 20 degC (for the freezing kind: water that
@@ -482,10 +483,10 @@ std::unique_ptr<CalculationWindow> openKind(CalcFixture& fx, const KindRow& k, i
 {
     auto form = fx.open(k.kind);
     if (material >= 0)
-        form->inputLines[k.materialLine].chooseMaterial(material);
-    type(*form, 0, ambient);
-    type(*form, 1, "20");
-    type(*form, k.thicknessLine, "10");
+        form->inputOfKind(lkMaterial).chooseMaterial(material);
+    type(*form, &CurrentValues::AmbientTemp, ambient);
+    type(*form, &CurrentValues::MediumTemp, "20");
+    type(*form, &CurrentValues::InsulationThickness, "10");
     return form;
 }
 
@@ -511,10 +512,10 @@ TEST_P(CalcCommonChecks, MediumAboveTheMaterialsLimitStops)
 {
     CalcFixture fx;
     auto form = openKind(fx, GetParam(), CalcFixture::Foam, "-10");
-    type(*form, 1, "110.01");
+    type(*form, &CurrentValues::MediumTemp, "110.01");
     EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtErrTempTooHigh)});
-    EXPECT_TRUE(result(*form, 0).isEmpty());
+    EXPECT_TRUE(results(*form).join(QString()).isEmpty());
     EXPECT_EQ(form->reportLines.size(), 2);
     EXPECT_EQ(fx.session.values.AmbientTemp, 25);
 }

@@ -56,9 +56,25 @@ void type(CalculationWindow& form, int index, const QString& text)
     form.inputLines[index].setParaLineEditText(text);
 }
 
+void type(CalculationWindow& form, double CurrentValues::*field, const QString& text)
+{
+    form.input(field).setParaLineEditText(text);
+}
+
 QString result(const CalculationWindow& form, int index)
 {
     return form.resultLines[index].ParaLineEditText();
+}
+
+QString result(const CalculationWindow& form, TextId label)
+{
+    return form.result(label).ParaLineEditText();
+}
+
+QStringList dataRows(const CalculationWindow& form)
+{
+    // Row 0 is the title, row 1 the heading.
+    return form.reportLines.mid(2);
 }
 
 QStringList results(const CalculationWindow& form)

@@ -54,8 +54,19 @@ inline void type(CalculationWindow& form, int index, const char* text)
 {
     type(form, index, QString::fromUtf8(text));
 }
+// Types text into the input line prefilled from field, as a user editing the field does.
+void type(CalculationWindow& form, double CurrentValues::*field, const QString& text);
+inline void type(CalculationWindow& form, double CurrentValues::*field, const char* text)
+{
+    type(form, field, QString::fromUtf8(text));
+}
 // The text of result line index.
 QString result(const CalculationWindow& form, int index);
+// The text of the result line labelled label.
+QString result(const CalculationWindow& form, TextId label);
+// The data rows the window's calculations appended to its report, oldest first (the report's title
+// and heading rows left out).
+QStringList dataRows(const CalculationWindow& form);
 // The texts of all result lines.
 QStringList results(const CalculationWindow& form);
 
