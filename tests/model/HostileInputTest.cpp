@@ -976,7 +976,7 @@ TEST_P(HostilePrintDecisionTest, ComposesTheReportWithTheTextAsTyped)
             d.text(row.field) = row.text;
         }
         if (row.copy)
-            d.chooseRB2();
+            d.chooseCopy();
         d.proceed();
     };
     form->print();
