@@ -625,7 +625,7 @@ TEST_P(HostileConductivityTest, RefusedOrUsableByEveryKind)
     const double stored = fx.session.values.UserConductivity;
     bool stayedOpen = false;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& dialog) {
-        dialog.ME_lambda = h.text;
+        dialog.conductivityText = h.text;
         dialog.confirm();
         stayedOpen = dialog.isOpen();
     };
