@@ -137,7 +137,7 @@ public:
     void runThermalConductivityDialog(ConductivityDialog& dialog) override
     {
         if (const QString* lambda = text(InputColumn::UserConductivity)) {
-            dialog.ME_lambda = *lambda;
+            dialog.conductivityText = *lambda;
             dialog.confirm();
             if (dialog.isOpen())
                 refused = true;

@@ -115,7 +115,7 @@ void printSettings(QTextStream& out, const Configuration& config, const DataLoca
 {
     out << "\nSettings:\n"
         << "  FontName: " << config.FontName << "\n"
-        << "  CurrCharSet: " << config.CurrCharSet << "\n"
+        << "  CurrCharSet: " << config.FontCharSet << "\n"
         << "  SalesAddress: " << config.SalesAddressText.own << "\n"
         << "  SalesAddressEnglish: " << config.SalesAddressText.english << "\n"
         << "  Disclaimer: " << config.DisclaimerText.own << "\n"

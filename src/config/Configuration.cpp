@@ -231,7 +231,7 @@ void Configuration::LoadConfiguration(const DataLocation& location, MessageSink&
         else
             FontName = ini.value(GlobalSection, QStringLiteral("FontName"), QStringLiteral("Arial"));
 
-        CurrCharSet =
+        FontCharSet =
             integerOr0(ini.value(GlobalSection, QStringLiteral("CurrCharSet"), QStringLiteral("0")));
         SalesAddressText = globalText(ini, QStringLiteral("SalesAddress"));
         SalesAddress = SalesAddressText.own;

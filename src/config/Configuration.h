@@ -85,7 +85,8 @@ public:
     // Whether SteelEmissivity is that of the cladding named "Fe" (rather than the built-in value).
     bool SteelEmissivityFromCladding = false;
     QString FontName = QStringLiteral("Arial");
-    int CurrCharSet = 0;
+    // The font's character set as a Windows number (204 for Cyrillic), the file's key CurrCharSet.
+    int FontCharSet = 0;
     QString SalesAddress;
     QString Disclaimer;
     DataText SalesAddressText;

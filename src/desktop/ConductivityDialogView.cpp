@@ -70,7 +70,7 @@ ConductivityDialogView::ConductivityDialogView(ConductivityDialog& dialog, QWidg
     finished->setDefault(true);
 
     connect(m_lambda, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model().ME_lambda = text; });
+            [this](const QString& text) { model().conductivityText = text; });
     connect(finished, &QPushButton::clicked, this, [this] { model().confirm(); });
     connect(cancel, &QPushButton::clicked, this, [this] { model().cancel(); });
 
@@ -80,10 +80,10 @@ ConductivityDialogView::ConductivityDialogView(ConductivityDialog& dialog, QWidg
 
 void ConductivityDialogView::refresh()
 {
-    if (m_memo->toPlainText() != model().TntMemo1)
-        m_memo->setPlainText(model().TntMemo1);
-    if (m_lambda->text() != model().ME_lambda)
-        m_lambda->setText(model().ME_lambda);
+    if (m_memo->toPlainText() != model().explanation)
+        m_memo->setPlainText(model().explanation);
+    if (m_lambda->text() != model().conductivityText)
+        m_lambda->setText(model().conductivityText);
 }
 
 } // namespace

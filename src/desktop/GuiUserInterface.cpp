@@ -127,7 +127,7 @@ void GuiUserInterface::execCentred(QDialog& window)
 void GuiUserInterface::showHelpText(const QString& text)
 {
     HelpWindow& help = helpWindow();
-    help.SetHelpText(text);
+    help.setHelpText(text);
     execCentred(help);
 }
 

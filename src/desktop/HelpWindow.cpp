@@ -33,7 +33,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     refresh();
 }
 
-void HelpWindow::SetHelpText(const QString& text)
+void HelpWindow::setHelpText(const QString& text)
 {
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -18,7 +18,7 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Replaces the memo's text, split into lines at its line breaks.
-    void SetHelpText(const QString& text);
+    void setHelpText(const QString& text);
     QString helpText() const;
 
 protected:

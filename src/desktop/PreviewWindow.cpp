@@ -174,10 +174,10 @@ PreviewWindow::PreviewWindow(UserInterface& ui, QWidget* parent) : QDialog(paren
         return dialog.exec() == QDialog::Accepted;
     };
 
-    connect(m_print, &QPushButton::clicked, this, [this] { TntButton1Click(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { TntButton2Click(); });
-    connect(m_savePdf, &QPushButton::clicked, this, [this] { TntButton3Click(); });
-    connect(m_trackBar, &QSlider::valueChanged, this, [this](int position) { TntTrackBar1Change(position); });
+    connect(m_print, &QPushButton::clicked, this, [this] { print(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { closePreview(); });
+    connect(m_savePdf, &QPushButton::clicked, this, [this] { savePdf(); });
+    connect(m_trackBar, &QSlider::valueChanged, this, [this](int position) { zoomBarMoved(position); });
 
     setReport(ReportDocument{});
 }
@@ -198,7 +198,7 @@ void PreviewWindow::setReport(const ReportDocument& report)
     if (m_trackBar->value() != position)
         m_trackBar->setValue(position);
     else
-        TntTrackBar1Change(position);
+        zoomBarMoved(position);
     m_thumbnail->update();
 }
 
@@ -208,7 +208,7 @@ void PreviewWindow::showModally()
     exec();
 }
 
-void PreviewWindow::TntTrackBar1Change(int position)
+void PreviewWindow::zoomBarMoved(int position)
 {
     m_zoom.trackBarChanged(position);
     applyZoom();
@@ -245,7 +245,7 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void PreviewWindow::TntButton1Click()
+void PreviewWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
@@ -278,12 +278,12 @@ void PreviewWindow::printPage(QPrinter& printer) const
         throw Error(QStringLiteral("Printing failed"));
 }
 
-void PreviewWindow::TntButton2Click()
+void PreviewWindow::closePreview()
 {
     accept();
 }
 
-void PreviewWindow::TntButton3Click()
+void PreviewWindow::savePdf()
 {
     if (!chooseSaveFile)
         return;

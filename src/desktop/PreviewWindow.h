@@ -42,10 +42,12 @@ public:
     std::function<QString(const QString& proposedName)> chooseSaveFile;
     std::function<bool(QPrinter& printer)> choosePrinter;
 
-    void TntButton1Click(); // print
-    void TntButton2Click(); // close
-    void TntButton3Click(); // save as PDF
-    void TntTrackBar1Change(int position);
+    // The buttons: print through the printer dialog, close, and save the page as a PDF file.
+    void print();
+    void closePreview();
+    void savePdf();
+    // The track bar now stands at position.
+    void zoomBarMoved(int position);
     // One notch of the mouse wheel over the page view; down enlarges.
     void pageWheel(bool down);
 

@@ -87,8 +87,8 @@ PrintDecisionView::PrintDecisionView(PrintDecision& dialog, QWidget* parent)
     m_copy = new QRadioButton(tx(txtCopyResults), group);
     m_copy->setObjectName(QStringLiteral("RB2"));
     m_copy->setGeometry(16, 46, 257, 22);
-    connect(m_print, &QRadioButton::clicked, this, [this] { model().chooseRB1(); });
-    connect(m_copy, &QRadioButton::clicked, this, [this] { model().chooseRB2(); });
+    connect(m_print, &QRadioButton::clicked, this, [this] { model().choosePrint(); });
+    connect(m_copy, &QRadioButton::clicked, this, [this] { model().chooseCopy(); });
 
     for (int i = 0; i < 3; ++i) {
         const FieldRow& row = FieldRows[i];
@@ -144,9 +144,9 @@ bool PrintDecisionView::eventFilter(QObject* watched, QEvent* event)
 void PrintDecisionView::refresh()
 {
     PrintDecision& dialog = model();
-    m_print->setChecked(dialog.RB1);
-    m_copy->setChecked(dialog.RB2);
-    m_continue->setEnabled(dialog.Button1Enabled);
+    m_print->setChecked(dialog.action == PrintDecision::Action::Print);
+    m_copy->setChecked(dialog.action == PrintDecision::Action::Copy);
+    m_continue->setEnabled(dialog.continueEnabled);
     for (int i = 0; i < 3; ++i) {
         const QString& text = dialog.text(FieldRows[i].field);
         if (m_edits[i]->text() != text)

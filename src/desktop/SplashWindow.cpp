@@ -299,12 +299,12 @@ SplashWindow::SplashWindow(QWidget* parent)
     m_start->setObjectName(QStringLiteral("sButton1"));
     m_start->setGeometry(112, 26, 150, 45);
     m_start->setDefault(true);
-    connect(m_start, &QPushButton::clicked, this, &SplashWindow::sButton1Click);
+    connect(m_start, &QPushButton::clicked, this, &SplashWindow::start);
 
     m_quitButton = new QPushButton(panel);
     m_quitButton->setObjectName(QStringLiteral("sButton2"));
     m_quitButton->setGeometry(336, 26, 150, 45);
-    connect(m_quitButton, &QPushButton::clicked, this, &SplashWindow::sButton2Click);
+    connect(m_quitButton, &QPushButton::clicked, this, &SplashWindow::quit);
 
     refresh();
 }
@@ -334,12 +334,12 @@ void SplashWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void SplashWindow::sButton1Click()
+void SplashWindow::start()
 {
     accept();
 }
 
-void SplashWindow::sButton2Click()
+void SplashWindow::quit()
 {
     m_quit = true;
     reject();

@@ -40,8 +40,8 @@ protected:
 
 private:
     void refresh();
-    void sButton1Click();
-    void sButton2Click();
+    void start();
+    void quit();
 
     QPushButton* m_start;
     QPushButton* m_quitButton;

@@ -28,13 +28,13 @@ namespace {
 
 constexpr int SummaryFontSize = 10;
 
-// Summary columns inside GroupBox1, and the height of a row (the rows are 16 apart).
+// Summary columns inside the parameters box, and the height of a row (the rows are 16 apart).
 constexpr int SummaryLabelLeft = 16;
 constexpr int SummaryValueLeft = 260;
 constexpr int SummaryUnitLeft = 350;
 constexpr int SummaryNoUnitLeft = 480;
 constexpr int SummaryRowHeight = 16;
-constexpr int GroupBox1Width = 526;
+constexpr int ParametersBoxWidth = 526;
 
 // A text too long for its fixed place is shortened with an ellipsis and shown whole as a tooltip.
 void setFittingText(QLabel* label, const QString& text)
@@ -63,7 +63,7 @@ private:
     void rebuildSummary();
     void refreshCladdingBox();
 
-    QGroupBox* m_groupBox1 = nullptr;
+    QGroupBox* m_parametersBox = nullptr;
     QRadioButton* m_inside = nullptr;
     QRadioButton* m_outside = nullptr;
     QRadioButton* m_vertical = nullptr;
@@ -85,39 +85,39 @@ SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDia
 {
     setWindowTitle(tx(txtTitleSurfaceCoefficient));
 
-    m_groupBox1 = new QGroupBox(tx(txtParameters), this);
-    m_groupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    m_groupBox1->setGeometry(8, 4, GroupBox1Width, 292);
-    label(m_groupBox1, "TntLabel1", txtCalculationType, {16, 24, 496, 18});
-    m_inside = radioButton(m_groupBox1, "TntRadioButton1", txtInside, {16, 46, 236, 22});
-    m_outside = radioButton(m_groupBox1, "TntRadioButton2", txtOutside, {260, 46, 252, 22});
-    QLabel* heading = label(m_groupBox1, "TntLabel2", txtParameters, {16, 94, 496, 20});
+    m_parametersBox = new QGroupBox(tx(txtParameters), this);
+    m_parametersBox->setObjectName(QStringLiteral("GroupBox1"));
+    m_parametersBox->setGeometry(8, 4, ParametersBoxWidth, 292);
+    label(m_parametersBox, "TntLabel1", txtCalculationType, {16, 24, 496, 18});
+    m_inside = radioButton(m_parametersBox, "TntRadioButton1", txtInside, {16, 46, 236, 22});
+    m_outside = radioButton(m_parametersBox, "TntRadioButton2", txtOutside, {260, 46, 252, 22});
+    QLabel* heading = label(m_parametersBox, "TntLabel2", txtParameters, {16, 94, 496, 20});
     heading->setFont(sizedFont(SummaryFontSize, true));
 
-    auto* groupBox3 = new QGroupBox(tx(txtCheck), this);
-    groupBox3->setObjectName(QStringLiteral("GroupBox3"));
-    groupBox3->setGeometry(8, 302, 150, 206);
-    QPushButton* next = button(groupBox3, "Button1", txtContinue, {12, 32, 126, 30});
+    auto* buttonsBox = new QGroupBox(tx(txtCheck), this);
+    buttonsBox->setObjectName(QStringLiteral("GroupBox3"));
+    buttonsBox->setGeometry(8, 302, 150, 206);
+    QPushButton* next = button(buttonsBox, "Button1", txtContinue, {12, 32, 126, 30});
     next->setDefault(true);
-    QPushButton* help = button(groupBox3, "Button3", txtHelp, {12, 90, 126, 30});
-    QPushButton* close = button(groupBox3, "Button2", txtCloseLower, {12, 148, 126, 30});
+    QPushButton* help = button(buttonsBox, "Button3", txtHelp, {12, 90, 126, 30});
+    QPushButton* close = button(buttonsBox, "Button2", txtCloseLower, {12, 148, 126, 30});
     setCancelButton(close);
 
-    auto* groupBox2 = new QGroupBox(tx(txtAdditionalParameters), this);
-    groupBox2->setObjectName(QStringLiteral("GroupBox2"));
-    groupBox2->setGeometry(166, 302, 368, 206);
+    auto* additionalBox = new QGroupBox(tx(txtAdditionalParameters), this);
+    additionalBox->setObjectName(QStringLiteral("GroupBox2"));
+    additionalBox->setGeometry(166, 302, 368, 206);
     // Orientation and sheet width share a row: the orientation is offered for pipes only, the width for
     // sheets only.
-    label(groupBox2, "TntLabel3", txtEmissivity, {10, 28, 232, 18});
-    m_emissivity = edit(groupBox2, "TntEdit1", {250, 25, 106, 24});
-    m_vertical = radioButton(groupBox2, "TntRadioButton3", txtVertical, {10, 60, 150, 22});
-    m_horizontal = radioButton(groupBox2, "TntRadioButton4", txtHorizontal, {170, 60, 186, 22});
-    m_sheetWidthLabel = label(groupBox2, "TntLabel6", txtSheetWidth, {10, 63, 232, 18});
-    m_sheetWidth = edit(groupBox2, "TntEdit3", {250, 60, 106, 24});
-    m_windSpeedLabel = label(groupBox2, "TntLabel4", txtWindSpeed, {10, 98, 232, 18});
-    m_windSpeed = edit(groupBox2, "TntEdit2", {250, 95, 106, 24});
-    m_claddingLabel = label(groupBox2, "TntLabel5", txtCladdingType, {10, 134, 346, 18});
-    m_cladding = new QComboBox(groupBox2);
+    label(additionalBox, "TntLabel3", txtEmissivity, {10, 28, 232, 18});
+    m_emissivity = edit(additionalBox, "TntEdit1", {250, 25, 106, 24});
+    m_vertical = radioButton(additionalBox, "TntRadioButton3", txtVertical, {10, 60, 150, 22});
+    m_horizontal = radioButton(additionalBox, "TntRadioButton4", txtHorizontal, {170, 60, 186, 22});
+    m_sheetWidthLabel = label(additionalBox, "TntLabel6", txtSheetWidth, {10, 63, 232, 18});
+    m_sheetWidth = edit(additionalBox, "TntEdit3", {250, 60, 106, 24});
+    m_windSpeedLabel = label(additionalBox, "TntLabel4", txtWindSpeed, {10, 98, 232, 18});
+    m_windSpeed = edit(additionalBox, "TntEdit2", {250, 95, 106, 24});
+    m_claddingLabel = label(additionalBox, "TntLabel5", txtCladdingType, {10, 134, 346, 18});
+    m_cladding = new QComboBox(additionalBox);
     m_cladding->setObjectName(QStringLiteral("TntComboBox1"));
     m_cladding->setGeometry(10, 156, 346, 26);
     m_cladding->setEditable(true);
@@ -285,7 +285,7 @@ void SurfaceCoefficientDialogView::rebuildSummary()
     const QFont plain = sizedFont(SummaryFontSize);
     const QFont bold = sizedFont(SummaryFontSize, true);
     const auto add = [&](const QString& text, const QFont& font, int left, int right, int top) {
-        auto* label = new QLabel(m_groupBox1);
+        auto* label = new QLabel(m_parametersBox);
         label->setFont(font);
         label->setGeometry(left, top, right - left, SummaryRowHeight);
         setFittingText(label, text);
@@ -293,7 +293,7 @@ void SurfaceCoefficientDialogView::rebuildSummary()
         m_summaryLabels.append(label);
     };
     // Every activation lays its rows over those of the one before, as the model lists them.
-    const int innerRight = GroupBox1Width - 8;
+    const int innerRight = ParametersBoxWidth - 8;
     for (const SurfaceCoefficientDialog::SummaryRow& row : model().summary) {
         add(row.label, plain, SummaryLabelLeft, SummaryValueLeft - 4, row.top);
         add(row.value, plain, SummaryValueLeft, row.hasUnit ? SummaryUnitLeft - 4 : innerRight, row.top);

@@ -109,16 +109,16 @@ bool scales(Quantity quantity)
 void setPattern(NumericEdit& edit, const char* pattern)
 {
     // The patterns are literals, which live for the whole run.
-    edit.FormatString = QByteArray::fromRawData(pattern, static_cast<qsizetype>(std::strlen(pattern)));
+    edit.format = QByteArray::fromRawData(pattern, static_cast<qsizetype>(std::strlen(pattern)));
 }
 
 void setUp(NumericEdit& edit, const char* format, double initial, double errorDefault)
 {
     edit.alignment = NumericEdit::Alignment::Centre;
     setPattern(edit, format);
-    edit.ErrorMsg = tx(txtMsgFieldEmpty);
-    edit.ErrorDefault = errorDefault;
-    edit.setFloat(initial);
+    edit.errorMessage = tx(txtMsgFieldEmpty);
+    edit.errorDefault = errorDefault;
+    edit.setValue(initial);
 }
 
 // The number in edit, or nothing for a text that is not one (the field is left as it is).
@@ -202,10 +202,10 @@ void Co2Dialog::setUnits(UnitChoice units)
             edit.text() == m_convertedPrice)
             metric = m_convertedPricePerLitre;
         setPattern(edit, shownPattern(shown.quantity, shown.pattern, units));
-        edit.ErrorDefault = toShown(shown.quantity, field.errorDefault, units);
+        edit.errorDefault = toShown(shown.quantity, field.errorDefault, units);
         if (!metric)
             continue;
-        edit.setFloat(toShown(shown.quantity, *metric, units));
+        edit.setValue(toShown(shown.quantity, *metric, units));
         if (field.edit == &Co2Dialog::sNumericEdit1) {
             m_convertedPrice = edit.text();
             m_convertedPricePerLitre = *metric;
@@ -242,7 +242,7 @@ void Co2Dialog::countFiguresAs(const Co2Units& counted)
 
 double Co2Dialog::oilPricePerLitre() const
 {
-    return fromShown(Quantity::MoneyPerLitre, sNumericEdit1.Float(), m_units);
+    return fromShown(Quantity::MoneyPerLitre, sNumericEdit1.value(), m_units);
 }
 
 void Co2Dialog::showModal(CalculationWindow& form)
@@ -269,9 +269,9 @@ void Co2Dialog::show()
 
 void Co2Dialog::checkEfficiencyPositive()
 {
-    if (sEdit11.Float() <= 0.0) {
+    if (sEdit11.value() <= 0.0) {
         m_session.ui.error(tx(txtMsgEfficiencyRange));
-        sEdit11.setFloat(sEdit11.ErrorDefault);
+        sEdit11.setValue(sEdit11.errorDefault);
     }
 }
 
@@ -288,11 +288,11 @@ void Co2Dialog::ComputeCo2Savings()
     countFiguresAs(Co2Units::of(form));
     const UnitChoice units = m_units;
     const auto setShown = [units](NumericEdit& edit, int unit, double metric) {
-        edit.setFloat(toShown(quantityOfUnit(unit), metric, units));
+        edit.setValue(toShown(quantityOfUnit(unit), metric, units));
     };
     const Co2Units counted = m_figureUnits;
     setShown(sEdit6, counted.loss, std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
-    sEdit7.setFloat(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
+    sEdit7.setValue(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;
     double bareLoss = 0.0;
@@ -308,10 +308,10 @@ void Co2Dialog::ComputeCo2Savings()
     // user sees: the insulated loss enters rounded as shown (whole watts; US units: tenths of a Btu/h), the
     // bare loss unrounded.
     const double savedPower =
-        bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.Float(), units));
+        bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.value(), units));
     const double energy =
-        fp::checked(std::fabs(sEdit9.Float()) * fp::checked(std::fabs(sEdit15.Float()) * savedPower * 0.001));
-    const double oil = std::fabs(fp::div(energy, sEdit11.Float() * KwhPerLitre * 0.01));
+        fp::checked(std::fabs(sEdit9.value()) * fp::checked(std::fabs(sEdit15.value()) * savedPower * 0.001));
+    const double oil = std::fabs(fp::div(energy, sEdit11.value() * KwhPerLitre * 0.01));
     setShown(sEdit12, counted.oil, oil);
     setShown(sEdit8, counted.money, fp::checked(oilPricePerLitre() * oil));
     setShown(sEdit13, counted.co2, fp::checked(oil * Co2PerLitre));
@@ -335,18 +335,18 @@ void Co2Dialog::calculate()
 {
     UserInterface& ui = m_session.ui;
     Button3Enabled = false;
-    if (sEdit9.Float() > MaxHeatingDays) {
+    if (sEdit9.value() > MaxHeatingDays) {
         ui.error(tx(txtMsgHeatingDaysRange));
-        sEdit9.setFloat(sEdit9.ErrorDefault);
+        sEdit9.setValue(sEdit9.errorDefault);
     }
-    if (sEdit15.Float() > MaxOperatingHours) {
+    if (sEdit15.value() > MaxOperatingHours) {
         ui.error(tx(txtMsgOperatingHoursRange));
-        sEdit15.setFloat(sEdit15.ErrorDefault);
+        sEdit15.setValue(sEdit15.errorDefault);
     }
-    const double efficiency = sEdit11.Float();
+    const double efficiency = sEdit11.value();
     if (efficiency > MaxEfficiency || efficiency <= 0.0) {
         ui.error(tx(txtMsgEfficiencyRange));
-        sEdit11.setFloat(sEdit11.ErrorDefault);
+        sEdit11.setValue(sEdit11.errorDefault);
     }
     try {
         ComputeCo2Savings();
@@ -395,14 +395,14 @@ Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reducti
     figures.hours = sEdit15.text();
     figures.oilPrice = sNumericEdit1.text();
     figures.efficiency = sEdit11.text();
-    const double efficiency = sEdit11.Float();
+    const double efficiency = sEdit11.value();
     if (efficiency <= 0.0)
         return figures;
     try {
         const double insulated = std::fabs(insulatedLoss);
         const double reduction = std::fabs(reductionPercent);
         const double savedPower = fp::div(insulated, 1.0 - 0.01 * reduction) - insulated;
-        const double energy = fp::checked(sEdit9.Float() * fp::checked(sEdit15.Float() * savedPower * 0.001));
+        const double energy = fp::checked(sEdit9.value() * fp::checked(sEdit15.value() * savedPower * 0.001));
         figures.oil = std::fabs(fp::div(energy, efficiency * KwhPerLitre * 0.01));
         figures.cost = fp::checked(oilPricePerLitre() * figures.oil);
         figures.co2 = fp::checked(figures.oil * Co2PerLitre);

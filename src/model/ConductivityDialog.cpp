@@ -38,26 +38,26 @@ void ConductivityDialog::showModal()
 void ConductivityDialog::show()
 {
     // The user types a fresh value each time; the stored one is not offered for editing.
-    ME_lambda.clear();
+    conductivityText.clear();
     changed();
 }
 
 void ConductivityDialog::activate()
 {
-    TntMemo1 = tx(txtInfoConductivity);
+    explanation = tx(txtInfoConductivity);
     changed();
 }
 
 void ConductivityDialog::confirm()
 {
     UserInterface& ui = m_session.ui;
-    if (ME_lambda.isEmpty()) {
+    if (conductivityText.isEmpty()) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return;
     }
     double lambda = 0.0;
     try {
-        lambda = fromShown(Quantity::Conductivity, parseNumber(ME_lambda), m_session.units());
+        lambda = fromShown(Quantity::Conductivity, parseNumber(conductivityText), m_session.units());
     } catch (const Error& e) {
         ui.error(e.message());
         return;
@@ -89,8 +89,8 @@ void ConductivityDialog::cancel()
 
 void ConductivityDialog::takeFieldsOf(const ConductivityDialog& other)
 {
-    ME_lambda = other.ME_lambda;
-    TntMemo1 = other.TntMemo1;
+    conductivityText = other.conductivityText;
+    explanation = other.explanation;
     close();
 }
 

@@ -17,8 +17,10 @@ public:
     ConductivityDialog(const ConductivityDialog&) = delete;
     ConductivityDialog& operator=(const ConductivityDialog&) = delete;
 
-    QString ME_lambda; // the edit: any text may be typed
-    QString TntMemo1;  // the explanation
+    // The conductivity as typed, in the units shown. Any text may be typed; it is read on confirm.
+    QString conductivityText;
+    // The text the dialog shows to explain the value asked for.
+    QString explanation;
 
     // The unit of the conductivity typed: that of the units the session shows.
     QString unit() const;

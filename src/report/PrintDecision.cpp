@@ -30,17 +30,15 @@ void PrintDecision::printReport(CalculationWindow& form, Report report)
     showModal(form);
 }
 
-void PrintDecision::chooseRB1()
+void PrintDecision::choosePrint()
 {
-    RB1 = true;
-    RB2 = false;
+    action = Action::Print;
     changed();
 }
 
-void PrintDecision::chooseRB2()
+void PrintDecision::chooseCopy()
 {
-    RB1 = false;
-    RB2 = true;
+    action = Action::Copy;
     changed();
 }
 
@@ -64,8 +62,7 @@ void PrintDecision::show()
 
 void PrintDecision::activate()
 {
-    RB1 = true;
-    RB2 = false;
+    action = Action::Print;
     changed();
 }
 
@@ -73,13 +70,13 @@ QString& PrintDecision::text(Field field)
 {
     switch (field) {
     case Field::Project:
-        return E_project;
+        return projectName;
     case Field::Company:
-        return E_company;
+        return companyName;
     case Field::Remarks:
         break;
     }
-    return E_remarks;
+    return remarks;
 }
 
 int PrintDecision::lengthLimit(Field field)
@@ -112,7 +109,7 @@ void PrintDecision::proceed()
         close();
         return;
     }
-    if (RB1)
+    if (action == Action::Print)
         print();
     else
         copy();
@@ -126,12 +123,12 @@ QString PrintDecision::caption() const
 
 void PrintDecision::print()
 {
-    Button1Enabled = false;
+    continueEnabled = false;
     changed();
     try {
         const ReportComposer report(m_session, reportTexts(), m_reportUi.reportTextMetrics());
         ReportDocument document;
-        document.project = E_project;
+        document.project = projectName;
         if (Co2Report) {
             document.title = tx(txtCo2Info);
             report.composeCo2Report(document.page, m_form);
@@ -144,7 +141,7 @@ void PrintDecision::print()
         m_session.ui.error(tx(txtErrPrint) + failureText(e));
     }
     Co2Report = false;
-    Button1Enabled = true;
+    continueEnabled = true;
     changed();
 }
 
@@ -158,9 +155,9 @@ void PrintDecision::copy()
         for (int i = 0; i < HeaderLineCount && !lines.isEmpty(); ++i)
             lines.removeFirst();
     }
-    lines.insert(0, tx(txtRemarks) + u' ' + E_remarks);
-    lines.insert(0, tx(txtCompany) + u' ' + E_company);
-    lines.insert(0, tx(txtProject) + u' ' + E_project);
+    lines.insert(0, tx(txtRemarks) + u' ' + remarks);
+    lines.insert(0, tx(txtCompany) + u' ' + companyName);
+    lines.insert(0, tx(txtProject) + u' ' + projectName);
 
     QString clipboard;
     for (const QString& line : lines)

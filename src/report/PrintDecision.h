@@ -31,17 +31,22 @@ public:
     PrintDecision(const PrintDecision&) = delete;
     PrintDecision& operator=(const PrintDecision&) = delete;
 
-    QString E_project;
-    QString E_company;
-    QString E_remarks;
+    QString projectName;
+    QString companyName;
+    QString remarks;
 
-    // The choice: RB1 print, RB2 copy. Exactly one of them is set.
-    bool RB1 = true;
-    bool RB2 = false;
-    void chooseRB1();
-    void chooseRB2();
+    // What the continue button does.
+    enum class Action
+    {
+        Print,
+        Copy
+    };
+    Action action = Action::Print;
+    void choosePrint();
+    void chooseCopy();
 
-    bool Button1Enabled = true;
+    // Off while a report is composed and previewed, so the continue button cannot start another.
+    bool continueEnabled = true;
 
     // The next print composes the CO2 report instead of the calculation report. The CO2 dialog sets
     // it before it shows this dialog; every close clears it, so a later print from the calculation
@@ -75,7 +80,7 @@ public:
     // show the executable's name instead.
     QString caption() const;
 
-    ReportTexts reportTexts() const { return {E_project, E_company, E_remarks}; }
+    ReportTexts reportTexts() const { return {projectName, companyName, remarks}; }
 
     // Told after the dialog's state changed (a view refreshes, or ends its modal loop once closed).
     std::function<void()> onChange;

@@ -24,13 +24,13 @@ NumericEdit::NumericEdit()
 void NumericEdit::takeStateOf(const NumericEdit& other)
 {
     alignment = other.alignment;
-    assignUnlessShared(FormatString, other.FormatString);
-    assignUnlessShared(ErrorMsg, other.ErrorMsg);
-    ErrorDefault = other.ErrorDefault;
+    assignUnlessShared(format, other.format);
+    assignUnlessShared(errorMessage, other.errorMessage);
+    errorDefault = other.errorDefault;
     assignUnlessShared(m_text, other.m_text);
 }
 
-double NumericEdit::Float() const
+double NumericEdit::value() const
 {
     if (m_text.isEmpty())
         return 0.0;
@@ -43,10 +43,10 @@ double NumericEdit::Float() const
     }
 }
 
-void NumericEdit::setFloat(double value)
+void NumericEdit::setValue(double value)
 {
     try {
-        m_text = FormatString.isEmpty() ? numberToText(value) : formatNumber(FormatString.constData(), value);
+        m_text = format.isEmpty() ? numberToText(value) : formatNumber(format.constData(), value);
     } catch (const Error&) {
         // A value that cannot be shown leaves the previous text, which still reads as a number.
     }
@@ -79,8 +79,8 @@ bool NumericEdit::exit(MessageSink& ui)
 {
     if (!m_text.isEmpty())
         return true;
-    ui.error(ErrorMsg);
-    setFloat(ErrorDefault);
+    ui.error(errorMessage);
+    setValue(errorDefault);
     return false;
 }
 

@@ -10,7 +10,7 @@ class MessageSink;
 
 // A single-line field for one number. The text is its only state: the value is read back from the
 // text, so what the user sees is what is computed with. Reading never fails (unreadable text reads
-// as 0), and a field left empty is refilled with ErrorDefault after ErrorMsg is shown.
+// as 0), and a field left empty is refilled with errorDefault after errorMessage is shown.
 class NumericEdit
 {
 public:
@@ -30,12 +30,12 @@ public:
     void setText(const QString& text) { m_text = text; }
 
     Alignment alignment = Alignment::Left;
-    QByteArray FormatString; // a pattern of formatNumber, or empty for the general format
-    QString ErrorMsg;
-    double ErrorDefault = 0.0;
+    QByteArray format; // a pattern of formatNumber, or empty for the general format
+    QString errorMessage;
+    double errorDefault = 0.0;
 
-    double Float() const;
-    void setFloat(double value);
+    double value() const;
+    void setValue(double value);
 
     // The key the field takes for a typed key, or 0 to discard it: a comma or a full stop becomes the
     // system decimal separator, of which the field holds at most one.
@@ -43,7 +43,7 @@ public:
     // Types a key at the end of the text, through the key filter.
     void typeKey(QChar key);
 
-    // Leaving the field. An empty text shows ErrorMsg and puts ErrorDefault back; returns whether the
+    // Leaving the field. An empty text shows errorMessage and puts errorDefault back; returns whether the
     // owner's own exit handling runs (it does not for an empty field).
     bool exit(MessageSink& ui);
 

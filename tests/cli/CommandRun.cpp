@@ -186,7 +186,7 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
             static_cast<int>(flowUnits().indexOf(given[QStringLiteral("FlowUnit")])));
     ui.thermalConductivityScript = [&](ConductivityDialog& dialog) {
         if (given.contains(QStringLiteral("UserConductivity"))) {
-            dialog.ME_lambda = given[QStringLiteral("UserConductivity")];
+            dialog.conductivityText = given[QStringLiteral("UserConductivity")];
             dialog.confirm();
         }
     };

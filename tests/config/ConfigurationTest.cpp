@@ -134,7 +134,7 @@ TEST_F(ConfigurationFixture, ReadsEveryListAndSetting)
     EXPECT_EQ(config.HelpFilePaths, (QStringList{dir.path() + QStringLiteral("/docs/a.html"),
                                                  dir.path() + QStringLiteral("/docs/b.html")}));
     EXPECT_EQ(config.FontName, QStringLiteral("Tahoma"));
-    EXPECT_EQ(config.CurrCharSet, 204);
+    EXPECT_EQ(config.FontCharSet, 204);
     EXPECT_EQ(config.SalesAddress, QStringLiteral("Sales, Street 1<CR>City"));
     EXPECT_EQ(config.Disclaimer, QStringLiteral("No warranty; see terms"));
     EXPECT_TRUE(config.ShowSurfaceTemp);
@@ -152,7 +152,7 @@ TEST_F(ConfigurationFixture, MissingFileGivesBuiltInsAndDefaults)
     EXPECT_TRUE(config.HelpFilePaths.isEmpty());
     EXPECT_EQ(config.SteelEmissivity, 0.7);
     EXPECT_EQ(config.FontName, QStringLiteral("Arial"));
-    EXPECT_EQ(config.CurrCharSet, 0);
+    EXPECT_EQ(config.FontCharSet, 0);
     EXPECT_TRUE(config.SalesAddress.isEmpty());
     EXPECT_TRUE(config.Disclaimer.isEmpty());
     EXPECT_FALSE(config.ShowSurfaceTemp);
@@ -288,7 +288,7 @@ class GlobalSettings : public ConfigurationFixture, public testing::WithParamInt
 TEST_P(GlobalSettings, ParseAsIntegersAndExactOne)
 {
     load(QByteArray("[Global]\n") + GetParam().global);
-    EXPECT_EQ(config.CurrCharSet, GetParam().charSet);
+    EXPECT_EQ(config.FontCharSet, GetParam().charSet);
     EXPECT_EQ(config.ShowSurfaceTemp, GetParam().showSurfaceTemp);
     EXPECT_EQ(config.SkinIndex, GetParam().skinIndex);
     EXPECT_TRUE(ui.messages.isEmpty());

@@ -454,7 +454,7 @@ TEST_F(PipeFormWindowTest, FlowUnitsAreOfferedInTheirOrder)
 TEST_F(PipeFormWindowTest, UserDefinedMaterialOpensTheConductivityDialog)
 {
     fx.ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
-        dialog.ME_lambda = QStringLiteral("0,04");
+        dialog.conductivityText = QStringLiteral("0,04");
         dialog.confirm();
     };
     openWindow(ctSurfaceTempPipe);

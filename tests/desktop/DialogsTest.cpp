@@ -682,9 +682,9 @@ TEST(NumericEdit, LeavingShowsTheModelsRule)
 {
     FakeUserInterface ui;
     NumericEdit model;
-    model.FormatString = "#0.0";
-    model.ErrorMsg = QStringLiteral("empty");
-    model.ErrorDefault = 80;
+    model.format = "#0.0";
+    model.errorMessage = QStringLiteral("empty");
+    model.errorDefault = 80;
     model.alignment = NumericEdit::Alignment::Centre;
     model.setText(QStringLiteral("12"));
     NumericEditWidget edit(model, ui);

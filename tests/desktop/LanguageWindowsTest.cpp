@@ -245,7 +245,7 @@ protected:
                 addPageTexts(ui.previews[r], name + " report", seen);
 
             ui.printDecisionScript = [](PrintDecision& decision) {
-                decision.chooseRB2();
+                decision.chooseCopy();
                 decision.proceed();
             };
             form.print();

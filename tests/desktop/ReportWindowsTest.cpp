@@ -508,7 +508,7 @@ TEST_F(PrintDecisionWindowTest, TypingBeyondTheLimitWarnsAndKeepsTheKey)
         EXPECT_EQ(ui.messages[0].kind, Kind::Warning);
         EXPECT_TRUE(ui.messages[0].text.contains(u8("50")));
         EXPECT_EQ(project->text(), QString(51, u'a') + u8("b"));
-        EXPECT_EQ(printDecision.E_project, project->text());
+        EXPECT_EQ(printDecision.projectName, project->text());
         QTest::mouseClick(child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     });
     showFor(*form);

@@ -247,7 +247,7 @@ TEST(TPipeFormTest, ChoosingTheUserDefinedMaterialOpensTheConductivityDialog)
 {
     CalcFixture fx;
     fx.ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
-        dialog.ME_lambda = QStringLiteral("0,04");
+        dialog.conductivityText = QStringLiteral("0,04");
         dialog.confirm();
     };
     const auto form = fx.open(ctSurfaceTempSheet);

@@ -98,16 +98,16 @@ TEST_F(Co2Test, StartsWithDefaults)
     const double errorDefaults[] = {185, 16, 0.75, 80};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(inputs[i]->text(), QString::fromUtf8(inputTexts[i])) << i;
-        EXPECT_DOUBLE_EQ(inputs[i]->ErrorDefault, errorDefaults[i]) << i;
+        EXPECT_DOUBLE_EQ(inputs[i]->errorDefault, errorDefaults[i]) << i;
     }
     const NumericEdit* results[] = {&d.sEdit6, &d.sEdit14, &d.sEdit7, &d.sEdit12, &d.sEdit8, &d.sEdit13};
     const char* formats[] = {"#0", "#0", "#0.0", "#0", "#0.00", "#0"};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(results[i]->FormatString, QByteArray(formats[i])) << i;
-        EXPECT_DOUBLE_EQ(results[i]->Float(), 0.0) << i;
+        EXPECT_EQ(results[i]->format, QByteArray(formats[i])) << i;
+        EXPECT_DOUBLE_EQ(results[i]->value(), 0.0) << i;
     }
     for (const NumericEdit* edit : {&d.sEdit9, &d.sEdit11, &d.sEdit6, &d.sEdit13}) {
-        EXPECT_EQ(edit->ErrorMsg, tx(txtMsgFieldEmpty));
+        EXPECT_EQ(edit->errorMessage, tx(txtMsgFieldEmpty));
         EXPECT_EQ(edit->alignment, NumericEdit::Alignment::Centre);
     }
     EXPECT_FALSE(d.Button3Enabled);
@@ -379,13 +379,13 @@ TEST_F(Co2Test, AssumptionsSurviveAChangeOfUnits)
     session.setUnits(Us);
     EXPECT_TRUE(d.units().isUs());
     EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("3.41"));
-    EXPECT_NEAR(d.sNumericEdit1.ErrorDefault, 2.8390588, 1e-7);
+    EXPECT_NEAR(d.sNumericEdit1.errorDefault, 2.8390588, 1e-7);
     EXPECT_EQ(d.sEdit9.text(), QStringLiteral("185"));
     EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
     EXPECT_EQ(d.sEdit11.text(), QStringLiteral("80.0"));
     session.setUnits(Metric);
     EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("0.90"));
-    EXPECT_DOUBLE_EQ(d.sNumericEdit1.ErrorDefault, 0.75);
+    EXPECT_DOUBLE_EQ(d.sNumericEdit1.errorDefault, 0.75);
     EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
 
     // A price typed per gallon comes back as typed, not through the rounded price per litre shown in

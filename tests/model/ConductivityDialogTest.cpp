@@ -50,7 +50,7 @@ TEST_P(ThermalConductivityConfirmTest, ConfirmsEntry)
     ASSERT_DOUBLE_EQ(fx.session.values.UserConductivity, OldConductivity);
     bool openAfterConfirm = false;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& d) {
-        d.ME_lambda = QString::fromUtf8(row.text);
+        d.conductivityText = QString::fromUtf8(row.text);
         d.confirm();
         openAfterConfirm = d.isOpen();
     };
@@ -108,9 +108,9 @@ TEST(ThermalConductivityTest, RefusedEntryCanBeCorrectedInSameShowing)
 {
     CalcFixture fx;
     fx.ui.thermalConductivityScript = [](ConductivityDialog& d) {
-        d.ME_lambda = QStringLiteral("0.5");
+        d.conductivityText = QStringLiteral("0.5");
         d.confirm();
-        d.ME_lambda = QStringLiteral("0.05");
+        d.conductivityText = QStringLiteral("0.05");
         d.confirm();
     };
     fx.session.thermalConductivity.showModal();
@@ -123,7 +123,7 @@ TEST(ThermalConductivityTest, CancelAndCloseBoxKeepValue)
     CalcFixture fx;
     for (const bool viaCancel : {true, false}) {
         fx.ui.thermalConductivityScript = [viaCancel](ConductivityDialog& d) {
-            d.ME_lambda = QStringLiteral("0.05");
+            d.conductivityText = QStringLiteral("0.05");
             if (viaCancel)
                 d.cancel();
             else
@@ -142,9 +142,9 @@ TEST(ThermalConductivityTest, ReopeningShowsEmptyEditAndExplanation)
     QStringList seenEdits;
     QStringList seenMemos;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& d) {
-        seenEdits.append(d.ME_lambda);
-        seenMemos.append(d.TntMemo1);
-        d.ME_lambda = QStringLiteral("0.05");
+        seenEdits.append(d.conductivityText);
+        seenMemos.append(d.explanation);
+        d.conductivityText = QStringLiteral("0.05");
         d.confirm();
     };
     fx.session.thermalConductivity.showModal();

@@ -625,7 +625,7 @@ TEST_P(HostileConductivityTest, RefusedOrUsableByEveryKind)
     const double stored = fx.session.values.UserConductivity;
     bool stayedOpen = false;
     fx.ui.thermalConductivityScript = [&](ConductivityDialog& dialog) {
-        dialog.ME_lambda = h.text;
+        dialog.conductivityText = h.text;
         dialog.confirm();
         stayedOpen = dialog.isOpen();
     };
@@ -976,7 +976,7 @@ TEST_P(HostilePrintDecisionTest, ComposesTheReportWithTheTextAsTyped)
             d.text(row.field) = row.text;
         }
         if (row.copy)
-            d.chooseRB2();
+            d.chooseCopy();
         d.proceed();
     };
     form->print();

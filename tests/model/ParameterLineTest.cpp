@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditRuleTest,
                                          EditRuleRow{"Result", lkResult, false, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TParaLineTest, NumericFieldsFilterKeysAndBoxesTakeNone)
+TEST(ParameterLineTest, NumericFieldsFilterKeysAndBoxesTakeNone)
 {
     ParameterLine value(nullptr, lkValue);
     EXPECT_EQ(value.keyFilter(u','), QChar(u'.'));
@@ -66,7 +66,7 @@ TEST(TParaLineTest, NumericFieldsFilterKeysAndBoxesTakeNone)
     EXPECT_EQ(ParameterLine(nullptr, lkAlternatives).keyFilter(u'7'), QChar(0));
 }
 
-TEST(TParaLineTest, UserDefinedMaterialIsNeverPreselected)
+TEST(ParameterLineTest, UserDefinedMaterialIsNeverPreselected)
 {
     ParameterLine line(nullptr, lkMaterial);
     line.setMaterialItems({QStringLiteral("Foam"), tx(txtConductivity)});
@@ -81,7 +81,7 @@ TEST(TParaLineTest, UserDefinedMaterialIsNeverPreselected)
     EXPECT_EQ(line.MaterialIndex(), 0);
 }
 
-TEST(TParaLineTest, ChoosingTheUserDefinedMaterialKeepsItAndRunsTheRule)
+TEST(ParameterLineTest, ChoosingTheUserDefinedMaterialKeepsItAndRunsTheRule)
 {
     RecordingHost host;
     ParameterLine line(&host, lkMaterial);
@@ -92,7 +92,7 @@ TEST(TParaLineTest, ChoosingTheUserDefinedMaterialKeepsItAndRunsTheRule)
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("material")});
 }
 
-TEST(TParaLineTest, MediumIndexRunsTheMediumRuleExceptForMinusOne)
+TEST(ParameterLineTest, MediumIndexRunsTheMediumRuleExceptForMinusOne)
 {
     RecordingHost host;
     ParameterLine line(&host, lkMedium);
@@ -106,7 +106,7 @@ TEST(TParaLineTest, MediumIndexRunsTheMediumRuleExceptForMinusOne)
     EXPECT_EQ(line.MediumText(), QStringLiteral("Glycol"));
 }
 
-TEST(TParaLineTest, AlternativesAreReplacedAndTheFirstSelected)
+TEST(ParameterLineTest, AlternativesAreReplacedAndTheFirstSelected)
 {
     RecordingHost host;
     ParameterLine line(&host, lkAlternatives);
@@ -124,7 +124,7 @@ TEST(TParaLineTest, AlternativesAreReplacedAndTheFirstSelected)
     EXPECT_TRUE(line.AlternativeText().isEmpty());
 }
 
-TEST(TParaLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
+TEST(ParameterLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
 {
     RecordingHost host;
     ParameterLine h(&host, lkSurfaceCoeff);
@@ -141,7 +141,7 @@ TEST(TParaLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
     EXPECT_EQ(host.calls, (QStringList{QStringLiteral("h button"), QStringLiteral("co2")}));
 }
 
-TEST(TParaLineTest, PartsFollowTheKind)
+TEST(ParameterLineTest, PartsFollowTheKind)
 {
     const ParameterLine material(nullptr, lkMaterial);
     EXPECT_FALSE(material.ParaLineEditAvailable());
@@ -214,7 +214,7 @@ void changeEverything(ParameterLine& line)
 
 } // namespace
 
-TEST(TParaLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule)
+TEST(ParameterLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule)
 {
     RecordingHost host;
     ParameterLine original(&host, lkMedium);
@@ -238,7 +238,7 @@ TEST(TParaLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule)
     EXPECT_EQ(shownState(copy), shownState(fresh));
 }
 
-TEST(TParaLineTest, TakingTheStateOfALineThatChangedSinceCopiesAgain)
+TEST(ParameterLineTest, TakingTheStateOfALineThatChangedSinceCopiesAgain)
 {
     ParameterLine original(nullptr, lkValue);
     original.setParaLineEditText(QStringLiteral("1"));

@@ -46,10 +46,10 @@ protected:
     void copyWith(CalculationWindow& form, const char* project, const char* company, const char* remarks)
     {
         print(form, [&](PrintDecision& d) {
-            d.E_project = u8(project);
-            d.E_company = u8(company);
-            d.E_remarks = u8(remarks);
-            d.chooseRB2();
+            d.projectName = u8(project);
+            d.companyName = u8(company);
+            d.remarks = u8(remarks);
+            d.chooseCopy();
             d.proceed();
         });
     }
@@ -71,8 +71,7 @@ TEST_F(PrintDecisionTest, PrintButtonOpensTheDialogForTheWindow)
         seen = true;
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(d.form(), form.get());
-        EXPECT_TRUE(d.RB1);
-        EXPECT_FALSE(d.RB2);
+        EXPECT_EQ(d.action, PrintDecision::Action::Print);
         EXPECT_EQ(d.caption(), u8("Tervo 2.0 — Печать"));
     });
     EXPECT_TRUE(seen);
@@ -87,13 +86,12 @@ TEST_F(PrintDecisionTest, EveryOpeningStartsWithPrintingChosen)
 {
     auto form = calculatedHeatLoss();
     print(*form, [](PrintDecision& d) {
-        d.chooseRB2();
-        EXPECT_TRUE(d.RB2);
-        EXPECT_FALSE(d.RB1);
+        d.chooseCopy();
+        EXPECT_EQ(d.action, PrintDecision::Action::Copy);
         d.cancel();
     });
     bool printChosen = false;
-    print(*form, [&](PrintDecision& d) { printChosen = d.RB1 && !d.RB2; });
+    print(*form, [&](PrintDecision& d) { printChosen = d.action == PrintDecision::Action::Print; });
     EXPECT_TRUE(printChosen);
     EXPECT_TRUE(ui.clipboardTexts.isEmpty());
 }
@@ -110,7 +108,7 @@ TEST_F(PrintDecisionTest, TextsAreKeptForTheWholeRun)
     form->close();
     auto next = open(ctSurfaceTempPipe);
     QStringList seen;
-    print(*next, [&](PrintDecision& d) { seen = {d.E_project, d.E_company, d.E_remarks}; });
+    print(*next, [&](PrintDecision& d) { seen = {d.projectName, d.companyName, d.remarks}; });
     EXPECT_EQ(seen, (QStringList{u8("P"), u8("C"), u8("R")}));
 }
 
@@ -166,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(Fields, PrintDecisionLength,
 TEST_F(PrintDecisionTest, OtherFieldsAreNotLimitedByTheLongOne)
 {
     PrintDecision& d = dialog();
-    d.E_remarks = QString(60, u'r');
+    d.remarks = QString(60, u'r');
     d.fieldKeyPress(Field::Remarks);
-    d.E_project = QString(50, u'p');
+    d.projectName = QString(50, u'p');
     d.fieldKeyPress(Field::Project);
     EXPECT_TRUE(ui.messages.isEmpty());
-    d.E_project += u'p';
+    d.projectName += u'p';
     d.fieldKeyPress(Field::Project);
     EXPECT_EQ(ui.messages.size(), 1);
 }
@@ -241,16 +239,16 @@ TEST_F(PrintDecisionTest, PrintComposesTheCalculationReportIntoThePreview)
     auto form = calculatedHeatLoss();
     bool disabledWhilePrinting = false;
     dialog().onChange = [&] {
-        if (!dialog().Button1Enabled)
+        if (!dialog().continueEnabled)
             disabledWhilePrinting = true;
     };
     print(*form, [](PrintDecision& d) {
-        d.E_project = u8("Котельная");
+        d.projectName = u8("Котельная");
         d.proceed();
     });
     dialog().onChange = {};
     EXPECT_TRUE(disabledWhilePrinting);
-    EXPECT_TRUE(dialog().Button1Enabled);
+    EXPECT_TRUE(dialog().continueEnabled);
     EXPECT_FALSE(dialog().isOpen());
     ASSERT_EQ(ui.previews.size(), 1u);
     const ReportDocument& report = ui.previews[0];
@@ -277,7 +275,7 @@ TEST_F(PrintDecisionTest, DrawingFailureShowsThePrintErrorAndNoPreview)
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.messages[0].text, tx(txtErrPrint) + u8("List index out of bounds (7)"));
-    EXPECT_TRUE(dialog().Button1Enabled);
+    EXPECT_TRUE(dialog().continueEnabled);
     EXPECT_FALSE(dialog().isOpen());
 }
 
@@ -353,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, PrintDecisionLeave,
                                            LeaveCase{"LeftOpenByTheWindow", [](PrintDecision&) {}},
                                            LeaveCase{"Copy",
                                                      [](PrintDecision& d) {
-                                                         d.chooseRB2();
+                                                         d.chooseCopy();
                                                          d.proceed();
                                                      }}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -408,7 +408,7 @@ TEST_F(ReportTest, FreezingPrintsEveryAlternativeOnItsOwnRow)
 TEST_F(ReportTest, UserDefinedMaterialPrintsItsConductivity)
 {
     ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
-        dialog.ME_lambda = QStringLiteral("0.041");
+        dialog.conductivityText = QStringLiteral("0.041");
         dialog.confirm();
     };
     auto form = open(ctSurfaceTempPipe);
@@ -428,7 +428,7 @@ TEST_F(ReportTest, UserDefinedConductivityIsPrintedInTheUnitsShown)
 {
     session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     ui.thermalConductivityScript = [](ConductivityDialog& dialog) {
-        dialog.ME_lambda = QStringLiteral("0.3");
+        dialog.conductivityText = QStringLiteral("0.3");
         dialog.confirm();
     };
     auto form = open(ctSurfaceTempPipe);

@@ -77,7 +77,7 @@ TEST_F(NumericEditTest, TypingBuildsTextThroughFilter)
     edit.typeKey(QChar(8));
     edit.typeKey(QChar(8));
     EXPECT_EQ(edit.text(), QStringLiteral("-12,"));
-    EXPECT_DOUBLE_EQ(edit.Float(), -12.0);
+    EXPECT_DOUBLE_EQ(edit.value(), -12.0);
 }
 
 // --- reading the value ---------------------------------------------------------------------------
@@ -100,7 +100,7 @@ TEST_P(NumericEditReadTest, ReadsTextAsNumber)
     setSystemSeparators(row.separators);
     NumericEdit edit;
     edit.setText(QString::fromUtf8(row.text));
-    EXPECT_DOUBLE_EQ(edit.Float(), row.value);
+    EXPECT_DOUBLE_EQ(edit.value(), row.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumericEditReadTest,
@@ -142,8 +142,8 @@ TEST_P(NumericEditWriteTest, ShowsValueInPattern)
     const WriteRow& row = GetParam();
     setSystemSeparators(row.separators);
     NumericEdit edit;
-    edit.FormatString = row.format;
-    edit.setFloat(row.value);
+    edit.format = row.format;
+    edit.setValue(row.value);
     EXPECT_EQ(edit.text(), QString::fromUtf8(row.text));
 }
 
@@ -160,12 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NumericEditTest, ValueThatCannotBeShownLeavesText)
 {
     NumericEdit edit;
-    edit.FormatString = "#0.0";
+    edit.format = "#0.0";
     edit.setText(QStringLiteral("12.5"));
-    edit.setFloat(std::numeric_limits<double>::quiet_NaN());
-    edit.setFloat(std::numeric_limits<double>::infinity());
-    edit.FormatString.clear();
-    edit.setFloat(-std::numeric_limits<double>::infinity());
+    edit.setValue(std::numeric_limits<double>::quiet_NaN());
+    edit.setValue(std::numeric_limits<double>::infinity());
+    edit.format.clear();
+    edit.setValue(-std::numeric_limits<double>::infinity());
     EXPECT_EQ(edit.text(), QStringLiteral("12.5"));
 }
 
@@ -190,9 +190,9 @@ TEST_P(NumericEditExitTest, RefillsEmptyField)
     setSystemSeparators(row.separators);
     RecordingMessageSink ui;
     NumericEdit edit;
-    edit.FormatString = "#0.0";
-    edit.ErrorMsg = QStringLiteral("This field may not be empty!");
-    edit.ErrorDefault = 80;
+    edit.format = "#0.0";
+    edit.errorMessage = QStringLiteral("This field may not be empty!");
+    edit.errorDefault = 80;
     edit.setText(QString::fromUtf8(row.text));
 
     EXPECT_EQ(edit.exit(ui), row.ownerHandles);
@@ -203,7 +203,7 @@ TEST_P(NumericEditExitTest, RefillsEmptyField)
     } else {
         ASSERT_EQ(ui.messages.size(), 1);
         EXPECT_EQ(ui.messages[0].kind, MessageSink::MessageKind::Error);
-        EXPECT_EQ(ui.messages[0].text, edit.ErrorMsg);
+        EXPECT_EQ(ui.messages[0].text, edit.errorMessage);
     }
 }
 
