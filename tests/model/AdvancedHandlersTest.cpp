@@ -145,6 +145,30 @@ TEST(PersonnelProtectionHandlerTest, ABareSurfaceUnderTheLimitNeedsNoInsulation)
     EXPECT_EQ(shown(*form, txtProductSize), tx(txtNoInsulationNeeded));
 }
 
+// The messages of a run come in the order the window always told them: the material's, then the
+// product's look-up (here: its table is missing), then the advice about slabs for a pipe of 115 mm or
+// more.
+TEST(PersonnelProtectionHandlerTest, TheSlabAdviceFollowsTheProductLookUp)
+{
+    CalcFixture fx;
+    fx.tables.PipeProductTable.reset();
+    auto form = fx.open(ctPersonnelProtectionPipe);
+    chooseMaterials(*form, {CalcFixture::Wool});
+    enter(*form, &CV::AmbientTemp, "-60");
+    enter(*form, &CV::MediumTemp, "200");
+    enter(*form, &CV::PipeDiameter, "115");
+    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
+    using Kind = FakeUserInterface::MessageKind;
+    ASSERT_EQ(fx.ui.messages.size(), 3) << show(fx.ui.texts());
+    EXPECT_EQ(fx.ui.messages[0].text, tx(txtErrTempTooLow));
+    EXPECT_EQ(fx.ui.messages[1].kind, Kind::Error);
+    EXPECT_EQ(fx.ui.messages[1].text,
+              tx(txtErrFindTolerance) + QStringLiteral("Pipes Tolerance table not open!"));
+    EXPECT_EQ(fx.ui.messages[2].kind, Kind::Information);
+    EXPECT_EQ(fx.ui.messages[2].text, tx(txtRecommendSlabs));
+    EXPECT_EQ(shown(*form, txtProductSize), QStringLiteral("Error!"));
+}
+
 // The limits offered beside the surface temperature name their value in the units shown, and the value
 // each one enters is the same temperature: 60, 52 and 45 degC are 140, 125.6 and 113 degF.
 TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
@@ -330,6 +354,31 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
                               .arg(tx(txtThicknesses) + QStringLiteral(", ") + tx(txtUnitMillimetre),
                                    QStringLiteral("6x"))});
     EXPECT_EQ(Snapshot::of(fx, *form), before);
+}
+
+// The cheapest thickness at the end of the range searched is told as information, after the
+// material's message and the product's look-up (here: its table is missing).
+TEST(EconomicThicknessHandlerTest, TheRangeEndIsToldAfterTheProductLookUp)
+{
+    CalcFixture fx;
+    fx.tables.SheetProductTable.reset();
+    auto form = fx.open(ctEconomicThicknessSheet);
+    chooseMaterials(*form, {CalcFixture::Wool});
+    enter(*form, &CV::AmbientTemp, "-60");
+    enter(*form, &CV::MediumTemp, "200");
+    // Insulation pays far beyond 20 mm at 200 degC: the cheapest is the end of the range.
+    enter(*form, &CV::ThicknessFrom, "10");
+    enter(*form, &CV::ThicknessTo, "20");
+    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
+    using Kind = FakeUserInterface::MessageKind;
+    ASSERT_EQ(fx.ui.messages.size(), 3) << show(fx.ui.texts());
+    EXPECT_EQ(fx.ui.messages[0].text, tx(txtErrTempTooLow));
+    EXPECT_EQ(fx.ui.messages[1].kind, Kind::Error);
+    EXPECT_EQ(fx.ui.messages[1].text,
+              tx(txtErrFindTolerance) + QStringLiteral("Sheets Tolerance table not open!"));
+    EXPECT_EQ(fx.ui.messages[2].kind, Kind::Information);
+    EXPECT_EQ(fx.ui.messages[2].text, tx(txtMsgExtendRange));
+    EXPECT_EQ(shown(*form, txtEconomicThickness), QStringLiteral("20.0"));
 }
 
 // A hot surface's insulation pays for itself; the CO2 line is offered as for the heat-loss kinds.
