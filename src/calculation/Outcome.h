@@ -43,6 +43,14 @@ enum class RefusalCode
     NoFlowUnit,       // the flow's unit was not chosen
     NoMedium,         // the medium's properties are missing
     Unsolvable,       // the relations have no solution for these inputs (no thickness, no surface)
+    // Personnel protection and the economic thickness:
+    // field: SurfaceTempLimit, value: the limit (degC), low: the ambient temperature it must lie above.
+    LimitAtOrBelowAmbient,
+    // value: the largest thickness tried (m), high: the surface temperature (degC) it still leaves,
+    // low: the limit (degC) above which that lies.
+    LimitNotReachable,
+    // field: Thicknesses, value: the listed thickness (m), low..high: the thicknesses a list may name.
+    ThicknessListOutOfRange,
 };
 
 // The input a range refusal names, when one does.
@@ -67,6 +75,17 @@ enum class Field
     SurfaceTempLimit,
     Thicknesses,
     Other,
+    // Personnel protection and the economic thickness (percentages as the window holds them):
+    MaxThickness,
+    HeatingEfficiency,
+    OperatingHours,
+    EnergyPrice,
+    InterestRate,
+    ServiceLife,
+    PriceEscalation,
+    Maintenance,
+    InsulationCosts,
+    ThicknessRange,
 };
 
 struct Refusal

@@ -47,7 +47,7 @@ void tellNotices(Session& session, const calculation::Notices& notices)
             ui.plain(tx(txtNoInsulationNeeded));
             break;
         case NoticeCode::ExtendRange:
-            ui.plain(tx(txtMsgExtendRange));
+            ui.information(tx(txtMsgExtendRange));
             break;
         case NoticeCode::FrozenMedium:
             ui.plain(tx(txtFrozenMedium));
@@ -77,6 +77,16 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal)
     case RefusalCode::InputsOutOfRange:
     case RefusalCode::Unsolvable:
         ui.plain(tx(txtMsgEnterSensibleValues));
+        break;
+    // Personnel protection and the economic thickness:
+    case RefusalCode::LimitAtOrBelowAmbient:
+        ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
+        break;
+    case RefusalCode::LimitNotReachable:
+        ui.plain(calc::limitNotReachableMessage(refusal.value, refusal.high, session.units()));
+        break;
+    case RefusalCode::ThicknessListOutOfRange:
+        ui.plain(tx(session.units().isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         break;
     }
 }

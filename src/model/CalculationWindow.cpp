@@ -94,6 +94,11 @@ const ParameterLine& CalculationWindow::input(double CurrentValues::*field) cons
     return lineAt(inputLines, m_layout->lineOfField(field));
 }
 
+ParameterLine& CalculationWindow::input(QString CurrentValues::*text)
+{
+    return lineAt(inputLines, m_layout->lineOfText(text));
+}
+
 ParameterLine& CalculationWindow::inputOfKind(ParameterLineKind lineKind)
 {
     return lineAt(inputLines, m_layout->lineOfKind(lineKind));

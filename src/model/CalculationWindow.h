@@ -68,6 +68,8 @@ public:
     // Error when the kind has no such line.
     ParameterLine& input(double CurrentValues::*field);
     const ParameterLine& input(double CurrentValues::*field) const;
+    // The list line whose text is kept in text.
+    ParameterLine& input(QString CurrentValues::*text);
     ParameterLine& inputOfKind(ParameterLineKind lineKind);
     ParameterLine& result(TextId label);
     const ParameterLine& result(TextId label) const;

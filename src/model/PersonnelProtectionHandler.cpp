@@ -1,94 +1,87 @@
 #include "model/CalculationHandlers.h"
 
+#include "calculation/PersonnelProtectionCalculation.h"
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
-#include "engine/MultiLayer.h"
-#include "engine/PersonnelProtection.h"
+#include "model/CalculationMessages.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/ParameterLine.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
 
-#include <algorithm>
-
 namespace tervo {
 
 namespace {
 
-// The surface temperature and heat flow of the installation insulated with thickness.
-MultiLayerResult insulatedWith(const PersonnelProtectionInputs& in, double thickness)
+using CV = CurrentValues;
+using calculation::NoticeCode;
+
+// The inputs as the window's lines hold them, in the order the window reads them: the first text that
+// is not a number is the one reported. The outer surface is left to the caller.
+calculation::PersonnelProtectionInput readInput(CalculationWindow& form,
+                                                const calculation::Material& material)
 {
-    return multiLayerHeatFlow(
-        singleLayer(in.mediumTemp, in.ambientTemp, in.pipeDiameter, {thickness, in.law}, in.surface));
-}
-
-// The inputs as the lines hold them. Nothing when a check refused them; the user has been told, unless
-// the surface coefficient dialog asks with the surface it describes.
-std::optional<PersonnelProtectionInputs> readInputs(CalculationWindow& form,
-                                                    const std::optional<OuterSurface>& dialogSurface = {})
-{
-    const bool quiet = dialogSurface.has_value();
-    const KindLayout& layout = form.layout();
-    UserInterface& ui = form.session().ui;
-    const ParameterLine& materialLine = form.inputLines[layout.materialLine()];
-    const int material = materialLine.MaterialIndex();
-    if (quiet ? material < 0 : !checkMaterialChosen(material, ui))
-        return std::nullopt;
-
-    PersonnelProtectionInputs in;
-    const calc::Installation installation = calc::readInstallation(form);
-    in.ambientTemp = installation.ambientTemp;
-    in.mediumTemp = installation.mediumTemp;
-    in.pipeDiameter = installation.pipeDiameter;
-    const double h = calc::value(form.inputLines[layout.surfaceCoeffLine()]);
-    in.surfaceTempLimit = calc::value(form.inputLines[layout.lineOfField(&CurrentValues::SurfaceTempLimit)]);
-    in.maxThickness = calc::value(form.inputLines[layout.lineOfField(&CurrentValues::MaxThickness)]) / 1000;
-
-    if (!quiet && !checkMaterialLimits(form.material(material), in.ambientTemp, in.mediumTemp,
-                                       materialLine.MaterialText(), ui))
-        return std::nullopt;
-    in.law = form.conductivityLaw(material);
-    in.surface = dialogSurface ? *dialogSurface : calc::outerSurface(form, h);
-    if (in.surfaceTempLimit <= in.ambientTemp) {
-        if (!quiet)
-            ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
-        return std::nullopt;
-    }
-    if (!acceptsPersonnelProtection(in)) {
-        if (!quiet)
-            calc::refuseInputs(form);
-        return std::nullopt;
-    }
+    calculation::PersonnelProtectionInput in;
+    in.pipe = isPipeKind(form.kind());
+    in.material = material;
+    in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
+    in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
+    if (in.pipe)
+        in.pipeDiameter = calc::value(form.input(&CV::PipeDiameter)) / 1000;
+    in.surface.h = calc::value(form.inputOfKind(lkSurfaceCoeff));
+    in.surfaceTempLimit = calc::value(form.input(&CV::SurfaceTempLimit));
+    in.maxThickness = calc::value(form.input(&CV::MaxThickness)) / 1000;
     return in;
 }
 
+// The product installed for a thickness: the table row that covers it makes it as thick as its upper
+// end. The look-up tells nothing; the designation is looked up (and a missing table told) afterwards.
+std::function<std::optional<double>(double)> productThicknessOf(const ProductTables& tables, bool pipe,
+                                                                double pipeDiameter)
+{
+    return [&tables, pipe, pipeDiameter](double thickness) -> std::optional<double> {
+        const double millimetres = thickness * 1000;
+        const ProductRow* row =
+            pipe ? tables.findPipeProduct(pipeDiameter, millimetres) : tables.findSheetProduct(millimetres);
+        if (!row)
+            return std::nullopt;
+        return row->ThicknessTo / 1000;
+    };
+}
+
+// The notices of code, or all others: the window tells the slab advice after the product's look-up.
+calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
+{
+    calculation::Notices chosen;
+    for (const calculation::Notice& notice : notices) {
+        if ((notice.code == code) == ofCode)
+            chosen.add(notice);
+    }
+    return chosen;
+}
+
 // Surface temperature against thickness up to a little beyond the chosen one, with the limit, in units.
-Plot surfaceTempPlot(const PersonnelProtectionInputs& in, double chosen, UnitChoice units)
+Plot surfaceTempPlot(const calculation::PersonnelProtectionInput& in, double chosen, UnitChoice units)
 {
     const auto thicknessShown = [units](double thickness) {
         return toShown(Quantity::Thickness, thickness * 1000, units);
     };
     const auto tempShown = [units](double temp) { return toShown(Quantity::Temperature, temp, units); };
+    const calculation::SurfaceTempCurve numbers = calculation::personnelProtectionCurve(in, chosen);
     Plot plot;
     plot.xLabel = axisLabelInUnits(tx(txtPlotThickness), Quantity::Thickness, units);
     plot.yLabel = axisLabelInUnits(tx(txtPlotSurfaceTemp), Quantity::Temperature, units);
-    const double last = std::min(in.maxThickness, std::max(2.0 * chosen, 0.02));
     Plot::Series curve;
     curve.label = tx(txtSurfaceTemp);
-    constexpr int Steps = 40;
-    for (int i = 0; i <= Steps; ++i) {
-        const double thickness = last * i / Steps;
-        const MultiLayerResult result = insulatedWith(in, thickness);
-        curve.points.push_back({thicknessShown(thickness), tempShown(result.outerFaceTemps[0])});
-    }
+    for (const calculation::CurvePoint& point : numbers.surfaceTemps)
+        curve.points.push_back({thicknessShown(point.thickness), tempShown(point.value)});
     plot.series.push_back(std::move(curve));
     plot.guides.push_back({Plot::Guide::Direction::Horizontal, tempShown(in.surfaceTempLimit),
                            tx(txtPlotLimit) + u' ' +
                                shownNumber(Quantity::Temperature, in.surfaceTempLimit, units, "#0.#") +
                                unitText(Quantity::Temperature, txtUnitCelsius, units)});
-    const double chosenTemp = insulatedWith(in, chosen).outerFaceTemps[0];
-    plot.markers.push_back({{thicknessShown(chosen), tempShown(chosenTemp)},
+    plot.markers.push_back({{thicknessShown(numbers.chosen.thickness), tempShown(numbers.chosen.value)},
                             tx(txtPlotChosen) + u' ' +
                                 shownNumber(Quantity::Thickness, chosen * 1000, units, "#0.#", "#0.##") +
                                 u' ' + unitText(Quantity::Thickness, txtUnitMillimetre, units)});
@@ -100,56 +93,50 @@ Plot surfaceTempPlot(const PersonnelProtectionInputs& in, double chosen, UnitCho
 bool calculatePersonnelProtection(CalculationWindow& form)
 {
     Session& session = form.session();
-    UserInterface& ui = session.ui;
-    const bool pipe = isPipeKind(form.kind());
-    const std::optional<PersonnelProtectionInputs> read = readInputs(form);
-    if (!read)
-        return false;
-    const PersonnelProtectionInputs& in = *read;
-
-    const PersonnelProtectionResult found = personnelProtectionThickness(in);
-    if (found.outcome == PersonnelProtectionResult::Outcome::NotReachable) {
-        ui.plain(calc::limitNotReachableMessage(in.maxThickness, found.surfaceTempAtMax, session.units()));
-        return false;
+    const calculation::Material material = materialOf(form, form.inputOfKind(lkMaterial));
+    // Nothing is read before a material is chosen.
+    if (!material.chosen) {
+        calculation::PersonnelProtectionInput none;
+        none.material = material;
+        return tellOutcome(session, calculation::personnelProtection(none));
     }
+    calculation::PersonnelProtectionInput in = readInput(form, material);
+    in.surface = calc::outerSurface(form, in.surface.h);
+    if (!material.userDefined)
+        in.productThickness = productThicknessOf(session.tables, in.pipe, in.pipeDiameter);
 
-    const ParameterLine& materialLine = form.inputLines[form.layout().materialLine()];
-    const bool userDefined = calc::isUserDefinedMaterial(materialLine);
-    const bool needed = found.outcome == PersonnelProtectionResult::Outcome::Found;
+    const calculation::Outcome<calculation::PersonnelProtectionFigures> outcome =
+        calculation::personnelProtection(in);
+    if (!outcome.ok())
+        return tellOutcome(session, outcome);
+    const calculation::PersonnelProtectionFigures& r = outcome.result;
 
-    // What gets installed is the next product size; its surface temperature and heat flow are what the
-    // user will meet. Without a product (a user-defined material, a size no table row covers) the
-    // thickness found is taken as it is.
-    double installed = found.thickness;
+    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
     QString product;
-    if (!needed) {
+    if (!r.needed) {
         product = tx(txtNoInsulationNeeded);
-    } else if (userDefined) {
+    } else if (material.userDefined) {
         product = QStringLiteral("-/-");
     } else {
-        const double millimetres = found.thickness * 1000;
-        product = pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, ui)
-                       : session.tables.LookupSheetProduct(millimetres, ui);
-        const ProductRow* row = pipe ? session.tables.findPipeProduct(in.pipeDiameter, millimetres)
-                                     : session.tables.findSheetProduct(millimetres);
-        if (row && row->ThicknessTo / 1000 <= in.maxThickness)
-            installed = row->ThicknessTo / 1000;
+        const double millimetres = r.thickness * 1000;
+        product = in.pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, session.ui)
+                          : session.tables.LookupSheetProduct(millimetres, session.ui);
     }
-    const MultiLayerResult atInstalled = insulatedWith(in, installed);
+    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
 
-    if (pipe && needed)
-        calc::recommendSlabsFor(form, in.pipeDiameter);
-    calc::setValue(form.resultLines[0], "#########0.0", found.thickness * 1000);
-    form.resultLines[1].setParaLineEditText(product);
-    calc::setValue(form.resultLines[2], "#########0.0", atInstalled.outerFaceTemps[0]);
-    // Heat lost counts negative, as in the heat-loss kinds.
-    calc::setValue(form.resultLines[3], "#########0.00", -atInstalled.heatFlow);
-    calc::showSurfaceCoefficient(form, atInstalled.surfaceCoefficient);
-    if (needed)
-        session.values.InsulationThickness = found.thickness;
+    calc::setValue(form.result(txtMinThickness), "#########0.0", r.thickness * 1000);
+    form.result(txtProductSize).setParaLineEditText(product);
+    calc::setValue(form.result(txtSurfaceTemp), "#########0.0", r.surfaceTemp);
+    calc::setValue(form.result(txtHeatLossQ), "#########0.00", r.heatFlow);
+    calc::showSurfaceCoefficient(form, r.surfaceCoeff);
+    if (r.needed)
+        session.values.InsulationThickness = r.thickness;
 
-    form.plotSource = [in, installed, units = session.units()] {
-        return surfaceTempPlot(in, installed, units);
+    // The diagram is drawn from the inputs when someone looks at it; the product tables are not needed.
+    calculation::PersonnelProtectionInput plotted = in;
+    plotted.productThickness = nullptr;
+    form.plotSource = [plotted, installed = r.installedThickness, units = session.units()] {
+        return surfaceTempPlot(plotted, installed, units);
     };
 
     form.reportLines.append(calc::rowOfLines(form));
@@ -159,14 +146,16 @@ bool calculatePersonnelProtection(CalculationWindow& form)
 std::optional<double> personnelProtectionSurfaceCoefficient(CalculationWindow& form,
                                                             const OuterSurface& surface)
 {
-    const std::optional<PersonnelProtectionInputs> in = readInputs(form, surface);
-    if (!in)
+    const calculation::Material material = materialOf(form, form.inputOfKind(lkMaterial));
+    if (!material.chosen)
         return std::nullopt;
-    const PersonnelProtectionResult found = personnelProtectionThickness(*in);
-    const double thickness = found.outcome == PersonnelProtectionResult::Outcome::NotReachable
-                                 ? in->maxThickness
-                                 : found.thickness;
-    return insulatedWith(*in, thickness).surfaceCoefficient;
+    calculation::PersonnelProtectionInput in = readInput(form, material);
+    in.surface = surface;
+    const calculation::Outcome<calculation::PersonnelProtectionSurface> outcome =
+        calculation::personnelProtectionSurfaceCoefficient(in);
+    if (!outcome.ok())
+        return std::nullopt;
+    return outcome.result.h;
 }
 
 } // namespace tervo

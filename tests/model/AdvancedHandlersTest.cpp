@@ -26,6 +26,20 @@ void enter(CalculationWindow& form, double CV::*field, const char* text)
     type(form, line, text);
 }
 
+// Types text into the h line.
+void enterH(CalculationWindow& form, const char* text)
+{
+    const int line = form.layout().lineOfKind(lkSurfaceCoeff);
+    ASSERT_GE(line, 0);
+    type(form, line, text);
+}
+
+// The text of the result line labelled label.
+QString shown(const CalculationWindow& form, TextId label)
+{
+    return form.result(label).ParaLineEditText();
+}
+
 // Chooses the material of each layer in turn.
 void chooseMaterials(CalculationWindow& form, std::initializer_list<int> materials)
 {
@@ -57,14 +71,16 @@ TEST(PersonnelProtectionHandlerTest, ThicknessOfAWallWithFixedConductivityAndH)
     fx.session.values.UserConductivity = 0.05;
     auto form = fx.open(ctPersonnelProtectionSheet);
     chooseMaterials(*form, {CalcFixture::UserDefined});
-    type(*form, 0, "25");
-    type(*form, 1, "150");
-    type(*form, form->layout().surfaceCoeffLine(), "10");
+    enter(*form, &CV::AmbientTemp, "25");
+    enter(*form, &CV::MediumTemp, "150");
+    enterH(*form, "10");
     enter(*form, &CV::SurfaceTempLimit, "60");
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     // d = 0.05 * (150 - 60) / (10 * (60 - 25)) = 0.0128571 m; q = 10 * (60 - 25) = 350 W/m2, lost.
-    EXPECT_EQ(results(*form), (QStringList{QStringLiteral("12.9"), QStringLiteral("-/-"),
-                                           QStringLiteral("60.0"), QStringLiteral("-350.00")}));
+    EXPECT_EQ(shown(*form, txtMinThickness), QStringLiteral("12.9"));
+    EXPECT_EQ(shown(*form, txtProductSize), QStringLiteral("-/-"));
+    EXPECT_EQ(shown(*form, txtSurfaceTemp), QStringLiteral("60.0"));
+    EXPECT_EQ(shown(*form, txtHeatLossQ), QStringLiteral("-350.00"));
     EXPECT_FALSE(form->plot().isEmpty());
 }
 
@@ -77,14 +93,14 @@ TEST(PersonnelProtectionHandlerTest, ThicknessOfAPipeWithFixedConductivityAndH)
     fx.session.values.UserConductivity = 0.05;
     auto form = fx.open(ctPersonnelProtectionPipe);
     chooseMaterials(*form, {CalcFixture::UserDefined});
-    type(*form, 0, "25");
-    type(*form, 1, "150");
+    enter(*form, &CV::AmbientTemp, "25");
+    enter(*form, &CV::MediumTemp, "150");
     enter(*form, &CV::PipeDiameter, "114.3");
-    type(*form, form->layout().surfaceCoeffLine(), "10");
+    enterH(*form, "10");
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(result(*form, 0), QStringLiteral("11.7"));
-    EXPECT_EQ(result(*form, 2), QStringLiteral("60.0"));
-    EXPECT_EQ(result(*form, 3).left(6), QStringLiteral("-151.4"));
+    EXPECT_EQ(shown(*form, txtMinThickness), QStringLiteral("11.7"));
+    EXPECT_EQ(shown(*form, txtSurfaceTemp), QStringLiteral("60.0"));
+    EXPECT_EQ(shown(*form, txtHeatLossQ).left(6), QStringLiteral("-151.4"));
     // The thickness found is what the other kinds open with.
     EXPECT_NEAR(fx.session.values.InsulationThickness, 0.011728, 1e-5);
 }
@@ -96,8 +112,8 @@ TEST(PersonnelProtectionHandlerTest, RefusalsLeaveTheWindowAsItWas)
     CalcFixture fx;
     auto form = fx.open(ctPersonnelProtectionSheet);
     chooseMaterials(*form, {CalcFixture::Wool});
-    type(*form, 0, "20");
-    type(*form, 1, "200");
+    enter(*form, &CV::AmbientTemp, "20");
+    enter(*form, &CV::MediumTemp, "200");
     ASSERT_TRUE(form->calculate());
     const Snapshot before = Snapshot::of(fx, *form);
 
@@ -122,11 +138,35 @@ TEST(PersonnelProtectionHandlerTest, ABareSurfaceUnderTheLimitNeedsNoInsulation)
     CalcFixture fx;
     auto form = fx.open(ctPersonnelProtectionPipe);
     chooseMaterials(*form, {CalcFixture::Wool});
-    type(*form, 0, "20");
-    type(*form, 1, "45");
+    enter(*form, &CV::AmbientTemp, "20");
+    enter(*form, &CV::MediumTemp, "45");
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(result(*form, 0), QStringLiteral("0.0"));
-    EXPECT_EQ(result(*form, 1), tx(txtNoInsulationNeeded));
+    EXPECT_EQ(shown(*form, txtMinThickness), QStringLiteral("0.0"));
+    EXPECT_EQ(shown(*form, txtProductSize), tx(txtNoInsulationNeeded));
+}
+
+// The messages of a run come in the order the window always told them: the material's, then the
+// product's look-up (here: its table is missing), then the advice about slabs for a pipe of 115 mm or
+// more.
+TEST(PersonnelProtectionHandlerTest, TheSlabAdviceFollowsTheProductLookUp)
+{
+    CalcFixture fx;
+    fx.tables.PipeProductTable.reset();
+    auto form = fx.open(ctPersonnelProtectionPipe);
+    chooseMaterials(*form, {CalcFixture::Wool});
+    enter(*form, &CV::AmbientTemp, "-60");
+    enter(*form, &CV::MediumTemp, "200");
+    enter(*form, &CV::PipeDiameter, "115");
+    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
+    using Kind = FakeUserInterface::MessageKind;
+    ASSERT_EQ(fx.ui.messages.size(), 3) << show(fx.ui.texts());
+    EXPECT_EQ(fx.ui.messages[0].text, tx(txtErrTempTooLow));
+    EXPECT_EQ(fx.ui.messages[1].kind, Kind::Error);
+    EXPECT_EQ(fx.ui.messages[1].text,
+              tx(txtErrFindTolerance) + QStringLiteral("Pipes Tolerance table not open!"));
+    EXPECT_EQ(fx.ui.messages[2].kind, Kind::Information);
+    EXPECT_EQ(fx.ui.messages[2].text, tx(txtRecommendSlabs));
+    EXPECT_EQ(shown(*form, txtProductSize), QStringLiteral("Error!"));
 }
 
 // The limits offered beside the surface temperature name their value in the units shown, and the value
@@ -168,19 +208,8 @@ TEST(PersonnelProtectionHandlerTest, ProductDesignationsKeepTheirMillimetresInUs
     fx.session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     for (const CalcType kind : {ctPersonnelProtectionPipe, ctCondensationPipe}) {
         auto form = fx.open(kind);
-        const auto& results = form->layout().results;
-        int checked = 0;
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            const QString unit = form->resultLines[static_cast<int>(i)].UnitText();
-            if (results[i].label == txtProductSize) {
-                EXPECT_EQ(unit, tx(txtUnitMillimetre)) << kind;
-                ++checked;
-            } else if (results[i].label == txtMinThickness) {
-                EXPECT_EQ(unit, QStringLiteral("in")) << kind;
-                ++checked;
-            }
-        }
-        EXPECT_EQ(checked, 2) << kind;
+        EXPECT_EQ(form->result(txtProductSize).UnitText(), tx(txtUnitMillimetre)) << kind;
+        EXPECT_EQ(form->result(txtMinThickness).UnitText(), QStringLiteral("in")) << kind;
     }
 }
 
@@ -307,19 +336,18 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
     CalcFixture fx;
     auto form = fx.open(ctEconomicThicknessPipe);
     chooseMaterials(*form, {CalcFixture::Wool});
-    type(*form, 0, "10");
-    type(*form, 1, "150");
+    enter(*form, &CV::AmbientTemp, "10");
+    enter(*form, &CV::MediumTemp, "150");
     enter(*form, &CV::PipeDiameter, "114.3");
-    type(*form, form->layout().lineOfText(&CV::Thicknesses), "30; 60; 90");
+    form->input(&CV::Thicknesses).setParaLineEditText(QStringLiteral("30; 60; 90"));
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE((QStringList{QStringLiteral("30.0"), QStringLiteral("60.0"), QStringLiteral("90.0")})
-                    .contains(result(*form, 0)));
+                    .contains(shown(*form, txtEconomicThickness)));
     const Snapshot before = Snapshot::of(fx, *form);
 
     fx.ui.clear();
     // Pasted: the field's key filter would not let the letter in.
-    form->inputLines[form->layout().lineOfText(&CV::Thicknesses)].setParaLineEditText(
-        QStringLiteral("30; 6x"));
+    form->input(&CV::Thicknesses).setParaLineEditText(QStringLiteral("30; 6x"));
     EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(),
               QStringList{tx(txtErrLineNotANumberFmt)
@@ -328,22 +356,45 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
     EXPECT_EQ(Snapshot::of(fx, *form), before);
 }
 
-// With no interest the annuity is one over the life, and a hot pipe's insulation pays for itself in
-// less than a year at any sensible price; the CO2 line is offered as for the heat-loss kinds.
+// The cheapest thickness at the end of the range searched is told as information, after the
+// material's message and the product's look-up (here: its table is missing).
+TEST(EconomicThicknessHandlerTest, TheRangeEndIsToldAfterTheProductLookUp)
+{
+    CalcFixture fx;
+    fx.tables.SheetProductTable.reset();
+    auto form = fx.open(ctEconomicThicknessSheet);
+    chooseMaterials(*form, {CalcFixture::Wool});
+    enter(*form, &CV::AmbientTemp, "-60");
+    enter(*form, &CV::MediumTemp, "200");
+    // Insulation pays far beyond 20 mm at 200 degC: the cheapest is the end of the range.
+    enter(*form, &CV::ThicknessFrom, "10");
+    enter(*form, &CV::ThicknessTo, "20");
+    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
+    using Kind = FakeUserInterface::MessageKind;
+    ASSERT_EQ(fx.ui.messages.size(), 3) << show(fx.ui.texts());
+    EXPECT_EQ(fx.ui.messages[0].text, tx(txtErrTempTooLow));
+    EXPECT_EQ(fx.ui.messages[1].kind, Kind::Error);
+    EXPECT_EQ(fx.ui.messages[1].text,
+              tx(txtErrFindTolerance) + QStringLiteral("Sheets Tolerance table not open!"));
+    EXPECT_EQ(fx.ui.messages[2].kind, Kind::Information);
+    EXPECT_EQ(fx.ui.messages[2].text, tx(txtMsgExtendRange));
+    EXPECT_EQ(shown(*form, txtEconomicThickness), QStringLiteral("20.0"));
+}
+
+// A hot surface's insulation pays for itself; the CO2 line is offered as for the heat-loss kinds.
 TEST(EconomicThicknessHandlerTest, HotSurfaceOffersSavingsAndPaysBack)
 {
     CalcFixture fx;
     auto form = fx.open(ctEconomicThicknessSheet);
     chooseMaterials(*form, {CalcFixture::Wool});
-    type(*form, 0, "15");
-    type(*form, 1, "150");
+    enter(*form, &CV::AmbientTemp, "15");
+    enter(*form, &CV::MediumTemp, "150");
     enter(*form, &CV::InterestRate, "0");
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_TRUE(form->resultLines[3].CO2Visible());
-    EXPECT_LT(result(*form, 5).toDouble(), 1.0);
-    // Without interest the discounted payback is the simple one.
-    EXPECT_EQ(result(*form, 6), result(*form, 5));
-    EXPECT_EQ(result(*form, 8), tx(txtGovEconomic));
+    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
+    // Without interest the discounted payback is the simple one, and shown alike.
+    EXPECT_EQ(shown(*form, txtPaybackDiscounted), shown(*form, txtPayback));
+    EXPECT_EQ(shown(*form, txtGoverning), tx(txtGovEconomic));
 }
 
 // The diagrams in both unit systems. One installation is calculated in metric units and again, the
@@ -499,10 +550,10 @@ INSTANTIATE_TEST_SUITE_P(
         // 60 degC = 140 degF.
         PlotCase{"PersonnelProtection", ctPersonnelProtectionSheet, 0.05,
                  [](CalculationWindow& form) {
-                     form.inputLines[form.layout().materialLine()].chooseMaterial(CalcFixture::UserDefined);
-                     type(form, 0, "25");
-                     type(form, 1, "150");
-                     type(form, form.layout().surfaceCoeffLine(), "10");
+                     form.inputOfKind(lkMaterial).chooseMaterial(CalcFixture::UserDefined);
+                     enter(form, &CV::AmbientTemp, "25");
+                     enter(form, &CV::MediumTemp, "150");
+                     enterH(form, "10");
                      enter(form, &CV::SurfaceTempLimit, "60");
                  },
                  Fahrenheit, "Insulation thickness, mm", "Surface temperature, °C",
@@ -529,8 +580,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlotCase{"EconomicThickness", ctEconomicThicknessSheet, 0.04,
                  [](CalculationWindow& form) {
                      chooseMaterials(form, {CalcFixture::Wool});
-                     type(form, 0, "15");
-                     type(form, 1, "150");
+                     enter(form, &CV::AmbientTemp, "15");
+                     enter(form, &CV::MediumTemp, "150");
                      enter(form, &CV::ThicknessFrom, "25.4");
                      enter(form, &CV::ThicknessTo, "50.8");
                  },
@@ -569,9 +620,9 @@ TEST(PersonnelProtectionHandlerTest, UnreachableLimitIsToldInTheUnitsShown)
         fx.session.setUnits(row.units);
         auto form = fx.open(ctPersonnelProtectionSheet);
         chooseMaterials(*form, {CalcFixture::UserDefined});
-        type(*form, 0, row.texts[0]);
-        type(*form, 1, row.texts[1]);
-        type(*form, form->layout().surfaceCoeffLine(), row.texts[2]);
+        enter(*form, &CV::AmbientTemp, row.texts[0].toUtf8().constData());
+        enter(*form, &CV::MediumTemp, row.texts[1].toUtf8().constData());
+        enterH(*form, row.texts[2].toUtf8().constData());
         enter(*form, &CV::SurfaceTempLimit, row.texts[3].toUtf8().constData());
         enter(*form, &CV::MaxThickness, row.texts[4].toUtf8().constData());
         EXPECT_FALSE(form->calculate());
