@@ -21,8 +21,9 @@ enum class NoticeCode
     NoInsulationNeeded,
     ExtendRange, // value: the end of the range (m) the optimum lies at
     FrozenMedium,
-    LayerMargin,        // layer: the layer, value: its face (degC), limit: its limit (degC)
-    LayerThicknessHint, // layer: the layer, value: the thickness (m) that keeps the next one in its limit
+    // Multi-layer insulation: told together with the refusal of a layer too hot, the thickness (value, m)
+    // that layer (the inner one) needs for the face after it to stay within the next layer's limit.
+    LayerThicknessHint,
 };
 
 struct Notice
@@ -43,6 +44,10 @@ enum class RefusalCode
     NoFlowUnit,       // the flow's unit was not chosen
     NoMedium,         // the medium's properties are missing
     Unsolvable,       // the relations have no solution for these inputs (no thickness, no surface)
+    // Multi-layer insulation: a layer whose hotter or colder face lies beyond its material's limits.
+    // layer: the layer, value: that face (degC), low..high: the material's limits (degC).
+    LayerTooHot,
+    LayerTooCold,
 };
 
 // The input a range refusal names, when one does.
@@ -67,6 +72,8 @@ enum class Field
     SurfaceTempLimit,
     Thicknesses,
     Other,
+    // Multi-layer insulation: a layer's conductivity law that reaches 0 between the two temperatures.
+    Conductivity,
 };
 
 struct Refusal

@@ -52,9 +52,8 @@ void tellNotices(Session& session, const calculation::Notices& notices)
         case NoticeCode::FrozenMedium:
             ui.plain(tx(txtFrozenMedium));
             break;
-        case NoticeCode::LayerMargin:
         case NoticeCode::LayerThicknessHint:
-            // Told by the multi-layer window itself, which words them with its layers.
+            // Told within the refusal of the layer after it (layerLimitMessage).
             break;
         }
     }
@@ -78,7 +77,34 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal)
     case RefusalCode::Unsolvable:
         ui.plain(tx(txtMsgEnterSensibleValues));
         break;
+    case RefusalCode::LayerTooHot:
+    case RefusalCode::LayerTooCold:
+        // The multi-layer window words it with the layer's material; without one the message names none.
+        ui.plain(layerLimitMessage(refusal, {}, QString(), session.units()));
+        break;
     }
+}
+
+QString layerLimitMessage(const calculation::Refusal& refusal, const calculation::Notices& notices,
+                          const QString& materialName, UnitChoice units)
+{
+    const bool tooHot = refusal.code == RefusalCode::LayerTooHot;
+    const double limit = tooHot ? refusal.high : refusal.low;
+    QString message =
+        formatInUnits(tx(tooHot ? txtErrLayerTooHot : txtErrLayerTooCold), {txtUnitCelsius}, units)
+            .arg(QString::number(refusal.layer + 1), materialName,
+                 shownNumber(Quantity::Temperature, refusal.value, units, "#0.0"),
+                 shownNumber(Quantity::Temperature, limit, units, "#0.0"));
+    for (const calculation::Notice& notice : notices) {
+        if (notice.code != NoticeCode::LayerThicknessHint)
+            continue;
+        // The layer refused, and the layer before it whose thickness would keep it within.
+        message +=
+            u' ' + formatInUnits(tx(txtLayerThicknessHintFmt), {txtUnitMillimetre}, units)
+                       .arg(QString::number(refusal.layer + 1), QString::number(notice.layer + 1),
+                            shownNumber(Quantity::Thickness, notice.value * 1000, units, "#0.0", "#0.00"));
+    }
+    return message;
 }
 
 calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)
