@@ -74,6 +74,10 @@ enum class Field
     Other,
     // Multi-layer insulation: a layer's conductivity law that reaches 0 between the two temperatures.
     Conductivity,
+    // The CO2 savings: the dialog's assumptions.
+    HeatingDays,
+    OperatingHours,
+    Efficiency,
 };
 
 struct Refusal

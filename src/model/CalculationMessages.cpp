@@ -8,6 +8,8 @@
 #include "model/UserInterface.h"
 #include "util/NumberText.h"
 
+#include <optional>
+
 namespace tervo {
 
 using calculation::NoticeCode;
@@ -59,9 +61,35 @@ void tellNotices(Session& session, const calculation::Notices& notices)
     }
 }
 
+namespace {
+
+// The CO2 dialog's assumptions each have their message, an error: the dialog then puts the field's
+// default back.
+std::optional<TextId> co2AssumptionMessage(const calculation::Refusal& refusal)
+{
+    if (refusal.code != RefusalCode::InputsOutOfRange)
+        return std::nullopt;
+    switch (refusal.field) {
+    case calculation::Field::HeatingDays:
+        return txtMsgHeatingDaysRange;
+    case calculation::Field::OperatingHours:
+        return txtMsgOperatingHoursRange;
+    case calculation::Field::Efficiency:
+        return txtMsgEfficiencyRange;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void tellRefusal(Session& session, const calculation::Refusal& refusal)
 {
     UserInterface& ui = session.ui;
+    if (const std::optional<TextId> message = co2AssumptionMessage(refusal); message) {
+        ui.error(tx(*message));
+        return;
+    }
     switch (refusal.code) {
     case RefusalCode::NoMaterial:
         ui.plain(tx(txtMsgSelectMaterial));
