@@ -21,8 +21,9 @@ enum class NoticeCode
     NoInsulationNeeded,
     ExtendRange, // value: the end of the range (m) the optimum lies at
     FrozenMedium,
-    LayerMargin,        // layer: the layer, value: its face (degC), limit: its limit (degC)
-    LayerThicknessHint, // layer: the layer, value: the thickness (m) that keeps the next one in its limit
+    // Multi-layer insulation: told together with the refusal of a layer too hot, the thickness (value, m)
+    // that layer (the inner one) needs for the face after it to stay within the next layer's limit.
+    LayerThicknessHint,
 };
 
 struct Notice
@@ -51,6 +52,10 @@ enum class RefusalCode
     LimitNotReachable,
     // field: Thicknesses, value: the listed thickness (m), low..high: the thicknesses a list may name.
     ThicknessListOutOfRange,
+    // Multi-layer insulation: a layer whose hotter or colder face lies beyond its material's limits.
+    // layer: the layer, value: that face (degC), low..high: the material's limits (degC).
+    LayerTooHot,
+    LayerTooCold,
 };
 
 // The input a range refusal names, when one does.
@@ -86,6 +91,11 @@ enum class Field
     Maintenance,
     InsulationCosts,
     ThicknessRange,
+    // Multi-layer insulation: a layer's conductivity law that reaches 0 between the two temperatures.
+    Conductivity,
+    // The CO2 savings: the dialog's assumptions (and OperatingHours above).
+    HeatingDays,
+    Efficiency,
 };
 
 struct Refusal

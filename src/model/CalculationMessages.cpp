@@ -8,6 +8,8 @@
 #include "model/UserInterface.h"
 #include "util/NumberText.h"
 
+#include <optional>
+
 namespace tervo {
 
 using calculation::NoticeCode;
@@ -52,17 +54,42 @@ void tellNotices(Session& session, const calculation::Notices& notices)
         case NoticeCode::FrozenMedium:
             ui.plain(tx(txtFrozenMedium));
             break;
-        case NoticeCode::LayerMargin:
         case NoticeCode::LayerThicknessHint:
-            // Told by the multi-layer window itself, which words them with its layers.
+            // Told within the refusal of the layer after it (layerLimitMessage).
             break;
         }
     }
 }
 
+namespace {
+
+// The CO2 dialog's assumptions each have their message, an error: the dialog then puts the field's
+// default back.
+std::optional<TextId> co2AssumptionMessage(const calculation::Refusal& refusal)
+{
+    if (refusal.code != RefusalCode::InputsOutOfRange)
+        return std::nullopt;
+    switch (refusal.field) {
+    case calculation::Field::HeatingDays:
+        return txtMsgHeatingDaysRange;
+    case calculation::Field::OperatingHours:
+        return txtMsgOperatingHoursRange;
+    case calculation::Field::Efficiency:
+        return txtMsgEfficiencyRange;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void tellRefusal(Session& session, const calculation::Refusal& refusal)
 {
     UserInterface& ui = session.ui;
+    if (const std::optional<TextId> message = co2AssumptionMessage(refusal); message) {
+        ui.error(tx(*message));
+        return;
+    }
     switch (refusal.code) {
     case RefusalCode::NoMaterial:
         ui.plain(tx(txtMsgSelectMaterial));
@@ -88,7 +115,34 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal)
     case RefusalCode::ThicknessListOutOfRange:
         ui.plain(tx(session.units().isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         break;
+    case RefusalCode::LayerTooHot:
+    case RefusalCode::LayerTooCold:
+        // The multi-layer window words it with the layer's material; without one the message names none.
+        ui.plain(layerLimitMessage(refusal, {}, QString(), session.units()));
+        break;
     }
+}
+
+QString layerLimitMessage(const calculation::Refusal& refusal, const calculation::Notices& notices,
+                          const QString& materialName, UnitChoice units)
+{
+    const bool tooHot = refusal.code == RefusalCode::LayerTooHot;
+    const double limit = tooHot ? refusal.high : refusal.low;
+    QString message =
+        formatInUnits(tx(tooHot ? txtErrLayerTooHot : txtErrLayerTooCold), {txtUnitCelsius}, units)
+            .arg(QString::number(refusal.layer + 1), materialName,
+                 shownNumber(Quantity::Temperature, refusal.value, units, "#0.0"),
+                 shownNumber(Quantity::Temperature, limit, units, "#0.0"));
+    for (const calculation::Notice& notice : notices) {
+        if (notice.code != NoticeCode::LayerThicknessHint)
+            continue;
+        // The layer refused, and the layer before it whose thickness would keep it within.
+        message +=
+            u' ' + formatInUnits(tx(txtLayerThicknessHintFmt), {txtUnitMillimetre}, units)
+                       .arg(QString::number(refusal.layer + 1), QString::number(notice.layer + 1),
+                            shownNumber(Quantity::Thickness, notice.value * 1000, units, "#0.0", "#0.00"));
+    }
+    return message;
 }
 
 calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)

@@ -2,6 +2,9 @@
 
 #include "calculation/Material.h"
 #include "calculation/Outcome.h"
+#include "model/Units.h"
+
+#include <QString>
 
 namespace tervo {
 
@@ -24,6 +27,13 @@ template <class Result> bool tellOutcome(Session& session, const calculation::Ou
     }
     return true;
 }
+
+// The multi-layer kinds' refusal of a layer whose face lies beyond its material's limits: the layer by
+// its number and its material (materialName, as the layer's line shows it), the face's temperature and
+// the limit, in units. For a layer too hot, the thickness the layer before it would need follows when
+// notices tell one.
+QString layerLimitMessage(const calculation::Refusal& refusal, const calculation::Notices& notices,
+                          const QString& materialName, UnitChoice units);
 
 // The material a material line of the window has chosen, as the calculations take it: the
 // user-defined entry (recognised by its text) with the conductivity the user typed.

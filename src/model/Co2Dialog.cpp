@@ -1,8 +1,8 @@
 #include "model/Co2Dialog.h"
 
-#include "model/CalculationSteps.h"
-
 #include "config/TextTable.h"
+#include "model/CalculationMessages.h"
+#include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/HelpDocuments.h"
 #include "model/KindLayouts.h"
@@ -23,19 +23,6 @@
 namespace tervo {
 
 namespace {
-
-// A typical oil-fired heating: one litre of heating oil holds 10 kWh and its burning gives 2.7 kg of
-// CO2.
-constexpr double KwhPerLitre = 10.0;
-constexpr double Co2PerLitre = 2.7;
-
-constexpr double MaxHeatingDays = 365.0;
-constexpr double MaxOperatingHours = 24.0;
-constexpr double MaxEfficiency = 100.0;
-
-// The result lines the dialog reads: the heat loss Q and its reduction against the bare installation.
-constexpr int HeatLossResult = 2;
-constexpr int ReductionResult = 3;
 
 // The CO2 cells at the end of a heat-loss report row.
 constexpr int Co2CellCount = 7;
@@ -171,9 +158,9 @@ Co2Units Co2Units::countedAs(int lossUnit)
 
 Co2Units Co2Units::of(const CalculationWindow& form)
 {
-    const std::vector<ResultLineSpec>& results = form.layout().results;
-    return countedAs(std::cmp_less(HeatLossResult, results.size()) ? results[HeatLossResult].unit
-                                                                   : txtUnitWatt);
+    const KindLayout& layout = form.layout();
+    const int heatLoss = layout.resultOfLabel(txtHeatLossQ);
+    return countedAs(heatLoss >= 0 ? layout.results[static_cast<std::size_t>(heatLoss)].unit : txtUnitWatt);
 }
 
 Co2Dialog::Co2Dialog(Session& session) : m_session(session)
@@ -258,7 +245,7 @@ void Co2Dialog::showModal(CalculationWindow& form)
 void Co2Dialog::show()
 {
     try {
-        checkEfficiencyPositive();
+        holdAssumptionsTo(calculation::Co2Checks::EfficiencyAboveZero);
         ComputeCo2Savings();
     } catch (const std::exception& e) {
         // The dialog still opens, so that the user can correct an assumption the figures failed on.
@@ -267,11 +254,31 @@ void Co2Dialog::show()
     changed();
 }
 
-void Co2Dialog::checkEfficiencyPositive()
+calculation::Co2Input Co2Dialog::assumptions(calculation::Co2Checks checks) const
 {
-    if (sEdit11.value() <= 0.0) {
-        m_session.ui.error(tx(txtMsgEfficiencyRange));
-        sEdit11.setValue(sEdit11.errorDefault);
+    calculation::Co2Input in;
+    in.heatingDays = sEdit9.value();
+    in.operatingHours = sEdit15.value();
+    in.oilPricePerLitre = oilPricePerLitre();
+    in.efficiency = sEdit11.value();
+    in.checks = checks;
+    return in;
+}
+
+void Co2Dialog::holdAssumptionsTo(calculation::Co2Checks checks)
+{
+    // Each field refused is told and takes its default, which lies in its range; then the next is
+    // checked, in the order the calculation checks them.
+    for (int field = 0; field < 3; ++field) {
+        const std::optional<calculation::Refusal> refusal =
+            calculation::co2AssumptionRefusal(assumptions(checks));
+        if (!refusal)
+            return;
+        tellRefusal(m_session, *refusal);
+        NumericEdit* edit = refusal->field == calculation::Field::HeatingDays      ? &sEdit9
+                            : refusal->field == calculation::Field::OperatingHours ? &sEdit15
+                                                                                   : &sEdit11;
+        edit->setValue(edit->errorDefault);
     }
 }
 
@@ -291,8 +298,8 @@ void Co2Dialog::ComputeCo2Savings()
         edit.setValue(toShown(quantityOfUnit(unit), metric, units));
     };
     const Co2Units counted = m_figureUnits;
-    setShown(sEdit6, counted.loss, std::fabs(calc::value(form.resultLines.at(HeatLossResult))));
-    sEdit7.setValue(parseNumber(form.resultLines.at(ReductionResult).ParaLineEditText()));
+    setShown(sEdit6, counted.loss, std::fabs(calc::value(form.result(txtHeatLossQ))));
+    sEdit7.setValue(parseNumber(form.result(txtHeatLossReduction).ParaLineEditText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;
     double bareLoss = 0.0;
@@ -307,14 +314,16 @@ void Co2Dialog::ComputeCo2Savings()
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
     // user sees: the insulated loss enters rounded as shown (whole watts; US units: tenths of a Btu/h), the
     // bare loss unrounded.
-    const double savedPower =
-        bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.value(), units));
-    const double energy =
-        fp::checked(std::fabs(sEdit9.value()) * fp::checked(std::fabs(sEdit15.value()) * savedPower * 0.001));
-    const double oil = std::fabs(fp::div(energy, sEdit11.value() * KwhPerLitre * 0.01));
-    setShown(sEdit12, counted.oil, oil);
-    setShown(sEdit8, counted.money, fp::checked(oilPricePerLitre() * oil));
-    setShown(sEdit13, counted.co2, fp::checked(oil * Co2PerLitre));
+    calculation::Co2Input in = assumptions(calculation::Co2Checks::EfficiencyAboveZero);
+    in.savedHeatFlow = bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.value(), units));
+    const calculation::Outcome<calculation::Co2SavingsResult> outcome = calculation::co2Savings(in);
+    // Showing the dialog and calculating have put a refused efficiency right before.
+    if (!outcome.ok())
+        throw Error(QStringLiteral("The CO2 savings need an efficiency of the heating above 0"));
+    const calculation::Co2SavingsResult& saved = outcome.result;
+    setShown(sEdit12, counted.oil, saved.oil);
+    setShown(sEdit8, counted.money, saved.cost);
+    setShown(sEdit13, counted.co2, saved.co2);
 
     Button3Enabled = true;
     replaceReportCells();
@@ -333,25 +342,12 @@ void Co2Dialog::replaceReportCells()
 
 void Co2Dialog::calculate()
 {
-    UserInterface& ui = m_session.ui;
     Button3Enabled = false;
-    if (sEdit9.value() > MaxHeatingDays) {
-        ui.error(tx(txtMsgHeatingDaysRange));
-        sEdit9.setValue(sEdit9.errorDefault);
-    }
-    if (sEdit15.value() > MaxOperatingHours) {
-        ui.error(tx(txtMsgOperatingHoursRange));
-        sEdit15.setValue(sEdit15.errorDefault);
-    }
-    const double efficiency = sEdit11.value();
-    if (efficiency > MaxEfficiency || efficiency <= 0.0) {
-        ui.error(tx(txtMsgEfficiencyRange));
-        sEdit11.setValue(sEdit11.errorDefault);
-    }
+    holdAssumptionsTo(calculation::Co2Checks::AllRanges);
     try {
         ComputeCo2Savings();
     } catch (const std::exception& e) {
-        ui.error(failureText(e));
+        m_session.ui.error(failureText(e));
     }
     changed();
 }
@@ -395,17 +391,15 @@ Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reducti
     figures.hours = sEdit15.text();
     figures.oilPrice = sNumericEdit1.text();
     figures.efficiency = sEdit11.text();
-    const double efficiency = sEdit11.value();
-    if (efficiency <= 0.0)
-        return figures;
     try {
-        const double insulated = std::fabs(insulatedLoss);
-        const double reduction = std::fabs(reductionPercent);
-        const double savedPower = fp::div(insulated, 1.0 - 0.01 * reduction) - insulated;
-        const double energy = fp::checked(sEdit9.value() * fp::checked(sEdit15.value() * savedPower * 0.001));
-        figures.oil = std::fabs(fp::div(energy, efficiency * KwhPerLitre * 0.01));
-        figures.cost = fp::checked(oilPricePerLitre() * figures.oil);
-        figures.co2 = fp::checked(figures.oil * Co2PerLitre);
+        calculation::Co2Input in = assumptions(calculation::Co2Checks::EfficiencyAboveZero);
+        in.savedHeatFlow = calculation::savedHeatFlow(insulatedLoss, reductionPercent);
+        const calculation::Outcome<calculation::Co2SavingsResult> outcome = calculation::co2Savings(in);
+        if (!outcome.ok())
+            return figures;
+        figures.oil = outcome.result.oil;
+        figures.cost = outcome.result.cost;
+        figures.co2 = outcome.result.co2;
         figures.valid = true;
     } catch (const Error&) {
         figures.oil = figures.cost = figures.co2 = 0.0;

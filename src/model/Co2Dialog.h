@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calculation/Co2Calculation.h"
 #include "config/TextTable.h"
 #include "model/Units.h"
 #include "util/NumericEdit.h"
@@ -119,8 +120,10 @@ public:
 private:
     // Counts the figures as counted says, with the patterns that go with its units.
     void countFiguresAs(const Co2Units& counted);
-    // Refuses an efficiency of 0 or below, which the savings would divide by, as out of range.
-    void checkEfficiencyPositive();
+    // The four assumptions as the fields show them, the oil price per litre.
+    calculation::Co2Input assumptions(calculation::Co2Checks checks) const;
+    // Tells each assumption outside the ranges checks holds them to and puts its default back.
+    void holdAssumptionsTo(calculation::Co2Checks checks);
     void replaceReportCells();
     void changed();
     // The oil price the field shows, per litre.

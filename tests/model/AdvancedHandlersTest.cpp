@@ -1,5 +1,6 @@
 #include "config/TextTable.h"
 #include "model/CalculationWindow.h"
+#include "model/SurfaceCoefficientDialog.h"
 #include "model/Units.h"
 #include "support/CalcFixture.h"
 #include "util/Errors.h"
@@ -248,20 +249,20 @@ TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
     CalcFixture fx;
     fx.session.values.UserConductivity = 0.04;
     auto single = fx.open(ctHeatLossPipe);
-    single->inputLines[single->layout().materialLine()].chooseMaterial(CalcFixture::UserDefined);
-    type(*single, 0, "10");
-    type(*single, 1, "90");
+    single->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::UserDefined);
+    enter(*single, &CV::AmbientTemp, "10");
+    enter(*single, &CV::MediumTemp, "90");
     enter(*single, &CV::PipeDiameter, "60");
     enter(*single, &CV::InsulationThickness, "50");
     enter(*single, &CV::PipeLength, "12");
     type(*single, single->layout().surfaceCoeffLine(), "9");
     ASSERT_TRUE(single->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    const QString heatLoss = result(*single, 2);
+    const QString heatLoss = single->result(txtHeatLossQ).ParaLineEditText();
 
     auto layered = fx.open(ctMultiLayerPipe);
     chooseMaterials(*layered, {CalcFixture::UserDefined, CalcFixture::UserDefined});
-    type(*layered, 0, "10");
-    type(*layered, 1, "90");
+    enter(*layered, &CV::AmbientTemp, "10");
+    enter(*layered, &CV::MediumTemp, "90");
     enter(*layered, &CV::PipeDiameter, "60");
     enter(*layered, &CV::InsulationThickness, "20");
     enter(*layered, &CV::InsulationThickness2, "30");
@@ -269,9 +270,9 @@ TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
     enter(*layered, &CV::PipeLength, "12");
     type(*layered, layered->layout().surfaceCoeffLine(), "9");
     ASSERT_TRUE(layered->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(result(*layered, 0), heatLoss);
+    EXPECT_EQ(layered->result(txtHeatLossQ).ParaLineEditText(), heatLoss);
     // Without a third layer there is no second interface.
-    EXPECT_EQ(result(*layered, 4), QStringLiteral("-/-"));
+    EXPECT_EQ(layered->result(txtInterfaceTemp2).ParaLineEditText(), QStringLiteral("-/-"));
 }
 
 // A layer whose hot face is beyond its material's limit is refused by name, with the inner layer's
@@ -281,8 +282,8 @@ TEST(MultiLayerHandlerTest, AnOverheatedLayerIsRefusedByName)
     CalcFixture fx;
     auto form = fx.open(ctMultiLayerSheet);
     chooseMaterials(*form, {CalcFixture::Wool, CalcFixture::Foam});
-    type(*form, 0, "20");
-    type(*form, 1, "200");
+    enter(*form, &CV::AmbientTemp, "20");
+    enter(*form, &CV::MediumTemp, "200");
     enter(*form, &CV::InsulationThickness, "100");
     enter(*form, &CV::InsulationThickness2, "30");
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
@@ -300,6 +301,123 @@ TEST(MultiLayerHandlerTest, AnOverheatedLayerIsRefusedByName)
     EXPECT_TRUE(message.contains(tx(txtLayerThicknessHintFmt).section(u'%', 1, 1).mid(1)))
         << message.toStdString();
     EXPECT_EQ(Snapshot::of(fx, *form), before);
+}
+
+// A layer whose face lies beyond its material's limits is named by its number and its material, with
+// the face's temperature and the limit in the units shown. Two layers of foam (good from -50 to
+// 110 degC) on a wall: the inner face is at the medium's temperature, 120 degC = 248 degF above the
+// limit of 110 degC = 230 degF, or -60 degC = -76 degF below the limit of -50 degC = -58 degF
+// (degF = degC x 9/5 + 32).
+TEST(MultiLayerHandlerTest, ALayerBeyondItsLimitsIsToldInTheUnitsShown)
+{
+    struct Row
+    {
+        UnitChoice units;
+        const char* medium;
+        const char* message;
+    };
+    const UnitChoice us{UnitSystem::Us, PriceBasis::Kwh};
+    const Row rows[] = {
+        {UnitChoice{}, "120",
+         "Layer 1 (Foam): temperature 120.0 °C is above the material limit of 110.0 °C!"},
+        {UnitChoice{}, "-60",
+         "Layer 1 (Foam): temperature -60.0 °C is below the material limit of -50.0 °C!"},
+        {us, "248", "Layer 1 (Foam): temperature 248.0 °F is above the material limit of 230.0 °F!"},
+        {us, "-76", "Layer 1 (Foam): temperature -76.0 °F is below the material limit of -58.0 °F!"},
+    };
+    setLanguage(Language::English);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        CalcFixture fx;
+        fx.session.setUnits(row.units);
+        auto form = fx.open(ctMultiLayerSheet);
+        chooseMaterials(*form, {CalcFixture::Foam, CalcFixture::Foam});
+        enter(*form, &CV::MediumTemp, row.medium);
+        EXPECT_FALSE(form->calculate());
+        EXPECT_EQ(fx.ui.texts(), QStringList{QString::fromUtf8(row.message)}) << show(fx.ui.texts());
+    }
+    setLanguage(Language::Russian);
+}
+
+// The results of two layers of the user-defined entry, 0.04 W/mK and good from -200 to 200 degC, 40 mm
+// each on a wall at 100 degC in air at 20 degC, h 10 W/m2K. Per square metre R1 = R2 = 0.04 / 0.04 =
+// 1.0 and Rs = 0.1 m2K/W, so q = 80 / 2.1 = 38.095238 W/m2; the interface is at 100 - 38.095238 =
+// 61.904762 degC, the surface at 23.809524 degC. 5 m2 lose 190.476 W, at 0.2 per kWh 0.038 per hour.
+// The first layer is 200 - 100 = 100 K under its maximum (and 261.9 K above its minimum), the second
+// 200 - 61.904762 = 138.1 K.
+TEST(MultiLayerHandlerTest, ResultsOfTwoLayersWithFixedConductivity)
+{
+    setLanguage(Language::English);
+    CalcFixture fx;
+    fx.session.values.UserConductivity = 0.04;
+    auto form = fx.open(ctMultiLayerSheet);
+    chooseMaterials(*form, {CalcFixture::UserDefined, CalcFixture::UserDefined});
+    enter(*form, &CV::AmbientTemp, "20");
+    enter(*form, &CV::MediumTemp, "100");
+    enter(*form, &CV::InsulationThickness, "40");
+    enter(*form, &CV::InsulationThickness2, "40");
+    enter(*form, &CV::InsulationThickness3, "0");
+    enter(*form, &CV::SurfaceCoeff, "10");
+    enter(*form, &CV::SurfaceArea, "5");
+    enter(*form, &CV::CostPerKw, "0.2");
+    const bool calculated = form->calculate();
+    setLanguage(Language::Russian);
+    ASSERT_TRUE(calculated) << show(fx.ui.texts());
+    EXPECT_TRUE(fx.ui.texts().isEmpty()) << show(fx.ui.texts());
+    const struct
+    {
+        TextId label;
+        const char* text;
+    } expected[] = {{txtHeatLossQ, "-190.476"}, {txtCostPerHour, "0.038"},
+                    {txtSurfaceTemp, "23.81"},  {txtInterfaceTemp1, "61.90"},
+                    {txtInterfaceTemp2, "-/-"}, {txtLayerCheck, "layer 1: 100.0 K; layer 2: 138.1 K"}};
+    for (const auto& line : expected)
+        EXPECT_EQ(form->result(line.label).ParaLineEditText(), QString::fromUtf8(line.text)) << line.text;
+}
+
+// The h button of a multi-layer window gives the h the layers arrive at, computed at their own surface
+// temperature, and for a surface outdoors the calculation goes on with the surface described: it
+// arrives at the same h. The dialog does not check the layers' limits: with the inner face beyond the
+// user-defined entry's 200 degC it still gives an h, and the calculation refuses the layer.
+TEST(MultiLayerHandlerTest, TheSurfaceCoefficientDialogGivesTheHTheLayersArriveAt)
+{
+    CalcFixture fx;
+    fx.session.values.UserConductivity = 0.04;
+    auto form = fx.open(ctMultiLayerSheet);
+    chooseMaterials(*form, {CalcFixture::UserDefined, CalcFixture::UserDefined});
+    enter(*form, &CV::AmbientTemp, "20");
+    enter(*form, &CV::MediumTemp, "100");
+    enter(*form, &CV::InsulationThickness, "40");
+    enter(*form, &CV::InsulationThickness2, "40");
+    enter(*form, &CV::InsulationThickness3, "0");
+    fx.ui.surfaceCoefficientScript = [](SurfaceCoefficientDialog& d) {
+        d.selectOutside();
+        d.chooseCladding(2);
+        d.TntEdit2 = QStringLiteral("2");
+        d.computeAndClose();
+    };
+    form->inputOfKind(lkSurfaceCoeff).clickHButton();
+    ASSERT_TRUE(fx.session.SurfaceCoeffFromDialog) << show(fx.ui.texts());
+    EXPECT_TRUE(fx.ui.texts().isEmpty()) << show(fx.ui.texts());
+    const double h = fx.session.values.SurfaceCoeff;
+    // A wall outdoors in a breeze of 2 m/s gives off some W/m2K to some tens.
+    EXPECT_GT(h, 2.0);
+    EXPECT_LT(h, 50.0);
+    EXPECT_NEAR(parseNumber(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText()), h, 0.0005);
+
+    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
+    EXPECT_DOUBLE_EQ(fx.session.values.SurfaceCoeff, h);
+    EXPECT_TRUE(fx.session.SurfaceCoeffFromDialog);
+
+    enter(*form, &CV::MediumTemp, "250");
+    form->inputOfKind(lkSurfaceCoeff).clickHButton();
+    EXPECT_TRUE(fx.session.SurfaceCoeffFromDialog);
+    EXPECT_TRUE(fx.ui.texts().isEmpty()) << show(fx.ui.texts());
+    EXPECT_GT(fx.session.values.SurfaceCoeff, h);
+    EXPECT_FALSE(form->calculate());
+    ASSERT_EQ(fx.ui.texts().size(), 1);
+    EXPECT_TRUE(fx.ui.texts().front().startsWith(tx(txtErrLayerTooHot).section(u'%', 0, 0) + u'1'))
+        << show(fx.ui.texts());
 }
 
 // The layers' materials and the list of thicknesses are written back like every other input.
@@ -564,8 +682,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlotCase{"MultiLayer", ctMultiLayerSheet, 0.04,
                  [](CalculationWindow& form) {
                      chooseMaterials(form, {CalcFixture::UserDefined, CalcFixture::UserDefined});
-                     type(form, 0, "10");
-                     type(form, 1, "90");
+                     enter(form, &CV::AmbientTemp, "10");
+                     enter(form, &CV::MediumTemp, "90");
                      enter(form, &CV::InsulationThickness, "20");
                      enter(form, &CV::InsulationThickness2, "30");
                      enter(form, &CV::InsulationThickness3, "0");

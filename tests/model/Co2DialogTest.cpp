@@ -35,8 +35,8 @@ protected:
     std::unique_ptr<CalculationWindow> openResults(CalcType kind)
     {
         auto form = open(kind);
-        form->resultLines[2].setParaLineEditText(QStringLiteral("-20.000"));
-        form->resultLines[3].setParaLineEditText(QStringLiteral("80.000"));
+        form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-20.000"));
+        form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.000"));
         session.values.AmbientTemp = 0;
         session.values.MediumTemp = 20;
         if (kind == ctHeatLossPipe) {
@@ -152,7 +152,7 @@ TEST_F(Co2Test, SheetUsesBareSurfaceCoefficientAndArea)
 TEST_F(Co2Test, BareLossEntersUnroundedInsulatedLossRounded)
 {
     auto form = openResults(ctHeatLossPipe);
-    form->resultLines[2].setParaLineEditText(QStringLiteral("-20.4"));
+    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-20.4"));
     session.values.PipeLength = 2.002; // Qbare 100.1
     show(*form, [&](Co2Dialog& d) {
         EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
@@ -315,7 +315,7 @@ TEST_F(Co2Test, UsUnitsShowBtuPerHourGallonsAndPounds)
 {
     session.setUnits(Us);
     auto form = openResults(ctHeatLossPipe);
-    form->resultLines[2].setParaLineEditText(QStringLiteral("-68.2"));
+    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-68.2"));
     expectShown(*form, {
                            {&Co2Dialog::sEdit9, "185", tx(txtUnitDays)},
                            {&Co2Dialog::sEdit15, "16.0", tx(txtUnitHour)},
@@ -354,11 +354,11 @@ TEST_F(Co2Test, UsReportCellsInGallonsAndPoundsUnderTheirHeadings)
 {
     session.setUnits(Us);
     auto form = open(ctHeatLossPipe);
-    form->resultLines[2].setParaLineEditText(QStringLiteral("-68.2"));
-    form->resultLines[3].setParaLineEditText(QStringLiteral("80.00"));
-    form->resultLines[3].setCO2Visible(true);
+    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-68.2"));
+    form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.00"));
+    form->result(txtHeatLossReduction).setCO2Visible(true);
     QString row;
-    calc::appendCo2Cells(row, *form, form->resultLines[2], form->resultLines[3]);
+    calc::appendCo2Cells(row, *form, form->result(txtHeatLossQ), form->result(txtHeatLossReduction));
     EXPECT_EQ(row, QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.6\t176.1\t"));
 
     const QString heading = form->reportLines[1];
@@ -436,8 +436,8 @@ protected:
     std::unique_ptr<CalculationWindow> openEconomic(CalcType kind, const char* insulatedLoss)
     {
         auto form = open(kind);
-        form->resultLines[2].setParaLineEditText(QString::fromLatin1(insulatedLoss));
-        form->resultLines[3].setParaLineEditText(QStringLiteral("80.00"));
+        form->result(txtHeatLossQ).setParaLineEditText(QString::fromLatin1(insulatedLoss));
+        form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.00"));
         session.values.BareHeatFlow = 100;
         return form;
     }
@@ -502,9 +502,9 @@ TEST_F(Co2PerMetreTest, UsUnitsCountPerFoot)
 TEST_F(Co2PerMetreTest, ReportCellsAndHeadingsPerMetre)
 {
     auto form = openEconomic(ctEconomicThicknessPipe, "-20.00");
-    form->resultLines[3].setCO2Visible(true);
+    form->result(txtHeatLossReduction).setCO2Visible(true);
     QString row;
-    calc::appendCo2Cells(row, *form, form->resultLines[2], form->resultLines[3]);
+    calc::appendCo2Cells(row, *form, form->result(txtHeatLossQ), form->result(txtHeatLossReduction));
     EXPECT_EQ(row, QStringLiteral("185\t16.0\t0.90\t80.0\t29.60\t26.64\t79.92\t"));
     const QString heading = form->reportLines[1];
     EXPECT_TRUE(heading.contains(tx(txtCo2OilSavings) + tx(txtUnitLitrePerMetre) + u'\t'))
