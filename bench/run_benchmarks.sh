@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
-# Benchmarks of the engine and the command line, against the targets of the README's "Performance"
-# section:
+# Benchmarks of the engine and the command line, against the targets of docs/performance.md:
 #
 #   0. the engine alone (bench_engine): an insulated pipe's heat loss with h given under 0.3 us, the h
 #      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us;

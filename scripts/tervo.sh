@@ -3,8 +3,8 @@
 # installs its Debian package.
 #   scripts/tervo.sh run [ARGS...]   install what is missing, build, start Tervo (ARGS go to tervo;
 #                                    without ARGS the desktop program starts)
-#   scripts/tervo.sh test            install what is missing, build, run every test, build and check
-#                                    the Debian package
+#   scripts/tervo.sh test            install what is missing, build with warnings as errors, run every
+#                                    test, build and check the Debian package
 #   scripts/tervo.sh package         install what is missing, build, build and check the Debian package
 #                                    build/tervo_<version>_<arch>.deb
 #   scripts/tervo.sh install         the same, then install the package with apt
@@ -38,7 +38,15 @@ packages=(
 install_missing "${packages[@]}"
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests build with warnings as errors; the program a user runs or installs builds with warnings
+# shown only. The option is set each time, so that a folder the other mode configured is switched
+# back (which recompiles it).
+warnings_as_errors=OFF
+if [ "$mode" = test ]; then
+    warnings_as_errors=ON
+fi
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTERVO_WARNINGS_AS_ERRORS="$warnings_as_errors" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 if [ "$mode" = run ]; then
@@ -69,6 +77,6 @@ bash "$top/scripts/check-package.sh" "$build"
 # target (fuzz/run_fuzzers.sh runs them for longer).
 sanitize_build=${TERVO_SANITIZE_BUILD_DIR:-$top/build-sanitize}
 CC=clang CXX=clang++ cmake -S "$top" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTERVO_SANITIZE=ON -DTERVO_BUILD_FUZZERS=ON >/dev/null
+    -DTERVO_WARNINGS_AS_ERRORS=ON -DTERVO_SANITIZE=ON -DTERVO_BUILD_FUZZERS=ON >/dev/null
 cmake --build "$sanitize_build" -j "$jobs"
 ctest --test-dir "$sanitize_build" --output-on-failure -j "$jobs"

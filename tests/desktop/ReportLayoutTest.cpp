@@ -140,9 +140,20 @@ bool overlap(const QRectF& a, const QRectF& b)
 
 std::string describe(const Painted& t)
 {
-    return "\"" + t.text.toStdString() + "\" at " + std::to_string(t.rect.x()) + ", " +
-           std::to_string(t.rect.y()) + " (" + std::to_string(t.rect.width()) + " x " +
-           std::to_string(t.rect.height()) + ")";
+    // Appended piece by piece: gcc 12 at -O3 sees a possible overlap in the inlined insert of
+    // "literal" + std::string&& and warns (-Wrestrict) where there is none.
+    std::string text = "\"";
+    text += t.text.toStdString();
+    text += "\" at ";
+    text += std::to_string(t.rect.x());
+    text += ", ";
+    text += std::to_string(t.rect.y());
+    text += " (";
+    text += std::to_string(t.rect.width());
+    text += " x ";
+    text += std::to_string(t.rect.height());
+    text += ")";
+    return text;
 }
 
 // Nothing runs into anything else, off the page or out of the frame's width; each text is painted in
