@@ -61,35 +61,30 @@ void tellNotices(Session& session, const calculation::Notices& notices)
     }
 }
 
-namespace {
-
-// The CO2 dialog's assumptions each have their message, an error: the dialog then puts the field's
-// default back.
-std::optional<TextId> co2AssumptionMessage(const calculation::Refusal& refusal)
+void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal)
 {
-    if (refusal.code != RefusalCode::InputsOutOfRange)
-        return std::nullopt;
+    // Each assumption has its message, an error: the dialog then puts the field's default back. The
+    // fields are the CO2 dialog's own; another kind's field of the same name (the economic thickness's
+    // yearly operating hours) is not meant.
     switch (refusal.field) {
     case calculation::Field::HeatingDays:
-        return txtMsgHeatingDaysRange;
+        session.ui.error(tx(txtMsgHeatingDaysRange));
+        return;
     case calculation::Field::OperatingHours:
-        return txtMsgOperatingHoursRange;
+        session.ui.error(tx(txtMsgOperatingHoursRange));
+        return;
     case calculation::Field::Efficiency:
-        return txtMsgEfficiencyRange;
+        session.ui.error(tx(txtMsgEfficiencyRange));
+        return;
     default:
-        return std::nullopt;
+        tellRefusal(session, refusal);
+        return;
     }
 }
-
-} // namespace
 
 void tellRefusal(Session& session, const calculation::Refusal& refusal)
 {
     UserInterface& ui = session.ui;
-    if (const std::optional<TextId> message = co2AssumptionMessage(refusal); message) {
-        ui.error(tx(*message));
-        return;
-    }
     switch (refusal.code) {
     case RefusalCode::NoMaterial:
         ui.plain(tx(txtMsgSelectMaterial));

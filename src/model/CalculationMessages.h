@@ -16,6 +16,8 @@ class Session;
 // message, in the interface's language and units, shown through the session's user interface.
 void tellNotices(Session& session, const calculation::Notices& notices);
 void tellRefusal(Session& session, const calculation::Refusal& refusal);
+// A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
+void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal);
 
 // Shows the notices, then the refusal if there is one; true when the calculation gave its result.
 template <class Result> bool tellOutcome(Session& session, const calculation::Outcome<Result>& outcome)

@@ -274,7 +274,7 @@ void Co2Dialog::holdAssumptionsTo(calculation::Co2Checks checks)
             calculation::co2AssumptionRefusal(assumptions(checks));
         if (!refusal)
             return;
-        tellRefusal(m_session, *refusal);
+        tellCo2AssumptionRefusal(m_session, *refusal);
         NumericEdit* edit = refusal->field == calculation::Field::HeatingDays      ? &sEdit9
                             : refusal->field == calculation::Field::OperatingHours ? &sEdit15
                                                                                    : &sEdit11;
