@@ -96,6 +96,10 @@ enum class Field
     // The CO2 savings: the dialog's assumptions (and OperatingHours above).
     HeatingDays,
     Efficiency,
+    // Freezing: the medium's freezing point (degC), its latent heat (J/kg), the share that may freeze (0..1).
+    FreezingTemp,
+    LatentHeat,
+    IceShare,
 };
 
 struct Refusal

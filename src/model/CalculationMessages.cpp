@@ -61,6 +61,30 @@ void tellNotices(Session& session, const calculation::Notices& notices)
     }
 }
 
+namespace {
+
+calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
+{
+    calculation::Notices chosen;
+    for (const calculation::Notice& notice : notices) {
+        if ((notice.code == code) == ofCode)
+            chosen.add(notice);
+    }
+    return chosen;
+}
+
+} // namespace
+
+void tellNoticesOf(Session& session, const calculation::Notices& notices, NoticeCode code)
+{
+    tellNotices(session, noticesWhere(notices, code, true));
+}
+
+void tellNoticesExcept(Session& session, const calculation::Notices& notices, NoticeCode code)
+{
+    tellNotices(session, noticesWhere(notices, code, false));
+}
+
 void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal)
 {
     // Each assumption has its message, an error: the dialog then puts the field's default back. The

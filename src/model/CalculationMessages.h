@@ -16,6 +16,9 @@ class Session;
 // message, in the interface's language and units, shown through the session's user interface.
 void tellNotices(Session& session, const calculation::Notices& notices);
 void tellRefusal(Session& session, const calculation::Refusal& refusal);
+// The notices of code alone, or all others: a window tells the slab advice after it wrote its results.
+void tellNoticesOf(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
+void tellNoticesExcept(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
 // A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
 void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal);
 
