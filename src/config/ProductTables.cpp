@@ -131,7 +131,8 @@ template <typename Matches> const ProductRow* find(const ProductTable* table, Ma
     return nullptr;
 }
 
-template <typename Matches> QString lookup(const ProductTable* table, bool pipeTable, MessageSink& ui, Matches matches)
+template <typename Matches>
+QString lookup(const ProductTable* table, bool pipeTable, MessageSink& ui, Matches matches)
 {
     if (!table) {
         ui.error(ProductTables::notLoadedMessage(pipeTable));
@@ -188,8 +189,7 @@ void ProductTables::LoadSheetProductTable(const DataLocation& location, MessageS
 QString ProductTables::LookupPipeProduct(double pipeDiameterM, double thicknessMm, MessageSink& ui) const
 {
     const double diameterMm = pipeDiameterM * 1000.0;
-    return lookup(PipeProductTable.get(), true, ui,
-                  pipeRowFor(diameterMm, thicknessMm));
+    return lookup(PipeProductTable.get(), true, ui, pipeRowFor(diameterMm, thicknessMm));
 }
 
 const ProductRow* ProductTables::findPipeProduct(double pipeDiameterM, double thicknessMm) const

@@ -21,8 +21,8 @@ using calculation::NoticeCode;
 
 // The notices of codes, or all others: the window tells the slab advice and a missing product table
 // where the results that follow them are written.
-calculation::Notices noticesWhere(const calculation::Notices& notices, std::initializer_list<NoticeCode> codes,
-                                  bool ofCodes)
+calculation::Notices noticesWhere(const calculation::Notices& notices,
+                                  std::initializer_list<NoticeCode> codes, bool ofCodes)
 {
     calculation::Notices chosen;
     for (const calculation::Notice& notice : notices) {
@@ -65,8 +65,9 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
 {
     Session& session = form.session();
     const calculation::CondensationResult& r = outcome.result;
-    const std::initializer_list<NoticeCode> placed = {
-        NoticeCode::RecommendSlabs, NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing};
+    const std::initializer_list<NoticeCode> placed = {NoticeCode::RecommendSlabs,
+                                                      NoticeCode::PipeProductTableMissing,
+                                                      NoticeCode::SheetProductTableMissing};
     tellNotices(session, noticesWhere(outcome.notices, placed, false));
     if (r.dewPointFound)
         calc::setValue(form.result(txtDewPoint), "#########0.00", r.dewPoint);
@@ -86,14 +87,16 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
     }
     tellNotices(session, noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
     calc::setValue(thicknessLine, in.pipe ? "#########0.000" : "#########0.00", r.thickness * 1000);
-    tellNotices(session, noticesWhere(outcome.notices,
-                                      {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing},
-                                      true));
+    tellNotices(session,
+                noticesWhere(outcome.notices,
+                             {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing},
+                             true));
     const ProductTables& tables = session.tables;
     productLine.setParaLineEditText(
         in.material.userDefined
             ? QStringLiteral("-/-")
-            : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(), r.product));
+            : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(),
+                          r.product));
     // The other kinds open with this as their thickness.
     session.values.InsulationThickness = r.thickness;
     return true;
@@ -134,9 +137,10 @@ bool calculateCondensationSheet(CalculationWindow& form)
 
     form.reportLines.append(calc::reportRow(
         {form.input(&CV::AmbientTemp).ParaLineEditText(), form.input(&CV::MediumTemp).ParaLineEditText(),
-         form.inputOfKind(lkMaterial).MaterialText() + u' ', form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(),
-         form.input(&CV::RelHumidity).ParaLineEditText(), form.result(txtDewPoint).ParaLineEditText(),
-         form.result(txtMinThickness).ParaLineEditText(), form.result(txtProductSize).ParaLineEditText()}));
+         form.inputOfKind(lkMaterial).MaterialText() + u' ',
+         form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(), form.input(&CV::RelHumidity).ParaLineEditText(),
+         form.result(txtDewPoint).ParaLineEditText(), form.result(txtMinThickness).ParaLineEditText(),
+         form.result(txtProductSize).ParaLineEditText()}));
     return true;
 }
 

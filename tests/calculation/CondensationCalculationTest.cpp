@@ -196,13 +196,16 @@ using Kind = ProductMatch::Kind;
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, CondensationProduct,
-    testing::Values(ProductCase{"Pipe", true, false, true, {Kind::Found, 1}, {}},
-                    ProductCase{"Flat", false, false, true, {Kind::Found, 1}, {}},
-                    ProductCase{"PipeTableMissing", true, false, false, {Kind::NoTable}, {NoticeCode::PipeProductTableMissing}},
-                    ProductCase{"FlatTableMissing", false, false, false, {Kind::NoTable}, {NoticeCode::SheetProductTableMissing}},
-                    // The user-defined material has no products: no look-up, so no missing table either.
-                    ProductCase{"PipeUserDefined", true, true, false, {Kind::NotLookedUp}, {}},
-                    ProductCase{"FlatUserDefined", false, true, false, {Kind::NotLookedUp}, {}}),
+    testing::Values(
+        ProductCase{"Pipe", true, false, true, {Kind::Found, 1}, {}},
+        ProductCase{"Flat", false, false, true, {Kind::Found, 1}, {}},
+        ProductCase{
+            "PipeTableMissing", true, false, false, {Kind::NoTable}, {NoticeCode::PipeProductTableMissing}},
+        ProductCase{
+            "FlatTableMissing", false, false, false, {Kind::NoTable}, {NoticeCode::SheetProductTableMissing}},
+        // The user-defined material has no products: no look-up, so no missing table either.
+        ProductCase{"PipeUserDefined", true, true, false, {Kind::NotLookedUp}, {}},
+        ProductCase{"FlatUserDefined", false, true, false, {Kind::NotLookedUp}, {}}),
     [](const auto& info) { return info.param.name; });
 
 // A pipe of 115 mm is told that slabs or rolls insulate it, before a missing table is told, and only
@@ -278,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RangeRow{"MediumWarmerThanAir", true, [](CondensationInput& in) { in.mediumTemp = 20.01; },
                  Refusal{Range, Field::MediumTemp, 20.01, -NoLimit, 20.0}},
-        RangeRow{"MediumAsWarmAsAir", true, [](CondensationInput& in) { in.mediumTemp = 20.0; }, std::nullopt},
+        RangeRow{"MediumAsWarmAsAir", true, [](CondensationInput& in) { in.mediumTemp = 20.0; },
+                 std::nullopt},
         // The medium warmer than the air is told before the air out of range.
         RangeRow{"AirTooHotAndColderThanMedium", true,
                  [](CondensationInput& in) {

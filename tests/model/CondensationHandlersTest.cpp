@@ -329,11 +329,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, CondensationRefusals,
-    testing::Values(RefusalRow{"HumidityTooHigh", ctCondensationSheet, &CV::RelHumidity, "96.01", sensible},
-                    RefusalRow{"MediumWarmerThanAir", ctCondensationSheet, &CV::MediumTemp, "25.01", sensible},
-                    RefusalRow{"HTooSmall", ctCondensationSheet, &CV::SurfaceCoeff, "0.99", sensible},
-                    RefusalRow{"HTooLarge", ctCondensationSheet, &CV::SurfaceCoeff, "50.01", sensible},
-                    RefusalRow{"AboveMaterialLimit", ctCondensationSheet, &CV::AmbientTemp, "110.01", tooHot}),
+    testing::Values(
+        RefusalRow{"HumidityTooHigh", ctCondensationSheet, &CV::RelHumidity, "96.01", sensible},
+        RefusalRow{"MediumWarmerThanAir", ctCondensationSheet, &CV::MediumTemp, "25.01", sensible},
+        RefusalRow{"HTooSmall", ctCondensationSheet, &CV::SurfaceCoeff, "0.99", sensible},
+        RefusalRow{"HTooLarge", ctCondensationSheet, &CV::SurfaceCoeff, "50.01", sensible},
+        RefusalRow{"AboveMaterialLimit", ctCondensationSheet, &CV::AmbientTemp, "110.01", tooHot}),
     [](const auto& info) { return info.param.name; });
 
 struct AcceptedRow
@@ -361,18 +362,18 @@ TEST_P(CondensationLimits, AcceptsTheLimit)
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, CondensationLimits,
-                         testing::Values(AcceptedRow{"PipeHumidity25", ctCondensationPipe, &CV::RelHumidity, "25"},
-                                         AcceptedRow{"PipeHumidity96", ctCondensationPipe, &CV::RelHumidity, "96"},
-                                         AcceptedRow{"PipeDiameterOneMillimetre", ctCondensationPipe,
-                                                     &CV::PipeDiameter, "1"},
-                                         AcceptedRow{"PipeHOne", ctCondensationPipe, &CV::SurfaceCoeff, "1"},
-                                         AcceptedRow{"PipeHFifty", ctCondensationPipe, &CV::SurfaceCoeff, "50"},
-                                         AcceptedRow{"SheetHumidity96", ctCondensationSheet, &CV::RelHumidity, "96"},
-                                         AcceptedRow{"SheetHumidityZero", ctCondensationSheet, &CV::RelHumidity, "0"},
-                                         AcceptedRow{"SheetHOne", ctCondensationSheet, &CV::SurfaceCoeff, "1"},
-                                         AcceptedRow{"SheetHFifty", ctCondensationSheet, &CV::SurfaceCoeff, "50"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CondensationLimits,
+    testing::Values(AcceptedRow{"PipeHumidity25", ctCondensationPipe, &CV::RelHumidity, "25"},
+                    AcceptedRow{"PipeHumidity96", ctCondensationPipe, &CV::RelHumidity, "96"},
+                    AcceptedRow{"PipeDiameterOneMillimetre", ctCondensationPipe, &CV::PipeDiameter, "1"},
+                    AcceptedRow{"PipeHOne", ctCondensationPipe, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"PipeHFifty", ctCondensationPipe, &CV::SurfaceCoeff, "50"},
+                    AcceptedRow{"SheetHumidity96", ctCondensationSheet, &CV::RelHumidity, "96"},
+                    AcceptedRow{"SheetHumidityZero", ctCondensationSheet, &CV::RelHumidity, "0"},
+                    AcceptedRow{"SheetHOne", ctCondensationSheet, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"SheetHFifty", ctCondensationSheet, &CV::SurfaceCoeff, "50"}),
+    [](const auto& info) { return info.param.name; });
 
 class CondensationMaterial : public testing::TestWithParam<CalcType>
 {
