@@ -163,7 +163,7 @@ std::optional<double> condensationThickness(const EconomicThicknessInput& in, st
         refusal = Refusal{RefusalCode::InputsOutOfRange};
         return std::nullopt;
     }
-    const CondensationResult found =
+    const tervo::CondensationResult found =
         in.pipe ? pipeCondensation(dew, in.material.law) : sheetCondensation(dew, in.material.law);
     if (found.risk && !found.thickness) {
         refusal = Refusal{RefusalCode::Unsolvable};
