@@ -24,6 +24,10 @@ enum class NoticeCode
     // Multi-layer insulation: told together with the refusal of a layer too hot, the thickness (value, m)
     // that layer (the inner one) needs for the face after it to stay within the next layer's limit.
     LayerThicknessHint,
+    // The product table a thickness was to be looked up in could not be read: the pipes' or the flat
+    // surfaces'. The product is then shown as an error.
+    PipeProductTableMissing,
+    SheetProductTableMissing,
 };
 
 struct Notice

@@ -2,6 +2,7 @@
 
 #include "calculation/Material.h"
 #include "calculation/Outcome.h"
+#include "calculation/ProductSizes.h"
 #include "model/Units.h"
 
 #include <QString>
@@ -10,6 +11,7 @@ namespace tervo {
 
 class CalculationWindow;
 class ParameterLine;
+class ProductTable;
 class Session;
 
 // Where a calculation's codes become what the user reads: each notice and refusal as its text-table
@@ -43,5 +45,11 @@ QString layerLimitMessage(const calculation::Refusal& refusal, const calculation
 // The material a material line of the window has chosen, as the calculations take it: the
 // user-defined entry (recognised by its text) with the conductivity the user typed.
 calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine);
+
+// A product table's sizes as the calculations look them up (none loaded for a table not read), and
+// the designation the window shows for what a look-up in it found: the size's product, txtSeeHelp
+// where none covers, the look-up's error text without the table.
+calculation::ProductSizes productSizesOf(const ProductTable* table);
+QString productText(const ProductTable* table, const calculation::ProductMatch& match);
 
 } // namespace tervo

@@ -236,8 +236,8 @@ void CalculationWindow::buildResultLines()
         line.setUnitText(unitText(quantity, spec.unit, m_session.units()));
         if (spec.kind == lkResultCo2)
             line.setCO2Text(tx(txtCo2Info));
-        if (spec.kind == lkAlternatives && (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet))
-            line.setMoveAlternative(60);
+        if (spec.kind == lkAlternatives)
+            line.setAlternativesKind(spec.alternatives);
     }
 }
 

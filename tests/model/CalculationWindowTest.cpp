@@ -107,7 +107,9 @@ TEST(TPipeFormTest, ResultLinesCarryTheirButtons)
     const auto form = fx.open(ctHeatLossPipe);
     EXPECT_EQ(form->resultLines[3].CO2Text(), tx(txtCo2Info));
     EXPECT_FALSE(form->resultLines[3].CO2Visible());
-    EXPECT_EQ(form->resultLines[5].MoveAlternative(), 60);
+    // Its alternatives are thicknesses to calculate again with; the freezing kind's a table to read.
+    EXPECT_EQ(form->resultLines[5].alternativesKind(), AlternativesKind::Thicknesses);
+    EXPECT_EQ(fx.open(ctFreezePipe)->result(txtAltFreezeTime).alternativesKind(), AlternativesKind::Table);
     EXPECT_EQ(form->inputLines[6].ButtonText(), tx(txtCalculateH));
     EXPECT_TRUE(form->inputLines[6].Get_h_enabled());
     EXPECT_EQ(form->resultLines[2].ParaLineLabelText(), tx(txtHeatLossQ));
