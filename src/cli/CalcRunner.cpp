@@ -319,6 +319,7 @@ struct CalcRunner::Desk
     explicit Desk(const CalcRunner& runner)
         : session(runner.m_config, runner.m_tables, ui), form(session, runner.m_kind)
     {
+        attachSurfaceCoefficientDialog(session);
         session.setUnits(runner.m_units);
         form.show();
     }

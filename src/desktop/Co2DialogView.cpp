@@ -121,7 +121,7 @@ QGroupBox* Co2DialogView::groupBox(const char* name, TextId caption, QRect geome
 
 void Co2DialogView::addRows(QGroupBox* box, const ValueRow* rows, int count, bool readOnly)
 {
-    UserInterface& ui = model().session().ui;
+    UserInterface& ui = model().ui();
     for (int i = 0; i < count; ++i) {
         const ValueRow& row = rows[i];
         const int top = FirstRowTop + i * RowSpacing;

@@ -2,10 +2,6 @@
 
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
-#include "model/CalculationSteps.h"
-#include "model/CalculationWindow.h"
-#include "model/ParameterLine.h"
-#include "model/Session.h"
 #include "model/UserInterface.h"
 #include "util/NumberText.h"
 
@@ -16,9 +12,22 @@ namespace tervo {
 using calculation::NoticeCode;
 using calculation::RefusalCode;
 
-void tellNotices(Session& session, const calculation::Notices& notices)
+namespace {
+
+// The message that no thickness up to thickness (m) brings the surface down to its limit, where the
+// surface would still be surfaceTemp (degC): both in units.
+QString limitNotReachableMessage(double thickness, double surfaceTemp, UnitChoice units)
 {
-    UserInterface& ui = session.ui;
+    return formatInUnits(tx(txtMsgLimitNotReachableFmt), {txtUnitMillimetre, txtUnitCelsius}, units)
+        .arg(shownNumber(Quantity::Thickness, thickness * 1000, units, "#0.#", "#0.##"),
+             shownNumber(Quantity::Temperature, surfaceTemp, units, "#0.0"));
+}
+
+} // namespace
+
+void tellNotices(MessageTarget target, const calculation::Notices& notices)
+{
+    UserInterface& ui = target.ui;
     for (const calculation::Notice& notice : notices) {
         switch (notice.code) {
         case NoticeCode::MaterialBelowMinTemp:
@@ -31,7 +40,7 @@ void tellNotices(Session& session, const calculation::Notices& notices)
             ui.plain(tx(txtMsgEnterSensibleValues));
             break;
         case NoticeCode::SurfaceTemperature: {
-            const UnitChoice units = session.units();
+            const UnitChoice units = target.units;
             ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
                      formatNumber("#0.0", toShown(Quantity::Temperature, notice.value, units)) +
                      unitText(Quantity::Temperature, txtUnitCelsius, units));
@@ -41,7 +50,7 @@ void tellNotices(Session& session, const calculation::Notices& notices)
             ui.information(tx(txtRecommendSlabs));
             break;
         case NoticeCode::LimitNotReachable:
-            ui.plain(calc::limitNotReachableMessage(notice.value, notice.limit, session.units()));
+            ui.plain(limitNotReachableMessage(notice.value, notice.limit, target.units));
             break;
         case NoticeCode::LimitAtOrBelowAmbient:
             ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
@@ -80,40 +89,40 @@ calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCod
 
 } // namespace
 
-void tellNoticesOf(Session& session, const calculation::Notices& notices, NoticeCode code)
+void tellNoticesOf(MessageTarget target, const calculation::Notices& notices, NoticeCode code)
 {
-    tellNotices(session, noticesWhere(notices, code, true));
+    tellNotices(target, noticesWhere(notices, code, true));
 }
 
-void tellNoticesExcept(Session& session, const calculation::Notices& notices, NoticeCode code)
+void tellNoticesExcept(MessageTarget target, const calculation::Notices& notices, NoticeCode code)
 {
-    tellNotices(session, noticesWhere(notices, code, false));
+    tellNotices(target, noticesWhere(notices, code, false));
 }
 
-void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal)
+void tellCo2AssumptionRefusal(MessageTarget target, const calculation::Refusal& refusal)
 {
     // Each assumption has its message, an error: the dialog then puts the field's default back. The
     // fields are the CO2 dialog's own; another kind's field of the same name (the economic thickness's
     // yearly operating hours) is not meant.
     switch (refusal.field) {
     case calculation::Field::HeatingDays:
-        session.ui.error(tx(txtMsgHeatingDaysRange));
+        target.ui.error(tx(txtMsgHeatingDaysRange));
         return;
     case calculation::Field::OperatingHours:
-        session.ui.error(tx(txtMsgOperatingHoursRange));
+        target.ui.error(tx(txtMsgOperatingHoursRange));
         return;
     case calculation::Field::Efficiency:
-        session.ui.error(tx(txtMsgEfficiencyRange));
+        target.ui.error(tx(txtMsgEfficiencyRange));
         return;
     default:
-        tellRefusal(session, refusal);
+        tellRefusal(target, refusal);
         return;
     }
 }
 
-void tellRefusal(Session& session, const calculation::Refusal& refusal)
+void tellRefusal(MessageTarget target, const calculation::Refusal& refusal)
 {
-    UserInterface& ui = session.ui;
+    UserInterface& ui = target.ui;
     switch (refusal.code) {
     case RefusalCode::NoMaterial:
         ui.plain(tx(txtMsgSelectMaterial));
@@ -134,15 +143,15 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal)
         ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
         break;
     case RefusalCode::LimitNotReachable:
-        ui.plain(calc::limitNotReachableMessage(refusal.value, refusal.high, session.units()));
+        ui.plain(limitNotReachableMessage(refusal.value, refusal.high, target.units));
         break;
     case RefusalCode::ThicknessListOutOfRange:
-        ui.plain(tx(session.units().isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
+        ui.plain(tx(target.units.isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         break;
     case RefusalCode::LayerTooHot:
     case RefusalCode::LayerTooCold:
         // The multi-layer window words it with the layer's material; without one the message names none.
-        ui.plain(layerLimitMessage(refusal, {}, QString(), session.units()));
+        ui.plain(layerLimitMessage(refusal, {}, QString(), target.units));
         break;
     }
 }
@@ -167,22 +176,6 @@ QString layerLimitMessage(const calculation::Refusal& refusal, const calculation
                             shownNumber(Quantity::Thickness, notice.value * 1000, units, "#0.0", "#0.00"));
     }
     return message;
-}
-
-calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)
-{
-    calculation::Material material;
-    const int index = materialLine.MaterialIndex();
-    material.chosen = index >= 0;
-    if (!material.chosen)
-        return material;
-    const MaterialRecord& record = form.material(index);
-    material.law = form.conductivityLaw(index);
-    material.minTemp = record.MinTemp;
-    material.maxTemp = record.MaxTemp;
-    material.polyethyleneNote = record.PolyethyleneNote;
-    material.userDefined = calc::isUserDefinedMaterial(materialLine);
-    return material;
 }
 
 calculation::ProductSizes productSizesOf(const ProductTable* table)

@@ -9,27 +9,34 @@
 
 namespace tervo {
 
-class CalculationWindow;
-class ParameterLine;
 class ProductTable;
-class Session;
+class UserInterface;
+
+// Where messages go: the user interface that shows them, and the units their figures are given in
+// (a session's messages() is the usual one).
+struct MessageTarget
+{
+    UserInterface& ui;
+    UnitChoice units;
+};
 
 // Where a calculation's codes become what the user reads: each notice and refusal as its text-table
-// message, in the interface's language and units, shown through the session's user interface.
-void tellNotices(Session& session, const calculation::Notices& notices);
-void tellRefusal(Session& session, const calculation::Refusal& refusal);
+// message, in the interface's language and units, shown through the target's user interface.
+void tellNotices(MessageTarget target, const calculation::Notices& notices);
+void tellRefusal(MessageTarget target, const calculation::Refusal& refusal);
 // The notices of code alone, or all others: a window tells the slab advice after it wrote its results.
-void tellNoticesOf(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
-void tellNoticesExcept(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
+void tellNoticesOf(MessageTarget target, const calculation::Notices& notices, calculation::NoticeCode code);
+void tellNoticesExcept(MessageTarget target, const calculation::Notices& notices,
+                       calculation::NoticeCode code);
 // A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
-void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal);
+void tellCo2AssumptionRefusal(MessageTarget target, const calculation::Refusal& refusal);
 
 // Shows the notices, then the refusal if there is one; true when the calculation gave its result.
-template <class Result> bool tellOutcome(Session& session, const calculation::Outcome<Result>& outcome)
+template <class Result> bool tellOutcome(MessageTarget target, const calculation::Outcome<Result>& outcome)
 {
-    tellNotices(session, outcome.notices);
+    tellNotices(target, outcome.notices);
     if (outcome.refusal) {
-        tellRefusal(session, *outcome.refusal);
+        tellRefusal(target, *outcome.refusal);
         return false;
     }
     return true;
@@ -41,10 +48,6 @@ template <class Result> bool tellOutcome(Session& session, const calculation::Ou
 // notices tell one.
 QString layerLimitMessage(const calculation::Refusal& refusal, const calculation::Notices& notices,
                           const QString& materialName, UnitChoice units);
-
-// The material a material line of the window has chosen, as the calculations take it: the
-// user-defined entry (recognised by its text) with the conductivity the user typed.
-calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine);
 
 // A product table's sizes as the calculations look them up (none loaded for a table not read), and
 // the designation the window shows for what a look-up in it found: the size's product, txtSeeHelp

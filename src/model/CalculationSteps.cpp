@@ -40,9 +40,20 @@ bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, do
     return true;
 }
 
-LineValueError::LineValueError(QString lineName, QString text, const QString& message)
-    : ConversionError(message), m_lineName(std::move(lineName)), m_text(std::move(text))
+calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)
 {
+    calculation::Material material;
+    const int index = materialLine.MaterialIndex();
+    material.chosen = index >= 0;
+    if (!material.chosen)
+        return material;
+    const MaterialRecord& record = form.material(index);
+    material.law = form.conductivityLaw(index);
+    material.minTemp = record.MinTemp;
+    material.maxTemp = record.MaxTemp;
+    material.polyethyleneNote = record.PolyethyleneNote;
+    material.userDefined = calc::isUserDefinedMaterial(materialLine);
+    return material;
 }
 
 namespace calc {
@@ -58,43 +69,6 @@ QString userConductivityText(const Session& session)
 }
 
 } // namespace
-
-QString lineName(const ParameterLine& line)
-{
-    // The flow line shows the chosen flow unit in place of a unit of its own.
-    const QString unit = line.ParaLineFlowRateAvailable() ? line.FlowRateText()
-                         : line.ParaLineUnitAvailable()   ? line.UnitText()
-                                                          : QString();
-    const QString label = line.ParaLineLabelText().trimmed();
-    return unit.trimmed().isEmpty() ? label : label + QStringLiteral(", ") + unit.trimmed();
-}
-
-double value(const ParameterLine& line)
-{
-    const QString& text = line.ParaLineEditText();
-    try {
-        return fromShown(line.quantity(), parseNumber(text), line.units());
-    } catch (const ConversionError& e) {
-        throw LineValueError(lineName(line), text, e.message());
-    }
-}
-
-QString shownText(const ParameterLine& line, const char* pattern, double value)
-{
-    const UnitChoice units = line.units();
-    return formatNumber(shownPattern(line.quantity(), pattern, units),
-                        toShown(line.quantity(), value, units));
-}
-
-void setValue(ParameterLine& line, const char* pattern, double value)
-{
-    line.setParaLineEditText(shownText(line, pattern, value));
-}
-
-bool isUserDefinedMaterial(const ParameterLine& materialLine)
-{
-    return materialLine.MaterialText() == tx(txtConductivity);
-}
 
 QString materialCell(const CalculationWindow& form, const ParameterLine& materialLine)
 {
@@ -113,13 +87,6 @@ void recommendSlabsFor(CalculationWindow& form, double diameter)
 {
     if (diameter >= 0.115)
         form.session().ui.information(tx(txtRecommendSlabs));
-}
-
-QString limitNotReachableMessage(double thickness, double surfaceTemp, UnitChoice units)
-{
-    return formatInUnits(tx(txtMsgLimitNotReachableFmt), {txtUnitMillimetre, txtUnitCelsius}, units)
-        .arg(shownNumber(Quantity::Thickness, thickness * 1000, units, "#0.#", "#0.##"),
-             shownNumber(Quantity::Temperature, surfaceTemp, units, "#0.0"));
 }
 
 bool refuseInputs(CalculationWindow& form)
@@ -186,7 +153,7 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
     // The oil and the CO2 in the units of the dialog's price (gallons and pounds in US units), counted as
     // the heat loss is: for the installation, or (with a place more) per metre or per square metre.
     const UnitChoice units = co2.units();
-    const Co2Units counted = Co2Units::of(form);
+    const Co2Units counted = form.layout().co2Units();
     const char* pattern = counted.loss == txtUnitWatt ? "#0.0" : "#0.00";
     const auto shown = [&](int unit, double figure) {
         return formatNumber(pattern, toShown(quantityOfUnit(unit), figure, units));
@@ -234,34 +201,6 @@ void showSurfaceCoefficient(CalculationWindow& form, double h)
     setValue(form.inputLines[form.layout().surfaceCoeffLine()], "#0.000", h);
     session.values.SurfaceCoeff = h;
     session.SurfaceCoeffFromDialog = true;
-}
-
-std::vector<double> parseList(const QString& text)
-{
-    std::vector<double> values;
-    for (const QString& part : text.split(u';')) {
-        const QString item = part.trimmed();
-        if (item.isEmpty())
-            continue;
-        values.push_back(parseNumber(item));
-    }
-    return values;
-}
-
-std::vector<double> listValues(const ParameterLine& line)
-{
-    std::vector<double> values;
-    for (const QString& part : line.ParaLineEditText().split(u';')) {
-        const QString item = part.trimmed();
-        if (item.isEmpty())
-            continue;
-        try {
-            values.push_back(fromShown(line.quantity(), parseNumber(item), line.units()));
-        } catch (const ConversionError& e) {
-            throw LineValueError(lineName(line), item, e.message());
-        }
-    }
-    return values;
 }
 
 } // namespace calc

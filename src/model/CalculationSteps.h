@@ -1,10 +1,11 @@
 #pragma once
 
+#include "calculation/Material.h"
 #include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 #include "engine/MultiLayer.h"
+#include "model/LineValues.h"
 #include "model/Units.h"
-#include "util/Errors.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,39 +31,14 @@ bool checkMaterialChosen(int materialIndex, UserInterface& ui);
 bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, double thetaMedium,
                          const QString& materialText, UserInterface& ui);
 
-// A line whose text is not a number. The calculation that met it names the line as the window shows
-// it, so that the user knows which field to correct; message() is the parser's own.
-class LineValueError : public ConversionError
-{
-public:
-    LineValueError(QString lineName, QString text, const QString& message);
+// The material a material line of the window has chosen, as the calculations take it: the
+// user-defined entry (recognised by its text) with the conductivity the user typed.
+calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine);
 
-    // The line's label and, when it has one, its unit: "Толщина изоляции, мм".
-    const QString& lineName() const noexcept { return m_lineName; }
-    // What the line holds that is not a number: its text, or the entry of a list.
-    const QString& text() const noexcept { return m_text; }
-
-private:
-    QString m_lineName;
-    QString m_text;
-};
-
-// Small steps every calculation takes in the same way.
+// Small steps every calculation takes in the same way. The steps on a single line (calc::value and the
+// like) come with LineValues.h.
 namespace calc {
 
-// The line's label and unit as the window shows them, for a message about the line.
-QString lineName(const ParameterLine& line);
-// The value of a line's text in the line's metric unit, whatever units it shows; throws
-// LineValueError for a text that is not a number.
-double value(const ParameterLine& line);
-// A value in the line's metric unit as the line shows it: in its units, formatted with pattern (in
-// metric units) or with the pattern its US unit needs.
-QString shownText(const ParameterLine& line, const char* pattern, double value);
-// Writes value (in the line's metric unit) as the line's text, as shownText gives it.
-void setValue(ParameterLine& line, const char* pattern, double value);
-
-// Whether the material line shows the user-defined conductivity entry.
-bool isUserDefinedMaterial(const ParameterLine& materialLine);
 // A material line's cell of a report row: the material's name and, for the user-defined entry, the
 // conductivity typed (four places, in the units shown), separated by a space that is there either way.
 QString materialCell(const CalculationWindow& form, const ParameterLine& materialLine);
@@ -74,10 +50,6 @@ void showBareSurfaceCoefficient(CalculationWindow& form, double h);
 
 // Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
 void recommendSlabsFor(CalculationWindow& form, double diameter);
-
-// The message that no thickness up to thickness (m) brings the surface down to its limit, where the
-// surface would still be surfaceTemp (degC): both in units.
-QString limitNotReachableMessage(double thickness, double surfaceTemp, UnitChoice units);
 
 // Tells the user that the inputs make no sense and returns false, the outcome of a refused calculation.
 bool refuseInputs(CalculationWindow& form);
@@ -106,13 +78,6 @@ OuterSurface outerSurface(const CalculationWindow& form, double typedH);
 // Shows the h a calculation computed at its surface in the h line, which still counts as the
 // dialog's. Nothing happens for a typed h.
 void showSurfaceCoefficient(CalculationWindow& form, double h);
-
-// The values of a list such as "30; 40; 50" (blank entries skipped); raises ConversionError for an
-// entry that is not a number.
-std::vector<double> parseList(const QString& text);
-// The values of a list line, in its metric unit; raises LineValueError, naming the line and the entry, for an
-// entry that is not a number.
-std::vector<double> listValues(const ParameterLine& line);
 
 } // namespace calc
 } // namespace tervo

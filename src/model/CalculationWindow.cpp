@@ -2,11 +2,11 @@
 
 #include "config/TextTable.h"
 #include "model/CalculationHandlers.h"
-#include "model/CalculationSteps.h"
+#include "model/Co2Dialog.h"
 #include "model/HelpDocuments.h"
+#include "model/LineValues.h"
 #include "model/ReportPrinter.h"
 #include "model/Session.h"
-#include "model/SurfaceCoefficientDialog.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 #include "util/NumberText.h"
@@ -120,11 +120,6 @@ ConductivityLaw CalculationWindow::conductivityLaw(int index) const
     if (record.isUserDefined())
         return {m_session.values.UserConductivity, 0.0, true};
     return {record.LambdaAt0, record.LambdaSlope, false};
-}
-
-double CalculationWindow::AutoSurfaceCoefficient()
-{
-    return SurfaceCoefficientDialog::AutoSurfaceCoefficient(*this);
 }
 
 void CalculationWindow::setPrintEnabled(bool enabled)
@@ -349,6 +344,12 @@ void CalculationWindow::print()
         m_session.printer->printReport(*this, ReportPrinter::Report::Calculation);
 }
 
+void CalculationWindow::printCo2Report()
+{
+    if (m_session.printer)
+        m_session.printer->printReport(*this, ReportPrinter::Report::Co2);
+}
+
 void CalculationWindow::close()
 {
     writeBack();
@@ -506,40 +507,8 @@ void CalculationWindow::HButtonClicked(ParameterLine&)
         return;
     }
 
-    SurfaceCoefficientDialog dialog(*this);
-    dialog.outsideVisible = true;
-    const int thicknessLine = m_layout->thicknessLine();
-    if (thicknessLine >= 0) {
-        try {
-            if (parseNumber(inputLines[thicknessLine].ParaLineEditText()) == 0.0) {
-                // A bare surface is taken as steel without cladding.
-                dialog.outsideVisible = false;
-                dialog.claddingVisible = false;
-                m_session.values.Emissivity = m_session.config.SteelEmissivity;
-            } else {
-                dialog.claddingVisible = true;
-                m_session.values.Emissivity = 0.93;
-            }
-        } catch (const Error&) {
-        }
-    }
-    dialog.showModal();
-
-    bool fromDialog = false;
-    if (m_session.SurfaceCoeffFromDialog && dialog.TntRadioButton2) {
-        m_session.CladdingChoice = dialog.claddingIndex;
-        fromDialog = true;
-    } else {
-        m_session.CladdingChoice = -1;
-    }
-    try {
-        calc::setValue(inputLines[m_layout->surfaceCoeffLine()], "#0.000", m_session.values.SurfaceCoeff);
-    } catch (const std::exception& e) {
-        m_session.ui.error(tx(txtErrCalculateH) + failureText(e));
-    }
-    if (fromDialog)
-        m_session.SurfaceCoeffFromDialog = true;
-    MarkResultsStale();
+    if (m_session.chooseSurfaceCoefficient)
+        m_session.chooseSurfaceCoefficient(*this);
 }
 
 void CalculationWindow::Co2ButtonClicked(ParameterLine&)

@@ -3,6 +3,7 @@
 #include "config/Configuration.h"
 #include "engine/HeatTransfer.h"
 #include "model/CalcType.h"
+#include "model/Co2Source.h"
 #include "model/KindLayouts.h"
 #include "model/ParameterLine.h"
 #include "model/Plot.h"
@@ -21,7 +22,7 @@ class Session;
 // CurrentValues, runs the calculation, keeps the report rows, and writes the edited inputs back when it
 // closes. A view binds widgets to the lines and to the state below; everything the window asks of the
 // user goes through the session's UserInterface.
-class CalculationWindow : public ParameterLineHost
+class CalculationWindow final : public ParameterLineHost, public Co2Source
 {
 public:
     CalculationWindow(Session& session, CalcType kind);
@@ -30,8 +31,8 @@ public:
     CalculationWindow& operator=(const CalculationWindow&) = delete;
 
     Session& session() const { return m_session; }
-    CalcType kind() const { return m_kind; }
-    const KindLayout& layout() const { return *m_layout; }
+    CalcType kind() const override { return m_kind; }
+    const KindLayout& layout() const override { return *m_layout; }
 
     // The window's events.
     void show();      // builds everything for the kind
@@ -72,14 +73,13 @@ public:
     ParameterLine& input(QString CurrentValues::*text);
     ParameterLine& inputOfKind(ParameterLineKind lineKind);
     ParameterLine& result(TextId label);
-    const ParameterLine& result(TextId label) const;
+    const ParameterLine& result(TextId label) const override;
 
     // What the calculations use besides the lines. The material at index of the configuration's list
     // (the last one is the user-defined entry) raises Error for an index outside it.
     const MaterialRecord& material(int index) const;
     // How that material conducts heat: the user-defined entry as the user typed it.
     ConductivityLaw conductivityLaw(int index) const;
-    double AutoSurfaceCoefficient();
 
     // Told after the window's own state (caption, print button) changed.
     std::function<void()> onChange;
@@ -91,6 +91,10 @@ public:
     void AlternativeChosen(ParameterLine& line) override;
     void HButtonClicked(ParameterLine& line) override;
     void Co2ButtonClicked(ParameterLine& line) override;
+
+    // Co2Source
+    QStringList& co2ReportRows() override { return reportLines; }
+    void printCo2Report() override;
 
 private:
     void buildInputLines();

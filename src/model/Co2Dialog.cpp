@@ -1,13 +1,13 @@
 #include "model/Co2Dialog.h"
 
+#include "config/Configuration.h"
 #include "config/TextTable.h"
 #include "model/CalculationMessages.h"
-#include "model/CalculationSteps.h"
-#include "model/CalculationWindow.h"
+#include "model/CurrentValues.h"
 #include "model/HelpDocuments.h"
 #include "model/KindLayouts.h"
-#include "model/ReportPrinter.h"
-#include "model/Session.h"
+#include "model/LineValues.h"
+#include "model/ParameterLine.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 #include "util/FloatMath.h"
@@ -143,27 +143,8 @@ QString withCo2Cells(const QString& row, const QStringList& cells)
 
 } // namespace
 
-Co2Units Co2Units::countedAs(int lossUnit)
-{
-    switch (lossUnit) {
-    case txtUnitWattPerMetre:
-        return {txtUnitWattPerMetre, txtUnitLitrePerMetre, txtUnitCurrencyPerMetre, txtUnitKilogramPerMetre};
-    case txtUnitWattPerSquareMetre:
-        return {txtUnitWattPerSquareMetre, txtUnitLitrePerSquareMetre, txtUnitCurrencyPerSquareMetre,
-                txtUnitKilogramPerSquareMetre};
-    default:
-        return {txtUnitWatt, txtUnitLitre, txtUnitCurrency, txtUnitKilogram};
-    }
-}
-
-Co2Units Co2Units::of(const CalculationWindow& form)
-{
-    const KindLayout& layout = form.layout();
-    const int heatLoss = layout.resultOfLabel(txtHeatLossQ);
-    return countedAs(heatLoss >= 0 ? layout.results[static_cast<std::size_t>(heatLoss)].unit : txtUnitWatt);
-}
-
-Co2Dialog::Co2Dialog(Session& session) : m_session(session)
+Co2Dialog::Co2Dialog(UserInterface& ui, const Configuration& config, const CurrentValues& values)
+    : m_ui(ui), m_config(config), m_values(values)
 {
     for (const Field& field : Fields)
         setUp(this->*field.edit, field.pattern, field.initial, field.errorDefault);
@@ -232,13 +213,13 @@ double Co2Dialog::oilPricePerLitre() const
     return fromShown(Quantity::MoneyPerLitre, sNumericEdit1.value(), m_units);
 }
 
-void Co2Dialog::showModal(CalculationWindow& form)
+void Co2Dialog::showModal(Co2Source& form)
 {
     m_form = &form;
     show();
     m_open = true;
     changed();
-    m_session.ui.runCo2Dialog(*this);
+    m_ui.runCo2Dialog(*this);
     m_form = nullptr;
 }
 
@@ -249,7 +230,7 @@ void Co2Dialog::show()
         ComputeCo2Savings();
     } catch (const std::exception& e) {
         // The dialog still opens, so that the user can correct an assumption the figures failed on.
-        m_session.ui.error(failureText(e));
+        m_ui.error(failureText(e));
     }
     changed();
 }
@@ -274,7 +255,7 @@ void Co2Dialog::holdAssumptionsTo(calculation::Co2Checks checks)
             calculation::co2AssumptionRefusal(assumptions(checks));
         if (!refusal)
             return;
-        tellCo2AssumptionRefusal(m_session, *refusal);
+        tellCo2AssumptionRefusal({m_ui, m_units}, *refusal);
         NumericEdit* edit = refusal->field == calculation::Field::HeatingDays      ? &sEdit9
                             : refusal->field == calculation::Field::OperatingHours ? &sEdit15
                                                                                    : &sEdit11;
@@ -287,12 +268,12 @@ void Co2Dialog::ComputeCo2Savings()
     Button3Enabled = false;
     if (!m_form)
         throw Error(QStringLiteral("The CO2 savings need the results of a heat-loss calculation"));
-    const CalculationWindow& form = *m_form;
-    const CurrentValues& values = m_session.values;
+    const Co2Source& form = *m_form;
+    const CurrentValues& values = m_values;
 
     // The dialog shows the heat loss in its own units, whatever units the window shows, and counts the
     // figures as the window's heat loss is: for the installation, per metre or per square metre.
-    countFiguresAs(Co2Units::of(form));
+    countFiguresAs(form.layout().co2Units());
     const UnitChoice units = m_units;
     const auto setShown = [units](NumericEdit& edit, int unit, double metric) {
         edit.setValue(toShown(quantityOfUnit(unit), metric, units));
@@ -332,7 +313,7 @@ void Co2Dialog::ComputeCo2Savings()
 
 void Co2Dialog::replaceReportCells()
 {
-    QStringList& rows = m_form->reportLines;
+    QStringList& rows = m_form->co2ReportRows();
     // Rows 0 and 1 are the title and the heading; only a data row carries figures.
     if (rows.size() <= 2)
         return;
@@ -347,7 +328,7 @@ void Co2Dialog::calculate()
     try {
         ComputeCo2Savings();
     } catch (const std::exception& e) {
-        m_session.ui.error(failureText(e));
+        m_ui.error(failureText(e));
     }
     changed();
 }
@@ -355,14 +336,14 @@ void Co2Dialog::calculate()
 void Co2Dialog::showHelp()
 {
     const int document = m_form ? helpDocumentOf(m_form->kind()) : -1;
-    if (!OpenHelpDocument(m_session.config, m_session.ui, document))
-        m_session.ui.showHelpText(tx(txtInfoCo2));
+    if (!OpenHelpDocument(m_config, m_ui, document))
+        m_ui.showHelpText(tx(txtInfoCo2));
 }
 
 void Co2Dialog::print()
 {
-    if (m_form && m_session.printer)
-        m_session.printer->printReport(*m_form, ReportPrinter::Report::Co2);
+    if (m_form)
+        m_form->printCo2Report();
 }
 
 void Co2Dialog::close()

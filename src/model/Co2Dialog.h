@@ -2,6 +2,8 @@
 
 #include "calculation/Co2Calculation.h"
 #include "config/TextTable.h"
+#include "model/Co2Source.h"
+#include "model/Co2Units.h"
 #include "model/Units.h"
 #include "util/NumericEdit.h"
 
@@ -11,24 +13,9 @@
 
 namespace tervo {
 
-class Session;
-class CalculationWindow;
-
-// The unit entries of the CO2 figures, which are counted as the heat loss they come from: for the
-// whole installation (W: l, money, kg), per metre (W/m: l/m, money/m, kg/m) or per square metre.
-struct Co2Units
-{
-    int loss;
-    int oil;
-    int money;
-    int co2;
-
-    // The units for a heat loss in lossUnit (txtUnitWatt, txtUnitWattPerMetre or
-    // txtUnitWattPerSquareMetre).
-    static Co2Units countedAs(int lossUnit);
-    // The units for the heat loss of form's kind.
-    static Co2Units of(const CalculationWindow& form);
-};
+class Configuration;
+struct CurrentValues;
+class UserInterface;
 
 // The CO2 and energy savings dialog: turns the heat saved by the insulation of a heat-loss calculation
 // into yearly energy, heating oil, cost and CO2 savings. It lives for the whole run, so its four
@@ -42,7 +29,8 @@ struct Co2Units
 class Co2Dialog
 {
 public:
-    explicit Co2Dialog(Session& session);
+    // values are the session's, for the bare installation's heat loss the heat-loss calculations keep.
+    Co2Dialog(UserInterface& ui, const Configuration& config, const CurrentValues& values);
     Co2Dialog(const Co2Dialog&) = delete;
     Co2Dialog& operator=(const Co2Dialog&) = delete;
 
@@ -73,7 +61,7 @@ public:
     QString unit(NumericEdit Co2Dialog::*field) const;
 
     // Shows the dialog modally for the results of form; returns when it has closed.
-    void showModal(CalculationWindow& form);
+    void showModal(Co2Source& form);
 
     void show(); // recomputes from the calculation window's results
     // Raises on a fault (a result text that is not a number, an overflow); show() and calculate()
@@ -88,8 +76,9 @@ public:
     void takeFieldsOf(const Co2Dialog& other);
 
     bool isOpen() const { return m_open; }
-    Session& session() const { return m_session; }
-    CalculationWindow* form() const { return m_form; }
+    UserInterface& ui() const { return m_ui; }
+    // The window the dialog is shown for; none while it is closed.
+    Co2Source* form() const { return m_form; }
 
     // What a heat-loss calculation writes into the CO2 cells of its report row, computed from the
     // four assumptions as the dialog shows them now. The assumptions come as their displayed texts (in
@@ -129,8 +118,10 @@ private:
     // The oil price the field shows, per litre.
     double oilPricePerLitre() const;
 
-    Session& m_session;
-    CalculationWindow* m_form = nullptr;
+    UserInterface& m_ui;
+    const Configuration& m_config;
+    const CurrentValues& m_values;
+    Co2Source* m_form = nullptr;
     bool m_open = false;
     UnitChoice m_units;
     Co2Units m_figureUnits = Co2Units::countedAs(txtUnitWatt);

@@ -68,11 +68,11 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
     const std::initializer_list<NoticeCode> placed = {NoticeCode::RecommendSlabs,
                                                       NoticeCode::PipeProductTableMissing,
                                                       NoticeCode::SheetProductTableMissing};
-    tellNotices(session, noticesWhere(outcome.notices, placed, false));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, placed, false));
     if (r.dewPointFound)
         calc::setValue(form.result(txtDewPoint), "#########0.00", r.dewPoint);
     if (!outcome.ok()) {
-        tellRefusal(session, *outcome.refusal);
+        tellRefusal(session.messages(), *outcome.refusal);
         return false;
     }
 
@@ -85,9 +85,9 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
         productLine.setParaLineEditText(none);
         return true;
     }
-    tellNotices(session, noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
     calc::setValue(thicknessLine, in.pipe ? "#########0.000" : "#########0.00", r.thickness * 1000);
-    tellNotices(session,
+    tellNotices(session.messages(),
                 noticesWhere(outcome.notices,
                              {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing},
                              true));

@@ -127,7 +127,7 @@ bool calculateEconomicThickness(CalculationWindow& form)
     if (!material.chosen) {
         calculation::EconomicThicknessInput none;
         none.material = material;
-        return tellOutcome(session, calculation::economicThickness(none));
+        return tellOutcome(session.messages(), calculation::economicThickness(none));
     }
     calculation::EconomicThicknessInput in = readInput(form, material);
     in.surface = calc::outerSurface(form, in.surfaceCoeff);
@@ -135,17 +135,17 @@ bool calculateEconomicThickness(CalculationWindow& form)
     const calculation::Outcome<calculation::EconomicThicknessFigures> outcome =
         calculation::economicThickness(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::EconomicThicknessFigures& r = outcome.result;
 
-    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::ExtendRange, false));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::ExtendRange, false));
     QString product = QStringLiteral("-/-");
     if (!material.userDefined && r.recommendedThickness > 0.0) {
         const double millimetres = r.recommendedThickness * 1000;
         product = in.pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, session.ui)
                           : session.tables.LookupSheetProduct(millimetres, session.ui);
     }
-    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::ExtendRange, true));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::ExtendRange, true));
 
     calc::setValue(form.result(txtEconomicThickness), "#########0.0", r.thickness * 1000);
     ParameterLine& costLine = form.result(txtAnnualCost);

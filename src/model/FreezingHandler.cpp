@@ -63,16 +63,16 @@ bool calculateFreezePipe(CalculationWindow& form)
     if (!material.chosen) {
         calculation::FreezingInput none;
         none.material = material;
-        return tellOutcome(session, calculation::freezing(none));
+        return tellOutcome(session.messages(), calculation::freezing(none));
     }
     const calculation::FreezingInput in = readInput(form, material, true);
 
     const calculation::Outcome<calculation::FreezingResult> outcome = calculation::freezing(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::FreezingResult& r = outcome.result;
 
-    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
     if (r.surfaceCoeffAutomatic)
         calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
     ParameterLine& timeLine = form.result(txtCriticalFreezeTime);
@@ -80,7 +80,7 @@ bool calculateFreezePipe(CalculationWindow& form)
         calc::setValue(timeLine, "#0.00", r.hours);
     else
         showState(form, r.state);
-    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
 
     // The freezing point's cell names its unit.
     const ParameterLine& freezingLine = form.input(&CV::FreezingTemp);
@@ -112,7 +112,7 @@ std::vector<double> freezeTimesForThicknesses(CalculationWindow& form, std::span
     if (!outcome.ok()) {
         // Each thickness tells its refusal and gets no time.
         for (std::size_t i = 0; i < thicknesses.size(); ++i)
-            tellRefusal(session, *outcome.refusal);
+            tellRefusal(session.messages(), *outcome.refusal);
         return std::vector<double>(thicknesses.size(), 0.0);
     }
     if (!thicknesses.empty())

@@ -36,7 +36,7 @@ bool calculateHeatLoss(CalculationWindow& form, bool pipe)
     in.material = materialOf(form, materialLine);
     // Nothing is read before a material is chosen.
     if (!in.material.chosen)
-        return tellOutcome(session, calculation::heatLoss(in));
+        return tellOutcome(session.messages(), calculation::heatLoss(in));
     in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
     in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
     if (pipe)
@@ -52,7 +52,7 @@ bool calculateHeatLoss(CalculationWindow& form, bool pipe)
 
     const calculation::Outcome<calculation::HeatLossResult> outcome = calculation::heatLoss(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::HeatLossResult& r = outcome.result;
 
     values.AmbientTemp = in.ambientTemp;
@@ -91,7 +91,7 @@ bool calculateHeatLoss(CalculationWindow& form, bool pipe)
         form.result(txtTransmittanceK).setParaLineEditText(noResult());
         form.result(txtMeanConductivity).setParaLineEditText(noResult());
     }
-    tellNotices(session, outcome.notices);
+    tellNotices(session.messages(), outcome.notices);
 
     form.reportLines.append(calc::rowOfLines(form));
     calc::appendCo2Cells(form.reportLines.last(), form, heatLossLine, reductionLine);

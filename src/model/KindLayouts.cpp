@@ -1,7 +1,5 @@
 #include "model/KindLayouts.h"
 
-#include "model/Co2Dialog.h"
-
 #include <QVarLengthArray>
 
 #include <array>
@@ -539,6 +537,13 @@ int KindLayout::resultOfLabel(TextId label) const
             return static_cast<int>(i);
     }
     return -1;
+}
+
+Co2Units KindLayout::co2Units() const
+{
+    const int heatLoss = resultOfLabel(txtHeatLossQ);
+    return Co2Units::countedAs(heatLoss >= 0 ? results[static_cast<std::size_t>(heatLoss)].unit
+                                             : txtUnitWatt);
 }
 
 const KindLayout& kindLayout(CalcType kind)

@@ -2,6 +2,7 @@
 
 #include "config/TextTable.h"
 #include "model/CalcType.h"
+#include "model/Co2Units.h"
 #include "model/CurrentValues.h"
 #include "model/ParameterLine.h"
 #include "model/Units.h"
@@ -79,6 +80,8 @@ struct KindLayout
     int lineOfField(double CurrentValues::*field) const;
     // Index of the result line labelled label, -1 when the kind has none.
     int resultOfLabel(TextId label) const;
+    // The units the CO2 figures of this kind are counted in: as its heat loss is.
+    Co2Units co2Units() const;
     int materialLine() const { return lineOfKind(lkMaterial); }
     int surfaceCoeffLine() const { return lineOfKind(lkSurfaceCoeff); }
     int mediumLine() const { return lineOfKind(lkMedium); }

@@ -2,6 +2,7 @@
 
 #include "model/CalculationWindow.h"
 #include "model/HelpDocuments.h"
+#include "model/SurfaceCoefficientDialog.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 
@@ -69,6 +70,7 @@ HeaderLines SplitSalesAddress(const QString& salesAddress)
 MainLogic::MainLogic(UserInterface& ui, DataLocation location)
     : ui(ui), location(std::move(location)), session(config, tables, ui)
 {
+    attachSurfaceCoefficientDialog(session);
 }
 
 void MainLogic::start()

@@ -79,7 +79,7 @@ bool refuse(CalculationWindow& form, const calculation::Outcome<MultiLayerInsula
     const calculation::Refusal& refusal = *outcome.refusal;
     if (refusal.code != calculation::RefusalCode::LayerTooHot &&
         refusal.code != calculation::RefusalCode::LayerTooCold)
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const ParameterLine& line =
         materialLine(form, Layers.at(static_cast<std::size_t>(refusal.layer)).material);
     session.ui.plain(layerLimitMessage(refusal, outcome.notices, line.MaterialText(), session.units()));

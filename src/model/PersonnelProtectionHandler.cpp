@@ -98,7 +98,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
     if (!material.chosen) {
         calculation::PersonnelProtectionInput none;
         none.material = material;
-        return tellOutcome(session, calculation::personnelProtection(none));
+        return tellOutcome(session.messages(), calculation::personnelProtection(none));
     }
     calculation::PersonnelProtectionInput in = readInput(form, material);
     in.surface = calc::outerSurface(form, in.surface.h);
@@ -108,10 +108,10 @@ bool calculatePersonnelProtection(CalculationWindow& form)
     const calculation::Outcome<calculation::PersonnelProtectionFigures> outcome =
         calculation::personnelProtection(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::PersonnelProtectionFigures& r = outcome.result;
 
-    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
     QString product;
     if (!r.needed) {
         product = tx(txtNoInsulationNeeded);
@@ -122,7 +122,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
         product = in.pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, session.ui)
                           : session.tables.LookupSheetProduct(millimetres, session.ui);
     }
-    tellNotices(session, noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
 
     calc::setValue(form.result(txtMinThickness), "#########0.0", r.thickness * 1000);
     form.result(txtProductSize).setParaLineEditText(product);

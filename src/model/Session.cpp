@@ -5,7 +5,7 @@
 namespace tervo {
 
 Session::Session(const Configuration& config, const ProductTables& tables, UserInterface& ui)
-    : config(config), tables(tables), ui(ui), co2(*this), thermalConductivity(*this)
+    : config(config), tables(tables), ui(ui), co2(ui, config, values), thermalConductivity(*this)
 {
 }
 

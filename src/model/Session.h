@@ -2,15 +2,18 @@
 
 #include "config/Configuration.h"
 #include "engine/MultiLayer.h"
+#include "model/CalculationMessages.h"
 #include "model/Co2Dialog.h"
 #include "model/ConductivityDialog.h"
 #include "model/CurrentValues.h"
 #include "model/Units.h"
 
+#include <functional>
 #include <optional>
 
 namespace tervo {
 
+class CalculationWindow;
 class ProductTables;
 class ReportPrinter;
 class UserInterface;
@@ -39,6 +42,8 @@ public:
     // for the whole run) in them as well.
     UnitChoice units() const { return m_units; }
     void setUnits(UnitChoice chosen);
+    // Where the calculations' messages go: the session's user interface, in its units.
+    MessageTarget messages() const { return {ui, m_units}; }
 
     // Set by the surface coefficient dialog's continue action; cleared by any edit of the h line.
     // After the h button it stays set only for an h computed for the outside case, and it survives
@@ -56,6 +61,10 @@ public:
     ConductivityDialog thermalConductivity;
     // Where the print buttons send their report; none in a session that prints nothing.
     ReportPrinter* printer = nullptr;
+    // What the h button of a window of this session opens once a material is chosen: the surface
+    // coefficient dialog (see attachSurfaceCoefficientDialog), which the windows do not know themselves.
+    // Without it the button does nothing once a material is chosen.
+    std::function<void(CalculationWindow&)> chooseSurfaceCoefficient;
 
 private:
     UnitChoice m_units;

@@ -6,8 +6,8 @@
 #include "engine/SurfaceCoefficient.h"
 #include "model/CalculationHandlers.h"
 #include "model/CalculationMessages.h"
-#include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
+#include "model/LineValues.h"
 #include "model/Session.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
@@ -77,7 +77,7 @@ private:
 
 bool SurfaceCoeffRun::refuse(const calculation::Refusal& refusal) const
 {
-    tellRefusal(m_session, refusal);
+    tellRefusal(m_session.messages(), refusal);
     return false;
 }
 
@@ -145,7 +145,7 @@ bool SurfaceCoeffRun::run()
     if (!outcome.ok())
         return refuse(*outcome.refusal);
     values.SurfaceCoeff = outcome.result.h;
-    tellNotices(m_session, outcome.notices);
+    tellNotices(m_session.messages(), outcome.notices);
     return true;
 }
 
@@ -448,6 +448,51 @@ double SurfaceCoefficientDialog::AutoSurfaceCoefficient(CalculationWindow& form)
         session.values.SurfaceCoeff = previous;
     }
     return session.values.SurfaceCoeff;
+}
+
+void SurfaceCoefficientDialog::chooseFor(CalculationWindow& form)
+{
+    Session& session = form.session();
+    SurfaceCoefficientDialog dialog(form);
+    dialog.outsideVisible = true;
+    const int thicknessLine = form.layout().thicknessLine();
+    if (thicknessLine >= 0) {
+        try {
+            if (parseNumber(form.inputLines[thicknessLine].ParaLineEditText()) == 0.0) {
+                // A bare surface is taken as steel without cladding.
+                dialog.outsideVisible = false;
+                dialog.claddingVisible = false;
+                session.values.Emissivity = session.config.SteelEmissivity;
+            } else {
+                dialog.claddingVisible = true;
+                session.values.Emissivity = 0.93;
+            }
+        } catch (const Error&) {
+        }
+    }
+    dialog.showModal();
+
+    bool fromDialog = false;
+    if (session.SurfaceCoeffFromDialog && dialog.TntRadioButton2) {
+        session.CladdingChoice = dialog.claddingIndex;
+        fromDialog = true;
+    } else {
+        session.CladdingChoice = -1;
+    }
+    try {
+        calc::setValue(form.inputLines[form.layout().surfaceCoeffLine()], "#0.000",
+                       session.values.SurfaceCoeff);
+    } catch (const std::exception& e) {
+        session.ui.error(tx(txtErrCalculateH) + failureText(e));
+    }
+    if (fromDialog)
+        session.SurfaceCoeffFromDialog = true;
+    form.MarkResultsStale();
+}
+
+void attachSurfaceCoefficientDialog(Session& session)
+{
+    session.chooseSurfaceCoefficient = &SurfaceCoefficientDialog::chooseFor;
 }
 
 } // namespace tervo

@@ -8,6 +8,7 @@
 namespace tervo {
 
 class CalculationWindow;
+class Session;
 
 // The surface coefficient dialog: the user describes the outer surface of the installation (inside or
 // outside, orientation, wind, cladding or emissivity, sheet width) and the dialog computes h for the
@@ -80,6 +81,10 @@ public:
     // the calculation window holds now, as the calculations use it for a bare surface. On failure the
     // previous SurfaceCoeff is returned, silently.
     static double AutoSurfaceCoefficient(CalculationWindow& form);
+    // What the h button of form does once a material is chosen: shows the dialog (a bare surface, one
+    // of thickness 0, as steel inside), keeps the cladding chosen for the outside case and writes the h
+    // the session then has into the h line.
+    static void chooseFor(CalculationWindow& form);
 
     std::function<void()> onChange;
 
@@ -90,5 +95,9 @@ private:
     CalculationWindow& m_form;
     bool m_open = false;
 };
+
+// Lets the h buttons of the session's windows open the dialog: every session whose windows offer the
+// button takes it.
+void attachSurfaceCoefficientDialog(Session& session);
 
 } // namespace tervo

@@ -25,7 +25,7 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
     in.material = materialOf(form, form.inputOfKind(lkMaterial));
     // Nothing is read before a material is chosen.
     if (!in.material.chosen)
-        return tellOutcome(session, calculation::surfaceTemperature(in));
+        return tellOutcome(session.messages(), calculation::surfaceTemperature(in));
     in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
     in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
     if (pipe)
@@ -40,10 +40,10 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
     const calculation::Outcome<calculation::SurfaceTemperatureResult> outcome =
         calculation::surfaceTemperature(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::SurfaceTemperatureResult& r = outcome.result;
 
-    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
     if (r.surfaceCoeffAutomatic) {
         // The dialog keeps the wall height of every flat surface it was given.
         if (!pipe && r.surfaceAccepted)
@@ -56,7 +56,7 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
     // A bare surface has no insulation whose conductivity could be shown.
     if (r.bare)
         conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
-    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
 
     form.reportLines.append(calc::rowOfLines(form));
     return true;

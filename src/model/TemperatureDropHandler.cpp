@@ -29,7 +29,7 @@ bool calculateTempDropPipe(CalculationWindow& form)
         in.flowUnit = static_cast<FlowUnit>(flowUnit);
     // Nothing is read before a material and a flow unit are chosen.
     if (!in.material.chosen || !in.flowUnit)
-        return tellOutcome(session, calculation::temperatureDrop(in));
+        return tellOutcome(session.messages(), calculation::temperatureDrop(in));
     in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
     in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
     in.density = calc::value(form.input(&CV::MediumDensity));
@@ -46,10 +46,10 @@ bool calculateTempDropPipe(CalculationWindow& form)
 
     const calculation::Outcome<calculation::TemperatureDropResult> outcome = calculation::temperatureDrop(in);
     if (!outcome.ok())
-        return tellOutcome(session, outcome);
+        return tellOutcome(session.messages(), outcome);
     const calculation::TemperatureDropResult& r = outcome.result;
 
-    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
     if (r.surfaceCoeffAutomatic)
         calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
     ParameterLine& conductivityLine = form.result(txtMeanConductivity);
@@ -61,7 +61,7 @@ bool calculateTempDropPipe(CalculationWindow& form)
     // A bare pipe has no insulation whose conductivity could be shown; its thickness line keeps its text.
     if (r.bare)
         conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
-    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
 
     // The flow's cell names the flow's unit, which its line chooses from a list.
     form.reportLines.append(calc::reportRow({

@@ -156,6 +156,7 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     const ShippedData& data = shippedData();
     FakeUserInterface ui;
     Session session(data.config, data.tables, ui);
+    attachSurfaceCoefficientDialog(session);
     CalculationWindow form(session, kind);
     form.show();
     const KindLayout& layout = form.layout();

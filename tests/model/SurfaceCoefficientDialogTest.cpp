@@ -788,7 +788,7 @@ TEST_P(Auto, ComputesWithTheDefaultsWithoutShowingTheDialog)
     openKind(row.kind, row.edits);
     session.values.SurfaceCoeff = 7.5;
     session.SurfaceCoeffFromDialog = true;
-    const double h = form->AutoSurfaceCoefficient();
+    const double h = SurfaceCoefficientDialog::AutoSurfaceCoefficient(*form);
     EXPECT_EQ(ui.surfaceCoefficientDialogs, 0);
     expectMessages({});
     EXPECT_EQ(session.SurfaceCoeffFromDialog, row.computed);

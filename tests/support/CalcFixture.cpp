@@ -1,6 +1,7 @@
 #include "support/CalcFixture.h"
 
 #include "config/TextTable.h"
+#include "model/SurfaceCoefficientDialog.h"
 
 namespace tervo::test {
 
@@ -42,6 +43,7 @@ CalcFixture::CalcFixture()
       printDecision(session, ui)
 {
     session.printer = &printDecision;
+    attachSurfaceCoefficientDialog(session);
 }
 
 std::unique_ptr<CalculationWindow> CalcFixture::open(CalcType kind)
