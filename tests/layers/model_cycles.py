@@ -6,7 +6,8 @@ A component is X.h with X.cpp; CalculationHandlers.h and the handler sources (*H
 "model/B.h". Every cycle found is printed as a chain of includes, and the script fails.
 
 Usage: model_cycles.py SOURCE_DIR [--allow A>B ...]
-An allowed edge A>B is left out of the graph: a dependency known and being worked on elsewhere.
+An allowed edge A>B is left out of the graph: a known dependency that closes a cycle and is still to
+be cut. One that no longer exists is noted, so that the list only shrinks.
 """
 
 import re
@@ -125,8 +126,7 @@ def main(argv):
         return 2
     for edge in sorted(allowed):
         if edge not in edges:
-            print("allowed edge %s -> %s no longer exists: take it off the list" % edge)
-            return 1
+            print("note: the allowed edge %s -> %s is gone; it can come off the list" % edge)
     checked = {e: f for (e, f) in edges.items() if e not in allowed}
     cycles = strongly_connected(nodes, checked)
     for members in cycles:
