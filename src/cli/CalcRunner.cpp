@@ -7,6 +7,7 @@
 #include "model/KindLayouts.h"
 #include "model/Session.h"
 #include "model/SurfaceCoefficientDialog.h"
+#include "model/WindowActions.h"
 
 #include <QLatin1StringView>
 
@@ -319,7 +320,7 @@ struct CalcRunner::Desk
     explicit Desk(const CalcRunner& runner)
         : session(runner.m_config, runner.m_tables, ui), form(session, runner.m_kind)
     {
-        attachSurfaceCoefficientDialog(session);
+        attachWindowActions(session);
         session.setUnits(runner.m_units);
         form.show();
     }

@@ -10,6 +10,12 @@ namespace tervo {
 
 class CalculationWindow;
 
+// The calculate handler of form's kind, one of those below.
+bool calculateKind(CalculationWindow& form);
+// What a successful calculate offers beside the results: the heat-loss kinds' alternative thicknesses,
+// the freezing kind's times for the standard thicknesses.
+void offerAlternatives(CalculationWindow& form);
+
 // The calculations. Each reads the inputs of the calculation window, checks them, writes its
 // result lines and appends one data row to the report. It returns false after telling the user why the
 // inputs were refused, leaving the results as they were; a text that does not parse or a fault of the

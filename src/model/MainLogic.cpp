@@ -2,8 +2,8 @@
 
 #include "model/CalculationWindow.h"
 #include "model/HelpDocuments.h"
-#include "model/SurfaceCoefficientDialog.h"
 #include "model/UserInterface.h"
+#include "model/WindowActions.h"
 #include "util/Errors.h"
 
 #include <QDir>
@@ -70,7 +70,7 @@ HeaderLines SplitSalesAddress(const QString& salesAddress)
 MainLogic::MainLogic(UserInterface& ui, DataLocation location)
     : ui(ui), location(std::move(location)), session(config, tables, ui)
 {
-    attachSurfaceCoefficientDialog(session);
+    attachWindowActions(session);
 }
 
 void MainLogic::start()

@@ -30,7 +30,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Becomes what other (a session of the same configuration, with its dialogs closed) holds: the
-    // values, the shared state and the dialogs' fields. The printer stays.
+    // values, the shared state and the dialogs' fields. The printer and the window actions stay.
     void takeStateOf(const Session& other);
 
     const Configuration& config;
@@ -61,10 +61,18 @@ public:
     ConductivityDialog thermalConductivity;
     // Where the print buttons send their report; none in a session that prints nothing.
     ReportPrinter* printer = nullptr;
-    // What the h button of a window of this session opens once a material is chosen: the surface
-    // coefficient dialog (see attachSurfaceCoefficientDialog), which the windows do not know themselves.
-    // Without it the button does nothing once a material is chosen.
-    std::function<void(CalculationWindow&)> chooseSurfaceCoefficient;
+    // What the windows of this session do that lies above them, so that a window knows neither its
+    // handlers nor its dialogs: calculate runs the kind's handler (a session without one refuses to
+    // calculate with an error), followUp fills the alternatives after a successful calculate, and
+    // chooseSurfaceCoefficient is what the h button opens once a material is chosen.
+    // attachWindowActions (WindowActions.h) gives a session the program's own.
+    struct WindowActions
+    {
+        std::function<bool(CalculationWindow&)> calculate;
+        std::function<void(CalculationWindow&)> followUp;
+        std::function<void(CalculationWindow&)> chooseSurfaceCoefficient;
+    };
+    WindowActions windowActions;
 
 private:
     UnitChoice m_units;

@@ -490,9 +490,4 @@ void SurfaceCoefficientDialog::chooseFor(CalculationWindow& form)
     form.MarkResultsStale();
 }
 
-void attachSurfaceCoefficientDialog(Session& session)
-{
-    session.chooseSurfaceCoefficient = &SurfaceCoefficientDialog::chooseFor;
-}
-
 } // namespace tervo

@@ -8,7 +8,6 @@
 namespace tervo {
 
 class CalculationWindow;
-class Session;
 
 // The surface coefficient dialog: the user describes the outer surface of the installation (inside or
 // outside, orientation, wind, cladding or emissivity, sheet width) and the dialog computes h for the
@@ -95,9 +94,5 @@ private:
     CalculationWindow& m_form;
     bool m_open = false;
 };
-
-// Lets the h buttons of the session's windows open the dialog: every session whose windows offer the
-// button takes it.
-void attachSurfaceCoefficientDialog(Session& session);
 
 } // namespace tervo

@@ -9,6 +9,7 @@
 #include "model/KindLayouts.h"
 #include "model/Session.h"
 #include "model/SurfaceCoefficientDialog.h"
+#include "model/WindowActions.h"
 #include "support/CalcFixture.h"
 #include "support/FakeUserInterface.h"
 #include "util/Csv.h"
@@ -156,7 +157,7 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     const ShippedData& data = shippedData();
     FakeUserInterface ui;
     Session session(data.config, data.tables, ui);
-    attachSurfaceCoefficientDialog(session);
+    attachWindowActions(session);
     CalculationWindow form(session, kind);
     form.show();
     const KindLayout& layout = form.layout();

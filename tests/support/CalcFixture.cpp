@@ -1,7 +1,7 @@
 #include "support/CalcFixture.h"
 
 #include "config/TextTable.h"
-#include "model/SurfaceCoefficientDialog.h"
+#include "model/WindowActions.h"
 
 namespace tervo::test {
 
@@ -43,7 +43,7 @@ CalcFixture::CalcFixture()
       printDecision(session, ui)
 {
     session.printer = &printDecision;
-    attachSurfaceCoefficientDialog(session);
+    attachWindowActions(session);
 }
 
 std::unique_ptr<CalculationWindow> CalcFixture::open(CalcType kind)
