@@ -6,6 +6,7 @@ A component is X.h with X.cpp; CalculationHandlers.h and the handler sources (*H
 "model/B.h". Every cycle found is printed as a chain of includes, and the script fails.
 
 Usage: model_cycles.py SOURCE_DIR [--allow A>B ...]
+       model_cycles.py --self-test   (checks on a made-up tree that a cycle is found and named)
 An allowed edge A>B is left out of the graph: a known dependency that closes a cycle and is still to
 be cut. One that no longer exists is noted, so that the list only shrinks.
 """
@@ -106,7 +107,44 @@ def cycle_in(members, edges):
     return members
 
 
+def self_test():
+    """A tree with Window -> Steps -> Window through a handler and a header, and Leaf below both."""
+    import tempfile
+
+    files = {
+        "Window.h": '#include "model/Leaf.h"\n',
+        "Window.cpp": '#include "model/Window.h"\n#include "model/CalculationHandlers.h"\n',
+        "CalculationHandlers.h": "",
+        "HeatLossHandlers.cpp": '#include "model/Steps.h"\n',
+        "Steps.cpp": '#  include "model/Window.h"\n',
+        "Leaf.h": "",
+    }
+    with tempfile.TemporaryDirectory() as top:
+        model_dir = Path(top) / "src" / "model"
+        model_dir.mkdir(parents=True)
+        for name, text in files.items():
+            (model_dir / name).write_text(text, encoding="utf-8")
+        nodes, edges = graph(model_dir)
+        cycles = strongly_connected(nodes, edges)
+        expected = [["Steps", "Window", "handlers"]]
+        if cycles != expected:
+            print("self-test: found %s, expected %s" % (cycles, expected))
+            return 1
+        chain = cycle_in(cycles[0], edges)
+        if chain != ["Steps", "Window", "handlers", "Steps"]:
+            print("self-test: named the cycle as %s" % chain)
+            return 1
+        without = {e: f for (e, f) in edges.items() if e != ("Window", "handlers")}
+        if strongly_connected(nodes, without):
+            print("self-test: an allowed edge still closes a cycle")
+            return 1
+    print("self-test passed")
+    return 0
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "--self-test":
+        return self_test()
     if len(argv) < 2:
         print(__doc__)
         return 2
