@@ -3,19 +3,21 @@
 #
 #   0. the engine alone (bench_engine): an insulated pipe's heat loss with h given under 0.3 us, the h
 #      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us;
-#   1. each of the eight calculations, run through the calculation window's logic from the input
-#      texts to the result texts and the report row, as each row of a batch runs (a window set back
-#      to its shown state before each run): at most 2 us each, and at most 5 us for each of the
-#      personnel protection, economic thickness and multi-layer kinds (Google Benchmark, bench_calc);
-#   2. `tervo calc` from start to exit: at most 1.3 times an empty Qt Core program
+#   1. each kind through the calculation API, numbers in to numbers out (bench_calculation): at most
+#      0.5 us each, 2 us for the personnel protection, economic thickness and multi-layer kinds;
+#   1b. each kind through the window model, from the input texts to the result texts (bench_window):
+#      at most 1.5 us each, 4 us for the personnel protection, economic thickness and multi-layer kinds;
+#   1c. one row of a batch, from its cells to its output columns, as `tervo batch` runs it (bench_calc):
+#      at most 2 us each, 5 us for the personnel protection, economic thickness and multi-layer kinds;
+#   2. `tervo calc` from start to exit: at most 1.2 times an empty Qt Core program
 #      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same
 #      hyperfine run, alternating (medians of 40 runs each);
 #   3. `tervo batch heat-loss-pipe` on a generated file of ROWS rows (default 1,000,000), end to end
-#      with the output written to a file and committed to the disk: at least 400,000 rows per second
+#      with the output written to a file and committed to the disk: at least 1,000,000 rows per second
 #      and a peak memory under 64 MB (/usr/bin/time -v; 3 runs). Before each run the previous run's
 #      output is deleted and the disk caches written back, so that no run pays for the one before it.
 #
-# The targets of 0, 1 and 3 are checked against the best of the repetitions (10 for the Google
+# The targets of 0, 1, 1b, 1c and 3 are checked against the best of the repetitions (10 for the Google
 # Benchmark programs, 3 for the batch), the median printed beside it: this virtual machine shares
 # its host, and the speed of memory-heavy code varies by half from one minute to the next while a
 # plain arithmetic loop hardly changes, so the best run is the figure that other work on the host
@@ -37,7 +39,7 @@ install_missing libbenchmark-dev hyperfine time
 
 echo "Building (Release) in $build ..."
 cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVO_BUILD_BENCHMARKS=ON -DTERVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 2 --target tervo tervo_empty_core_app bench_calc bench_engine >/dev/null
+cmake --build "$build" -j 2 --target tervo tervo_empty_core_app bench_calc bench_calculation bench_window bench_engine >/dev/null
 bin=$build/bin
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -91,8 +93,33 @@ while IFS=, read -r name best median _; do
 done < <(best_and_median "$work/bench_engine.csv")
 
 echo
-echo "1. One calculation, input texts to result texts and report row (target <= 2 us each, <= 5 us for"
-echo "   personnel protection, economic thickness and multi-layer)"
+echo "1. Each kind through the calculation API, numbers in to numbers out (target <= 0.5 us each, <= 2 us"
+echo "   for personnel protection, economic thickness and multi-layer)"
+run_google_benchmark bench_calculation
+printf '   %-36s %12s %12s\n' calculation "best (us)" "median (us)"
+while IFS=, read -r name best median _; do
+    case "$name" in
+        BM_PersonnelProtection* | BM_EconomicThickness* | BM_MultiLayer*) target=2 ;;
+        *) target=0.5 ;;
+    esac
+    printf '   %-36s %12.3f %12.3f  %s\n' "$name" "$(awk -v v="$best" 'BEGIN { print v / 1000 }')" \
+        "$(awk -v v="$median" 'BEGIN { print v / 1000 }')" "$(verdict "v <= $target * 1000" "$best")"
+done < <(best_and_median "$work/bench_calculation.csv")
+
+echo
+echo "1b. Each kind through the window model, input texts to result texts (target <= 1.5 us each, <= 4 us"
+echo "   for personnel protection, economic thickness and multi-layer)"
+run_google_benchmark bench_window
+printf '   %-26s %12s %12s\n' kind "best (us)" "median (us)"
+while IFS=, read -r _ best median label; do
+    # The label is the kind's number; from 8 on the advanced kinds.
+    if [ "$label" -ge 8 ]; then target=4; else target=1.5; fi
+    printf '   %-26s %12.2f %12.2f  %s\n' "kind $label" "$best" "$median" "$(verdict "v <= $target" "$best")"
+done < <(best_and_median "$work/bench_window.csv")
+
+echo
+echo "1c. One row of a batch, cells to output columns, as the command line runs it (target <= 2 us each,"
+echo "   <= 5 us for personnel protection, economic thickness and multi-layer)"
 run_google_benchmark bench_calc
 printf '   %-26s %12s %12s\n' kind "best (us)" "median (us)"
 while IFS=, read -r _ best median label; do
@@ -104,7 +131,7 @@ while IFS=, read -r _ best median label; do
 done < <(best_and_median "$work/bench_calc.csv")
 
 echo
-echo "2. tervo calc, start to exit, against an empty QCoreApplication program (target <= 1.30x)"
+echo "2. tervo calc, start to exit, against an empty QCoreApplication program (target <= 1.20x)"
 calc=("$bin/tervo" calc heat-loss-pipe AmbientTemp=10 MediumTemp=80 PipeDiameter=89 InsulationThickness=40
     PipeLength=25 Material=2)
 empty=("$bin/tervo_empty_core_app")
@@ -122,11 +149,11 @@ printf '   %-24s median %6s ms (mean %s ms, CPU time %s ms)\n' "tervo calc" "$ca
     "$(awk -v u="$(field 2 5)" -v s="$(field 2 6)" 'BEGIN { printf "%.1f", u + s }')"
 printf '   %-24s median %6s ms (mean %s ms, CPU time %s ms)\n' "empty QCoreApplication" "$empty_ms" "$(field 3 2)" \
     "$(awk -v u="$(field 3 5)" -v s="$(field 3 6)" 'BEGIN { printf "%.1f", u + s }')"
-printf '   ratio %sx  %s\n' "$ratio" "$(verdict 'v <= 1.30' "$ratio")"
+printf '   ratio %sx  %s\n' "$ratio" "$(verdict 'v <= 1.20' "$ratio")"
 echo "   (load average: $(cut -d' ' -f1-3 /proc/loadavg))"
 
 echo
-echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 400000 rows/s, peak memory < 64 MB)"
+echo "3. tervo batch heat-loss-pipe, $rows rows end to end (targets >= 1000000 rows/s, peak memory < 64 MB)"
 # Installations of every size: cold and hot media, bare pipes (thickness 0, with the automatic h),
 # diameters beyond 115 mm (with their recommendation message), two materials.
 awk -v n="$rows" 'BEGIN {
@@ -160,7 +187,7 @@ kib=$(cut -d' ' -f2 "$work/runs.txt" | median)
 cpu_ms=$(cut -d' ' -f3 "$work/runs.txt" | median)
 rate() { awk -v r="$rows" -v ms="$1" 'BEGIN { printf "%.0f", r / (ms / 1000) }'; }
 mib=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
-printf '   best %s ms: %s rows/s  %s\n' "$best_ms" "$(rate "$best_ms")" "$(verdict 'v >= 400000' "$(rate "$best_ms")")"
+printf '   best %s ms: %s rows/s  %s\n' "$best_ms" "$(rate "$best_ms")" "$(verdict 'v >= 1000000' "$(rate "$best_ms")")"
 printf '   median %s ms: %s rows/s\n' "$ms" "$(rate "$ms")"
 printf '   peak memory %s MB  %s\n' "$mib" "$(verdict 'v < 64' "$mib")"
 # On a machine shared with other work the wall-clock figure falls with the load; the CPU time does not.
