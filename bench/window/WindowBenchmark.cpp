@@ -49,7 +49,7 @@ bool prepare(CalculationWindow& form, ConsoleUserInterface& ui)
     form.show();
     for (const int material : {2, 3, 0, 1}) {
         for (const auto& line : form.inputLines)
-            if (line->ParaLineMaterialAvailable())
+            if (line->hasMaterialBox())
                 line->chooseMaterial(material);
         ui.clearMessages();
         if (form.calculate())
@@ -71,18 +71,18 @@ void BM_Window(benchmark::State& state)
     std::vector<ParameterLine*> edits;
     std::vector<QString> texts;
     for (const auto& line : form.inputLines) {
-        if (line->ParaLineEditAvailable()) {
+        if (line->hasEdit()) {
             edits.push_back(line.get());
-            texts.push_back(line->ParaLineEditText());
+            texts.push_back(line->editText());
         }
     }
     for (auto _ : state) {
         for (std::size_t i = 0; i < edits.size(); ++i)
-            edits[i]->setParaLineEditText(texts[i]);
+            edits[i]->setEditText(texts[i]);
         const bool calculated = form.calculate();
         benchmark::DoNotOptimize(calculated);
         for (const auto& line : form.resultLines) {
-            QString shown = line->ParaLineEditText();
+            QString shown = line->editText();
             benchmark::DoNotOptimize(shown);
         }
         ui.clearMessages();

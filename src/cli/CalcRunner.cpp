@@ -179,7 +179,7 @@ private:
                 dialog.selectHorizontal();
         }
         if (const QString* speed = text(InputColumn::WindSpeed); speed && dialog.windSpeedVisible)
-            dialog.TntEdit2 = *speed;
+            dialog.windSpeedText = *speed;
         if (const QString* cladding = text(InputColumn::Cladding)) {
             if (!dialog.claddingVisible) {
                 problem(InputColumn::Cladding,
@@ -194,7 +194,7 @@ private:
         }
         if (const QString* emissivity = text(InputColumn::Emissivity)) {
             // Replacing the text: the user empties the field and types the new value.
-            while (!dialog.TntEdit1.isEmpty())
+            while (!dialog.emissivityText.isEmpty())
                 dialog.typeEmissivityKey(QChar(8));
             for (const QChar key : *emissivity) {
                 if (dialog.typeEmissivityKey(key).isNull()) {
@@ -204,7 +204,7 @@ private:
             }
         }
         if (const QString* width = text(InputColumn::SheetWidth); width && dialog.sheetWidthVisible)
-            dialog.TntEdit3 = *width;
+            dialog.sheetWidthText = *width;
         dialog.computeAndClose();
     }
 };
@@ -219,7 +219,7 @@ bool typeInto(ParameterLine& line, const QString& text)
            text[changed] != QChar(8))
         ++changed;
     if (changed == text.size()) {
-        line.setParaLineEditText(text);
+        line.setEditText(text);
         return true;
     }
     QString typed = text.first(changed);
@@ -232,7 +232,7 @@ bool typeInto(ParameterLine& line, const QString& text)
         else
             typed.append(taken);
     }
-    line.setParaLineEditText(typed);
+    line.setEditText(typed);
     return true;
 }
 
@@ -251,13 +251,13 @@ NumericEdit* co2Field(Co2Dialog& co2, InputColumn column)
 {
     switch (column) {
     case InputColumn::HeatingDays:
-        return &co2.sEdit9;
+        return &co2.heatingDaysEdit;
     case InputColumn::OperatingHours:
-        return &co2.sEdit15;
+        return &co2.operatingHoursEdit;
     case InputColumn::OilPrice:
-        return &co2.sNumericEdit1;
+        return &co2.oilPriceEdit;
     case InputColumn::Efficiency:
-        return &co2.sEdit11;
+        return &co2.efficiencyEdit;
     default:
         return nullptr;
     }
@@ -273,7 +273,7 @@ QString joinedAlternatives(const ParameterLine& line)
         QString text;
     };
     thread_local Joined last;
-    const QStringList items = line.Alternatives();
+    const QStringList items = line.alternatives();
     if (items.constData() != last.items.constData() || items.size() != last.items.size()) {
         last.items = items;
         last.text = items.join(QLatin1StringView("; "));
@@ -509,15 +509,15 @@ private:
         }
         outcome.results.reserve(m_form.resultLines.count());
         for (const auto& line : m_form.resultLines)
-            outcome.results.append(line->AlternativesAvailable() ? joinedAlternatives(*line)
-                                                                 : line->ParaLineEditText());
+            outcome.results.append(line->hasAlternatives() ? joinedAlternatives(*line)
+                                                                 : line->editText());
         if (m_calculated && m_form.reportLines.size() > 2)
             outcome.reportRow = m_form.reportLines.last();
         if (describe) {
             outcome.title = m_form.caption();
             for (const auto& line : m_form.resultLines) {
-                outcome.resultLabels.append(line->ParaLineLabelText());
-                outcome.resultUnits.append(line->UnitText());
+                outcome.resultLabels.append(line->labelText());
+                outcome.resultUnits.append(line->unitText());
             }
         }
     }

@@ -207,7 +207,7 @@ void CalculationWindowView::buildLines()
 void CalculationWindowView::refresh()
 {
     setWindowTitle(m_form.caption());
-    m_print->setEnabled(m_form.Button3Enabled());
+    m_print->setEnabled(m_form.printEnabled());
     // Every change of the window passes here, a new calculation's diagram or the empty one of a
     // reopened window included.
     const bool plotted = m_form.layout().plotted;

@@ -43,16 +43,19 @@ struct ValueRow
 };
 
 const ValueRow InputRows[] = {
-    {"L7", "sEdit9", &Co2Dialog::sEdit9, "LUnit7"},
-    {"L8", "sEdit15", &Co2Dialog::sEdit15, "LUnit8"},
-    {"L9a", "sNumericEdit1", &Co2Dialog::sNumericEdit1, "LUnit9a"},
-    {"L9", "sEdit11", &Co2Dialog::sEdit11, "LUnit9"},
+    {"L7", "sEdit9", &Co2Dialog::heatingDaysEdit, "LUnit7"},
+    {"L8", "sEdit15", &Co2Dialog::operatingHoursEdit, "LUnit8"},
+    {"L9a", "sNumericEdit1", &Co2Dialog::oilPriceEdit, "LUnit9a"},
+    {"L9", "sEdit11", &Co2Dialog::efficiencyEdit, "LUnit9"},
 };
 
 const ValueRow ResultRows[] = {
-    {"L10", "sEdit6", &Co2Dialog::sEdit6, "LUnit10"}, {"L11", "sEdit14", &Co2Dialog::sEdit14, "LUnit11"},
-    {"L12", "sEdit7", &Co2Dialog::sEdit7, "LUnit12"}, {"L14", "sEdit12", &Co2Dialog::sEdit12, "LUnit14"},
-    {"L13", "sEdit8", &Co2Dialog::sEdit8, "LUnit13"}, {"L15", "sEdit13", &Co2Dialog::sEdit13, "LUnit15"},
+    {"L10", "sEdit6", &Co2Dialog::insulatedLossEdit, "LUnit10"},
+    {"L11", "sEdit14", &Co2Dialog::bareLossEdit, "LUnit11"},
+    {"L12", "sEdit7", &Co2Dialog::savingEdit, "LUnit12"},
+    {"L14", "sEdit12", &Co2Dialog::oilSavedEdit, "LUnit14"},
+    {"L13", "sEdit8", &Co2Dialog::moneySavedEdit, "LUnit13"},
+    {"L15", "sEdit13", &Co2Dialog::co2SavedEdit, "LUnit15"},
 };
 
 class Co2DialogView final : public ModelDialog<Co2Dialog>
@@ -172,7 +175,7 @@ void Co2DialogView::refresh()
         m_fields[i]->refresh();
         fitField(m_fields[i], m_units[i]);
     }
-    m_print->setEnabled(model().Button3Enabled);
+    m_print->setEnabled(model().printEnabled);
 }
 
 } // namespace

@@ -198,9 +198,9 @@ ParameterLineView::ParameterLineView(ParameterLine& line, QGroupBox* host, const
                                     &ParameterLine::chooseAlternative);
         break;
     }
-    if (line.ParaLineUnitAvailable())
+    if (line.hasUnit())
         m_unit = makeLabel(UnitFontSize, QStringLiteral("Unit"));
-    if (line.co2ButtonAvailable()) {
+    if (line.hasCo2Button()) {
         m_co2Button = makeButton(ButtonWidth, QStringLiteral("CO2Button"));
         connect(m_co2Button, &QPushButton::clicked, this, [this] { m_line.clickCo2Button(); });
     }
@@ -306,7 +306,7 @@ void ParameterLineView::editTextEdited(const QString& text)
         m_edit->setText(filtered);
         m_edit->setCursorPosition(std::max(0, cursor));
     }
-    m_line.setParaLineEditText(filtered);
+    m_line.setEditText(filtered);
 }
 
 QList<QWidget*> ParameterLineView::focusChain() const
@@ -348,7 +348,7 @@ int ParameterLineView::firstControlLeft() const
 
 void ParameterLineView::showLabel()
 {
-    const QString& text = m_line.ParaLineLabelText();
+    const QString& text = m_line.labelText();
     const int available = firstControlLeft() - LabelClearance - LabelLeft;
     // A label too long for its row first gets a slightly smaller font, then is elided; the tooltip
     // then tells the whole text.
@@ -388,7 +388,7 @@ void ParameterLineView::fitResultEdit()
 void ParameterLineView::placeUnit()
 {
     if (m_unit) {
-        m_unit->setText(m_line.UnitText());
+        m_unit->setText(m_line.unitText());
         m_unit->adjustSize();
     }
     fitResultEdit();
@@ -416,7 +416,7 @@ void ParameterLineView::showColour()
     // Input lines always stay white.
     // A style sheet of the widget's own wins over a skin's sheet, which would otherwise hide the state.
     const QColor colour =
-        m_line.EditColor() == 0 ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button);
+        m_line.editColor() == 0 ? QColor(Qt::white) : QApplication::palette().color(QPalette::Button);
     if (m_edit) {
         const QString sheet = QStringLiteral("QLineEdit { background-color: %1; }").arg(colour.name());
         if (m_edit->styleSheet() != sheet)
@@ -438,33 +438,33 @@ void ParameterLineView::showColour()
 
 void ParameterLineView::refresh()
 {
-    if (m_edit && m_edit->text() != m_line.ParaLineEditText()) {
-        m_edit->setText(m_line.ParaLineEditText());
+    if (m_edit && m_edit->text() != m_line.editText()) {
+        m_edit->setText(m_line.editText());
         m_edit->setCursorPosition(0);
     }
     if (m_materialBox)
-        showItems(m_materialBox, m_line.materialItems(), m_line.MaterialIndex(), m_line.MaterialText());
+        showItems(m_materialBox, m_line.materialItems(), m_line.materialIndex(), m_line.materialText());
     if (m_flowRateBox)
-        showItems(m_flowRateBox, m_line.flowRateItems(), m_line.FlowRateIndex(), m_line.FlowRateText());
+        showItems(m_flowRateBox, m_line.flowRateItems(), m_line.flowRateIndex(), m_line.flowRateText());
     if (m_mediumBox)
-        showItems(m_mediumBox, m_line.mediumItems(), m_line.MediumIndex(), m_line.MediumText());
+        showItems(m_mediumBox, m_line.mediumItems(), m_line.mediumIndex(), m_line.mediumText());
     if (m_presetBox)
-        showItems(m_presetBox, m_line.presetItems(), m_line.presetIndex(), m_line.PresetText());
+        showItems(m_presetBox, m_line.presetItems(), m_line.presetIndex(), m_line.presetText());
     if (m_alternativesBox) {
         const int move = alternativesShift();
         m_alternativesBox->setGeometry(AlternativesLeft + move, m_top, AlternativesWidth - move,
                                        RowGrid::RowHeight);
-        showItems(m_alternativesBox, m_line.Alternatives(), m_line.alternativeIndex(),
-                  m_line.AlternativeText());
+        showItems(m_alternativesBox, m_line.alternatives(), m_line.alternativeIndex(),
+                  m_line.alternativeText());
     }
     if (m_hButton) {
-        m_hButton->setText(m_line.ButtonText());
-        m_hButton->setEnabled(m_line.Get_h_enabled());
+        m_hButton->setText(m_line.buttonText());
+        m_hButton->setEnabled(m_line.surfaceCoeffButtonEnabled());
     }
     if (m_co2Button) {
-        m_co2Button->setText(m_line.CO2Text());
-        m_co2Button->setEnabled(m_line.CO2Enabled());
-        m_co2Button->setVisible(m_line.CO2Visible());
+        m_co2Button->setText(m_line.co2Text());
+        m_co2Button->setEnabled(m_line.co2Enabled());
+        m_co2Button->setVisible(m_line.co2Visible());
     }
     showLabel();
     placeUnit();

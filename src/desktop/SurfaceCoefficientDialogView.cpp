@@ -146,11 +146,11 @@ SurfaceCoefficientDialogView::SurfaceCoefficientDialogView(SurfaceCoefficientDia
     // Delete, cut and undo change the text without a typed key: the text is taken as it is, and the
     // cladding stays chosen.
     connect(m_emissivity, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model().TntEdit1 = text; });
+            [this](const QString& text) { model().emissivityText = text; });
     connect(m_windSpeed, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model().TntEdit2 = text; });
+            [this](const QString& text) { model().windSpeedText = text; });
     connect(m_sheetWidth, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model().TntEdit3 = text; });
+            [this](const QString& text) { model().sheetWidthText = text; });
     connect(m_cladding, &QComboBox::activated, this, [this](int index) { model().chooseCladding(index); });
     connect(m_cladding->lineEdit(), &QLineEdit::textEdited, this, [this] { model().chooseCladding(-1); });
     connect(next, &QPushButton::clicked, this, [this] { model().computeAndClose(); });
@@ -225,7 +225,7 @@ void SurfaceCoefficientDialogView::typeEmissivity(const QString& keys)
             m_emissivity->backspace();
         else
             m_emissivity->insert(QString(taken));
-        model().TntEdit1 = m_emissivity->text();
+        model().emissivityText = m_emissivity->text();
     }
 }
 
@@ -237,10 +237,10 @@ void SurfaceCoefficientDialogView::refresh()
             edit->setText(text);
     };
 
-    m_inside->setChecked(dialog.TntRadioButton1);
-    m_outside->setChecked(dialog.TntRadioButton2);
-    m_vertical->setChecked(dialog.TntRadioButton3);
-    m_horizontal->setChecked(dialog.TntRadioButton4);
+    m_inside->setChecked(dialog.insideChecked);
+    m_outside->setChecked(dialog.outsideChecked);
+    m_vertical->setChecked(dialog.verticalChecked);
+    m_horizontal->setChecked(dialog.horizontalChecked);
     m_outside->setVisible(dialog.outsideVisible);
     m_vertical->setVisible(dialog.orientationVisible);
     m_horizontal->setVisible(dialog.orientationVisible);
@@ -254,9 +254,9 @@ void SurfaceCoefficientDialogView::refresh()
     m_sheetWidth->setVisible(dialog.sheetWidthVisible);
 
     if (!m_typingEmissivity)
-        setText(m_emissivity, dialog.TntEdit1);
-    setText(m_windSpeed, dialog.TntEdit2);
-    setText(m_sheetWidth, dialog.TntEdit3);
+        setText(m_emissivity, dialog.emissivityText);
+    setText(m_windSpeed, dialog.windSpeedText);
+    setText(m_sheetWidth, dialog.sheetWidthText);
     refreshCladdingBox();
 
     if (dialog.summary.size() != m_summaryRowsShown)

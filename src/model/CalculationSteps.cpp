@@ -43,7 +43,7 @@ bool checkMaterialLimits(const MaterialRecord& material, double thetaAmbient, do
 calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine)
 {
     calculation::Material material;
-    const int index = materialLine.MaterialIndex();
+    const int index = materialLine.materialIndex();
     material.chosen = index >= 0;
     if (!material.chosen)
         return material;
@@ -73,8 +73,8 @@ QString userConductivityText(const Session& session)
 QString materialCell(const CalculationWindow& form, const ParameterLine& materialLine)
 {
     if (isUserDefinedMaterial(materialLine))
-        return materialLine.MaterialText() + u' ' + userConductivityText(form.session());
-    return materialLine.MaterialText() + u' ';
+        return materialLine.materialText() + u' ' + userConductivityText(form.session());
+    return materialLine.materialText() + u' ';
 }
 
 void showBareSurfaceCoefficient(CalculationWindow& form, double h)
@@ -135,14 +135,14 @@ void appendCo2Cells(QString& row, const CalculationWindow& form, const Parameter
                     const ParameterLine& reductionLine)
 {
     const QString& none = tx(txtNoCo2Value);
-    if (!reductionLine.CO2Visible()) {
+    if (!reductionLine.co2Visible()) {
         appendReportCells(row, {none, none, none, none, none, none, none});
         return;
     }
 
     // The dialog computes with watts, whatever units the line shows.
     const double insulatedLoss = std::fabs(value(heatLossLine));
-    const double reduction = std::fabs(parseNumber(reductionLine.ParaLineEditText()));
+    const double reduction = std::fabs(parseNumber(reductionLine.editText()));
     const Co2Dialog& co2 = form.session().co2;
     const Co2Dialog::Co2Figures figures = co2.figuresFor(insulatedLoss, reduction);
     if (!figures.valid) {
@@ -168,16 +168,16 @@ QString rowOfLines(const CalculationWindow& form)
     const QString conductivity = userConductivityText(form.session());
     QString row;
     for (const auto& line : form.inputLines) {
-        if (!line->ParaLineMaterialAvailable())
-            appendReportCells(row, {line->ParaLineEditText()});
+        if (!line->hasMaterialBox())
+            appendReportCells(row, {line->editText()});
         else if (isUserDefinedMaterial(*line))
-            appendReportCells(row, {line->MaterialText() + u' ' + conductivity});
+            appendReportCells(row, {line->materialText() + u' ' + conductivity});
         else
-            appendReportCells(row, {line->MaterialText() + u' '});
+            appendReportCells(row, {line->materialText() + u' '});
     }
     for (const auto& line : form.resultLines) {
-        if (!line->AlternativesAvailable())
-            appendReportCells(row, {line->ParaLineEditText()});
+        if (!line->hasAlternatives())
+            appendReportCells(row, {line->editText()});
     }
     return row;
 }

@@ -123,11 +123,11 @@ void CalculationWindow::buildInputLines()
         ParameterLine& line = inputLines[index];
         const Quantity quantity = spec.shownQuantity();
         line.setMeasure(quantity, units);
-        line.setParaLineLabelText(tx(shownLabel(spec.label, units)));
+        line.setLabelText(tx(shownLabel(spec.label, units)));
         if (spec.field)
             calc::setValue(line, spec.format, values.*spec.field * spec.scale);
         if (spec.text)
-            line.setParaLineEditText(values.*spec.text);
+            line.setEditText(values.*spec.text);
         line.setUnitText(unitText(quantity, spec.unit, units));
         switch (line.kind()) {
         case lkMaterial:
@@ -153,7 +153,7 @@ void CalculationWindow::buildInputLines()
         }
         case lkSurfaceCoeff:
             line.setButtonText(tx(txtCalculateH));
-            line.setGet_h_enabled(true);
+            line.setSurfaceCoeffButtonEnabled(true);
             break;
         case lkMedium:
             line.setMediumItems(config.MediumNames);
@@ -180,13 +180,13 @@ void CalculationWindow::buildResultLines()
         QString label = tx(spec.label);
         if (spec.labelSuffix != NoText)
             label += tx(static_cast<TextId>(spec.labelSuffix));
-        line.setParaLineLabelText(label);
-        line.setParaLineEditText(QString());
+        line.setLabelText(label);
+        line.setEditText(QString());
         const Quantity quantity = spec.shownQuantity();
         line.setMeasure(quantity, m_session.units());
         line.setUnitText(unitText(quantity, spec.unit, m_session.units()));
         if (spec.kind == lkResultCo2)
-            line.setCO2Text(tx(txtCo2Info));
+            line.setCo2Text(tx(txtCo2Info));
         if (spec.kind == lkAlternatives)
             line.setAlternativesKind(spec.alternatives);
     }
@@ -210,7 +210,7 @@ bool CalculationWindow::calculate()
     setPrintEnabled(false);
     try {
         if (m_kind == ctFreezePipe)
-            result(txtCriticalFreezeTime).setParaLineEditText(QString());
+            result(txtCriticalFreezeTime).setEditText(QString());
         if (!runCalculation())
             return false;
         followUp();
@@ -308,14 +308,14 @@ void CalculationWindow::writeBack()
         for (int i = 0; i < inputLines.count() && i < static_cast<int>(m_layout->inputs.size()); ++i) {
             const InputLineSpec& spec = m_layout->inputs[static_cast<std::size_t>(i)];
             if (spec.materialIndex)
-                values.*spec.materialIndex = inputLines[i].MaterialIndex();
+                values.*spec.materialIndex = inputLines[i].materialIndex();
             else if (spec.text)
-                values.*spec.text = inputLines[i].ParaLineEditText();
+                values.*spec.text = inputLines[i].editText();
         }
         if (MediumLineIndex >= 0)
-            values.MediumIndex = inputLines[MediumLineIndex].MediumIndex();
+            values.MediumIndex = inputLines[MediumLineIndex].mediumIndex();
         if (const int line = m_layout->flowRateLine(); line >= 0 && line < inputLines.count())
-            values.FlowUnitIndex = inputLines[line].FlowRateIndex();
+            values.FlowUnitIndex = inputLines[line].flowRateIndex();
     } catch (const Error&) {
         // The first text that is not a number ends the write-back; what was stored before it stays.
     }
@@ -340,7 +340,7 @@ void CalculationWindow::SurfaceCoeffEdited()
 
 void CalculationWindow::MaterialChanged(ParameterLine& line)
 {
-    if (line.MaterialText() == tx(txtConductivity))
+    if (line.materialText() == tx(txtConductivity))
         m_session.thermalConductivity.showModal();
     MarkResultsStale();
 }
@@ -350,7 +350,7 @@ void CalculationWindow::MediumChanged(ParameterLine& line)
     try {
         if (!m_session.CurrentMedium)
             m_session.CurrentMedium = MediumRecord{};
-        const int selected = line.MediumIndex();
+        const int selected = line.mediumIndex();
         if (selected < 0 || selected >= m_session.config.Media.size())
             throw listIndexOutOfBounds(selected);
         const MediumRecord& medium = m_session.config.Media.at(selected);
@@ -360,7 +360,7 @@ void CalculationWindow::MediumChanged(ParameterLine& line)
         // A preset goes only into a line that is what it is expected to be.
         auto fill = [&](double CurrentValues::*field, TextId label, double value) {
             ParameterLine& target = input(field);
-            if (target.ParaLineEditAvailable() && target.ParaLineLabelText() == tx(label))
+            if (target.hasEdit() && target.labelText() == tx(label))
                 calc::setValue(target, "#0.00", value);
         };
         if (m_kind == ctTempDropPipe) {
@@ -384,7 +384,7 @@ void CalculationWindow::AlternativeChosen(ParameterLine& line)
     try {
         bool current = true;
         if (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet) {
-            input(&CurrentValues::InsulationThickness).setParaLineEditText(line.AlternativeText());
+            input(&CurrentValues::InsulationThickness).setEditText(line.alternativeText());
             current = runCalculation();
         }
         if (current) {
@@ -400,7 +400,7 @@ void CalculationWindow::HButtonClicked(ParameterLine&)
 {
     bool materialChosen = false;
     for (const auto& input : inputLines) {
-        if (input->ParaLineMaterialAvailable() && input->MaterialIndex() >= 0)
+        if (input->hasMaterialBox() && input->materialIndex() >= 0)
             materialChosen = true;
     }
     if (!materialChosen) {

@@ -47,7 +47,7 @@ public:
     void takeStateOf(const CalculationWindow& other);
 
     const QString& caption() const { return m_caption; }
-    bool Button3Enabled() const { return m_printEnabled; }
+    bool printEnabled() const { return m_printEnabled; }
 
     InputLines inputLines;
     ResultLines resultLines;

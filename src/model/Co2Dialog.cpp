@@ -45,20 +45,20 @@ struct Field
 
 // In the order the dialog shows them.
 const Field Fields[] = {
-    {&Co2Dialog::sEdit9, txtCo2HeatingDays, txtUnitDays, Quantity::Plain, "#0", 185, 185},
-    {&Co2Dialog::sEdit15, txtCo2OperatingHours, txtUnitHour, Quantity::Plain, "#0.0", 16, 16},
-    {&Co2Dialog::sNumericEdit1, txtCo2OilPrice, txtUnitCurrency, Quantity::MoneyPerLitre, "#0.00", 0.9, 0.75},
-    {&Co2Dialog::sEdit11, txtCo2Efficiency, txtUnitPercent, Quantity::Plain, "#0.0", 80, 80},
-    {&Co2Dialog::sEdit6, txtCo2LossInsulated, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0, &Co2Units::loss,
+    {&Co2Dialog::heatingDaysEdit, txtCo2HeatingDays, txtUnitDays, Quantity::Plain, "#0", 185, 185},
+    {&Co2Dialog::operatingHoursEdit, txtCo2OperatingHours, txtUnitHour, Quantity::Plain, "#0.0", 16, 16},
+    {&Co2Dialog::oilPriceEdit, txtCo2OilPrice, txtUnitCurrency, Quantity::MoneyPerLitre, "#0.00", 0.9, 0.75},
+    {&Co2Dialog::efficiencyEdit, txtCo2Efficiency, txtUnitPercent, Quantity::Plain, "#0.0", 80, 80},
+    {&Co2Dialog::insulatedLossEdit, txtCo2LossInsulated, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0,
+     &Co2Units::loss, "#0.0"},
+    {&Co2Dialog::bareLossEdit, txtCo2LossBare, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0, &Co2Units::loss,
      "#0.0"},
-    {&Co2Dialog::sEdit14, txtCo2LossBare, txtUnitWatt, Quantity::HeatFlow, "#0", 0, 0, &Co2Units::loss,
-     "#0.0"},
-    {&Co2Dialog::sEdit7, txtCo2SavingsPercent, txtUnitPercent, Quantity::Plain, "#0.0", 0, 0},
-    {&Co2Dialog::sEdit12, txtCo2OilSavings, txtUnitLitre, Quantity::Volume, "#0", 0, 0, &Co2Units::oil,
+    {&Co2Dialog::savingEdit, txtCo2SavingsPercent, txtUnitPercent, Quantity::Plain, "#0.0", 0, 0},
+    {&Co2Dialog::oilSavedEdit, txtCo2OilSavings, txtUnitLitre, Quantity::Volume, "#0", 0, 0, &Co2Units::oil,
      "#0.00"},
-    {&Co2Dialog::sEdit8, txtCo2CostSavings, txtUnitCurrency, Quantity::Money, "#0.00", 0, 0, &Co2Units::money,
-     "#0.00"},
-    {&Co2Dialog::sEdit13, txtCo2Reduction, txtUnitKilogram, Quantity::Mass, "#0", 0, 0, &Co2Units::co2,
+    {&Co2Dialog::moneySavedEdit, txtCo2CostSavings, txtUnitCurrency, Quantity::Money, "#0.00", 0, 0,
+     &Co2Units::money, "#0.00"},
+    {&Co2Dialog::co2SavedEdit, txtCo2Reduction, txtUnitKilogram, Quantity::Mass, "#0", 0, 0, &Co2Units::co2,
      "#0.00"},
 };
 
@@ -148,7 +148,7 @@ Co2Dialog::Co2Dialog(UserInterface& ui, const Configuration& config, const Curre
 {
     for (const Field& field : Fields)
         setUp(this->*field.edit, field.pattern, field.initial, field.errorDefault);
-    Button3Enabled = false;
+    printEnabled = false;
 }
 
 void Co2Dialog::setUnits(UnitChoice units)
@@ -166,7 +166,7 @@ void Co2Dialog::setUnits(UnitChoice units)
         std::optional<double> metric = numberIn(edit);
         if (metric)
             metric = fromShown(shown.quantity, *metric, from);
-        if (field.edit == &Co2Dialog::sNumericEdit1 && !m_convertedPrice.isEmpty() &&
+        if (field.edit == &Co2Dialog::oilPriceEdit && !m_convertedPrice.isEmpty() &&
             edit.text() == m_convertedPrice)
             metric = m_convertedPricePerLitre;
         setPattern(edit, shownPattern(shown.quantity, shown.pattern, units));
@@ -174,7 +174,7 @@ void Co2Dialog::setUnits(UnitChoice units)
         if (!metric)
             continue;
         edit.setValue(toShown(shown.quantity, *metric, units));
-        if (field.edit == &Co2Dialog::sNumericEdit1) {
+        if (field.edit == &Co2Dialog::oilPriceEdit) {
             m_convertedPrice = edit.text();
             m_convertedPricePerLitre = *metric;
         }
@@ -210,7 +210,7 @@ void Co2Dialog::countFiguresAs(const Co2Units& counted)
 
 double Co2Dialog::oilPricePerLitre() const
 {
-    return fromShown(Quantity::MoneyPerLitre, sNumericEdit1.value(), m_units);
+    return fromShown(Quantity::MoneyPerLitre, oilPriceEdit.value(), m_units);
 }
 
 void Co2Dialog::showModal(Co2Source& form)
@@ -238,10 +238,10 @@ void Co2Dialog::show()
 calculation::Co2Input Co2Dialog::assumptions(calculation::Co2Checks checks) const
 {
     calculation::Co2Input in;
-    in.heatingDays = sEdit9.value();
-    in.operatingHours = sEdit15.value();
+    in.heatingDays = heatingDaysEdit.value();
+    in.operatingHours = operatingHoursEdit.value();
     in.oilPricePerLitre = oilPricePerLitre();
-    in.efficiency = sEdit11.value();
+    in.efficiency = efficiencyEdit.value();
     in.checks = checks;
     return in;
 }
@@ -256,16 +256,16 @@ void Co2Dialog::holdAssumptionsTo(calculation::Co2Checks checks)
         if (!refusal)
             return;
         tellCo2AssumptionRefusal({m_ui, m_units}, *refusal);
-        NumericEdit* edit = refusal->field == calculation::Field::HeatingDays      ? &sEdit9
-                            : refusal->field == calculation::Field::OperatingHours ? &sEdit15
-                                                                                   : &sEdit11;
+        NumericEdit* edit = refusal->field == calculation::Field::HeatingDays      ? &heatingDaysEdit
+                            : refusal->field == calculation::Field::OperatingHours ? &operatingHoursEdit
+                                                                                   : &efficiencyEdit;
         edit->setValue(edit->errorDefault);
     }
 }
 
 void Co2Dialog::ComputeCo2Savings()
 {
-    Button3Enabled = false;
+    printEnabled = false;
     if (!m_form)
         throw Error(QStringLiteral("The CO2 savings need the results of a heat-loss calculation"));
     const Co2Source& form = *m_form;
@@ -279,8 +279,8 @@ void Co2Dialog::ComputeCo2Savings()
         edit.setValue(toShown(quantityOfUnit(unit), metric, units));
     };
     const Co2Units counted = m_figureUnits;
-    setShown(sEdit6, counted.loss, std::fabs(calc::value(form.result(txtHeatLossQ))));
-    sEdit7.setValue(parseNumber(form.result(txtHeatLossReduction).ParaLineEditText()));
+    setShown(insulatedLossEdit, counted.loss, std::fabs(calc::value(form.result(txtHeatLossQ))));
+    savingEdit.setValue(parseNumber(form.result(txtHeatLossReduction).editText()));
 
     const double difference = values.AmbientTemp - values.MediumTemp;
     double bareLoss = 0.0;
@@ -290,23 +290,24 @@ void Co2Dialog::ComputeCo2Savings()
         bareLoss = std::fabs(fp::checked(values.BareSurfaceCoeff * values.SurfaceArea * difference));
     else if (form.kind() == ctEconomicThicknessPipe || form.kind() == ctEconomicThicknessSheet)
         bareLoss = std::fabs(values.BareHeatFlow);
-    setShown(sEdit14, counted.loss, bareLoss);
+    setShown(bareLossEdit, counted.loss, bareLoss);
 
     // Everything typed or shown is read back from the fields' texts, so the figures agree with what the
     // user sees: the insulated loss enters rounded as shown (whole watts; US units: tenths of a Btu/h), the
     // bare loss unrounded.
     calculation::Co2Input in = assumptions(calculation::Co2Checks::EfficiencyAboveZero);
-    in.savedHeatFlow = bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), sEdit6.value(), units));
+    in.savedHeatFlow =
+        bareLoss - std::fabs(fromShown(quantityOfUnit(counted.loss), insulatedLossEdit.value(), units));
     const calculation::Outcome<calculation::Co2SavingsResult> outcome = calculation::co2Savings(in);
     // Showing the dialog and calculating have put a refused efficiency right before.
     if (!outcome.ok())
         throw Error(QStringLiteral("The CO2 savings need an efficiency of the heating above 0"));
     const calculation::Co2SavingsResult& saved = outcome.result;
-    setShown(sEdit12, counted.oil, saved.oil);
-    setShown(sEdit8, counted.money, saved.cost);
-    setShown(sEdit13, counted.co2, saved.co2);
+    setShown(oilSavedEdit, counted.oil, saved.oil);
+    setShown(moneySavedEdit, counted.money, saved.cost);
+    setShown(co2SavedEdit, counted.co2, saved.co2);
 
-    Button3Enabled = true;
+    printEnabled = true;
     replaceReportCells();
     changed();
 }
@@ -317,13 +318,14 @@ void Co2Dialog::replaceReportCells()
     // Rows 0 and 1 are the title and the heading; only a data row carries figures.
     if (rows.size() <= 2)
         return;
-    rows.last() = withCo2Cells(rows.last(), {sEdit9.text(), sEdit15.text(), sNumericEdit1.text(),
-                                             sEdit11.text(), sEdit12.text(), sEdit8.text(), sEdit13.text()});
+    rows.last() = withCo2Cells(rows.last(), {heatingDaysEdit.text(), operatingHoursEdit.text(),
+                                             oilPriceEdit.text(), efficiencyEdit.text(), oilSavedEdit.text(),
+                                             moneySavedEdit.text(), co2SavedEdit.text()});
 }
 
 void Co2Dialog::calculate()
 {
-    Button3Enabled = false;
+    printEnabled = false;
     holdAssumptionsTo(calculation::Co2Checks::AllRanges);
     try {
         ComputeCo2Savings();
@@ -356,7 +358,7 @@ void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
 {
     for (const Field& field : Fields)
         (this->*field.edit).takeStateOf(other.*field.edit);
-    Button3Enabled = other.Button3Enabled;
+    printEnabled = other.printEnabled;
     m_units = other.m_units;
     m_figureUnits = other.m_figureUnits;
     m_convertedPrice = other.m_convertedPrice;
@@ -368,10 +370,10 @@ void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
 Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reductionPercent) const
 {
     Co2Figures figures;
-    figures.days = sEdit9.text();
-    figures.hours = sEdit15.text();
-    figures.oilPrice = sNumericEdit1.text();
-    figures.efficiency = sEdit11.text();
+    figures.days = heatingDaysEdit.text();
+    figures.hours = operatingHoursEdit.text();
+    figures.oilPrice = oilPriceEdit.text();
+    figures.efficiency = efficiencyEdit.text();
     try {
         calculation::Co2Input in = assumptions(calculation::Co2Checks::EfficiencyAboveZero);
         in.savedHeatFlow = calculation::savedHeatFlow(insulatedLoss, reductionPercent);

@@ -35,19 +35,19 @@ public:
     Co2Dialog& operator=(const Co2Dialog&) = delete;
 
     // Assumptions.
-    NumericEdit sEdit9;        // heating days per year
-    NumericEdit sEdit15;       // operating hours per day
-    NumericEdit sNumericEdit1; // heating-oil price per litre (US units: per gallon)
-    NumericEdit sEdit11;       // efficiency of the heating, %
+    NumericEdit heatingDaysEdit;    // heating days per year
+    NumericEdit operatingHoursEdit; // operating hours per day
+    NumericEdit oilPriceEdit;       // heating-oil price per litre (US units: per gallon)
+    NumericEdit efficiencyEdit;     // efficiency of the heating, %
     // Figures, counted as the heat loss of the window they were last computed for is (Co2Units).
-    NumericEdit sEdit6;  // loss with insulation, W (US units: Btu/h)
-    NumericEdit sEdit14; // loss without insulation, W (US units: Btu/h)
-    NumericEdit sEdit7;  // saving, %
-    NumericEdit sEdit12; // oil saved per year, l (US units: gal)
-    NumericEdit sEdit8;  // money saved per year
-    NumericEdit sEdit13; // CO2 saved per year, kg (US units: lb)
+    NumericEdit insulatedLossEdit; // loss with insulation, W (US units: Btu/h)
+    NumericEdit bareLossEdit;      // loss without insulation, W (US units: Btu/h)
+    NumericEdit savingEdit;        // saving, %
+    NumericEdit oilSavedEdit;      // oil saved per year, l (US units: gal)
+    NumericEdit moneySavedEdit;    // money saved per year
+    NumericEdit co2SavedEdit;      // CO2 saved per year, kg (US units: lb)
 
-    bool Button3Enabled = false; // print
+    bool printEnabled = false; // print
 
     // The units the fields are in: those of the session (Session::setUnits keeps them the same).
     UnitChoice units() const { return m_units; }

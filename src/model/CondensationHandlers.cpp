@@ -81,8 +81,8 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
     if (!r.risk) {
         // No condensate can form: there is no thickness, and the other kinds keep the last one found.
         const QString none = in.pipe ? QStringLiteral("- / -") : QStringLiteral("-/-");
-        thicknessLine.setParaLineEditText(none);
-        productLine.setParaLineEditText(none);
+        thicknessLine.setEditText(none);
+        productLine.setEditText(none);
         return true;
     }
     tellNotices(session.messages(), noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
@@ -92,7 +92,7 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
                              {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing},
                              true));
     const ProductTables& tables = session.tables;
-    productLine.setParaLineEditText(
+    productLine.setEditText(
         in.material.userDefined
             ? QStringLiteral("-/-")
             : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(),
@@ -116,11 +116,11 @@ bool calculateCondensationPipe(CalculationWindow& form)
         in.material.userDefined ? formatNumber("#0.0000", form.session().values.UserConductivity) : QString();
     ParameterLine& materialLine = form.inputOfKind(lkMaterial);
     form.reportLines.append(calc::reportRow(
-        {form.input(&CV::AmbientTemp).ParaLineEditText(), form.input(&CV::MediumTemp).ParaLineEditText(),
-         form.input(&CV::PipeDiameter).ParaLineEditText(), materialLine.MaterialText() + u' ' + note,
-         form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(), form.input(&CV::RelHumidity).ParaLineEditText(),
-         form.result(txtDewPoint).ParaLineEditText(), form.result(txtMinThickness).ParaLineEditText(),
-         form.result(txtProductSize).ParaLineEditText()},
+        {form.input(&CV::AmbientTemp).editText(), form.input(&CV::MediumTemp).editText(),
+         form.input(&CV::PipeDiameter).editText(), materialLine.materialText() + u' ' + note,
+         form.inputOfKind(lkSurfaceCoeff).editText(), form.input(&CV::RelHumidity).editText(),
+         form.result(txtDewPoint).editText(), form.result(txtMinThickness).editText(),
+         form.result(txtProductSize).editText()},
         false));
     return true;
 }
@@ -136,11 +136,11 @@ bool calculateCondensationSheet(CalculationWindow& form)
         return true;
 
     form.reportLines.append(calc::reportRow(
-        {form.input(&CV::AmbientTemp).ParaLineEditText(), form.input(&CV::MediumTemp).ParaLineEditText(),
-         form.inputOfKind(lkMaterial).MaterialText() + u' ',
-         form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(), form.input(&CV::RelHumidity).ParaLineEditText(),
-         form.result(txtDewPoint).ParaLineEditText(), form.result(txtMinThickness).ParaLineEditText(),
-         form.result(txtProductSize).ParaLineEditText()}));
+        {form.input(&CV::AmbientTemp).editText(), form.input(&CV::MediumTemp).editText(),
+         form.inputOfKind(lkMaterial).materialText() + u' ',
+         form.inputOfKind(lkSurfaceCoeff).editText(), form.input(&CV::RelHumidity).editText(),
+         form.result(txtDewPoint).editText(), form.result(txtMinThickness).editText(),
+         form.result(txtProductSize).editText()}));
     return true;
 }
 

@@ -21,7 +21,7 @@ using calculation::NoticeCode;
 // A line the user may leave empty: nothing then.
 std::optional<double> optionalValue(const ParameterLine& line)
 {
-    if (line.ParaLineEditText().trimmed().isEmpty())
+    if (line.editText().trimmed().isEmpty())
         return std::nullopt;
     return calc::value(line);
 }
@@ -154,24 +154,24 @@ bool calculateEconomicThickness(CalculationWindow& form)
     calc::setValue(heatLossLine, "#########0.00", r.heatFlow);
     ParameterLine& reductionLine = form.result(txtHeatLossReduction);
     if (in.ambientTemp == in.mediumTemp)
-        reductionLine.setParaLineEditText(QStringLiteral("0"));
+        reductionLine.setEditText(QStringLiteral("0"));
     else
         calc::setValue(reductionLine, "#########0.00", r.reduction);
-    reductionLine.setCO2Visible(r.keepsHeatIn);
+    reductionLine.setCo2Visible(r.keepsHeatIn);
     calc::setValue(form.result(txtSurfaceTemp), "#########0.0", r.surfaceTemp);
     ParameterLine& paybackLine = form.result(txtPayback);
     ParameterLine& discountedLine = form.result(txtPaybackDiscounted);
     if (!r.paysBack) {
-        paybackLine.setParaLineEditText(QStringLiteral("-/-"));
-        discountedLine.setParaLineEditText(QStringLiteral("-/-"));
+        paybackLine.setEditText(QStringLiteral("-/-"));
+        discountedLine.setEditText(QStringLiteral("-/-"));
     } else {
-        paybackLine.setParaLineEditText(yearsText(r.simplePayback));
-        discountedLine.setParaLineEditText(r.discountedPayback ? yearsText(*r.discountedPayback)
+        paybackLine.setEditText(yearsText(r.simplePayback));
+        discountedLine.setEditText(r.discountedPayback ? yearsText(*r.discountedPayback)
                                                                : tx(txtNeverPaysBack));
     }
     calc::setValue(form.result(txtRecommendedThickness), "#########0.0", r.recommendedThickness * 1000);
-    form.result(txtGoverning).setParaLineEditText(tx(governingText(r.governing)));
-    form.result(txtProductSize).setParaLineEditText(product);
+    form.result(txtGoverning).setEditText(tx(governingText(r.governing)));
+    form.result(txtProductSize).setEditText(product);
     calc::showSurfaceCoefficient(form, r.surfaceCoeff);
 
     // The CO2 dialog measures the saving against the bare surface, per metre or square metre: the flow

@@ -47,9 +47,9 @@ calculation::FreezingInput readInput(CalculationWindow& form, const calculation:
 void showState(CalculationWindow& form, FreezingState state)
 {
     if (state == FreezingState::Never)
-        form.result(txtCriticalFreezeTime).setParaLineEditText(tx(txtNever));
+        form.result(txtCriticalFreezeTime).setEditText(tx(txtNever));
     else if (state == FreezingState::Frozen)
-        form.result(txtCriticalFreezeTime).setParaLineEditText(tx(txtFrozenMedium));
+        form.result(txtCriticalFreezeTime).setEditText(tx(txtFrozenMedium));
 }
 
 } // namespace
@@ -85,18 +85,18 @@ bool calculateFreezePipe(CalculationWindow& form)
     // The freezing point's cell names its unit.
     const ParameterLine& freezingLine = form.input(&CV::FreezingTemp);
     form.reportLines.append(calc::reportRow({
-        form.input(&CV::AmbientTemp).ParaLineEditText(),
-        form.input(&CV::MediumTemp).ParaLineEditText(),
-        form.input(&CV::MediumDensity).ParaLineEditText(),
-        form.input(&CV::HeatCapacity).ParaLineEditText(),
-        freezingLine.ParaLineEditText() + u'[' + freezingLine.UnitText() + u']',
-        form.input(&CV::LatentHeat).ParaLineEditText(),
-        form.input(&CV::MaxIce).ParaLineEditText(),
-        form.input(&CV::PipeDiameter).ParaLineEditText(),
-        form.input(&CV::InsulationThickness).ParaLineEditText(),
+        form.input(&CV::AmbientTemp).editText(),
+        form.input(&CV::MediumTemp).editText(),
+        form.input(&CV::MediumDensity).editText(),
+        form.input(&CV::HeatCapacity).editText(),
+        freezingLine.editText() + u'[' + freezingLine.unitText() + u']',
+        form.input(&CV::LatentHeat).editText(),
+        form.input(&CV::MaxIce).editText(),
+        form.input(&CV::PipeDiameter).editText(),
+        form.input(&CV::InsulationThickness).editText(),
         calc::materialCell(form, materialLine),
-        form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(),
-        timeLine.ParaLineEditText(),
+        form.inputOfKind(lkSurfaceCoeff).editText(),
+        timeLine.editText(),
     }));
     return true;
 }

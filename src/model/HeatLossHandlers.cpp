@@ -82,14 +82,14 @@ bool calculateHeatLoss(CalculationWindow& form, bool pipe)
     ParameterLine& reductionLine = form.result(txtHeatLossReduction);
     calc::setValue(heatLossLine, "#########0.000", r.heatFlow);
     if (in.ambientTemp == in.mediumTemp)
-        reductionLine.setParaLineEditText(QStringLiteral("0"));
+        reductionLine.setEditText(QStringLiteral("0"));
     else
         calc::setValue(reductionLine, "#########0.00", r.reduction);
-    reductionLine.setCO2Visible(r.keepsHeatIn);
+    reductionLine.setCo2Visible(r.keepsHeatIn);
     calc::setValue(form.result(txtCostPerHour), "#########0.000", r.costPerHour);
     if (r.bare) {
-        form.result(txtTransmittanceK).setParaLineEditText(noResult());
-        form.result(txtMeanConductivity).setParaLineEditText(noResult());
+        form.result(txtTransmittanceK).setEditText(noResult());
+        form.result(txtMeanConductivity).setEditText(noResult());
     }
     tellNotices(session.messages(), outcome.notices);
 

@@ -98,7 +98,7 @@ void offerAlternatives(CalculationWindow& form)
     } else if (kind == ctFreezePipe) {
         // Times for the standard thicknesses only make sense when the medium does freeze: for "never",
         // an already frozen medium or no result at all the table stays empty.
-        const QString& time = form.result(txtCriticalFreezeTime).ParaLineEditText();
+        const QString& time = form.result(txtCriticalFreezeTime).editText();
         QStringList table;
         const bool freezes = !time.isEmpty() && time != tx(txtNever) && time != tx(txtFrozenMedium);
         if (freezes && units.isUs()) {

@@ -17,16 +17,16 @@ namespace calc {
 QString lineName(const ParameterLine& line)
 {
     // The flow line shows the chosen flow unit in place of a unit of its own.
-    const QString unit = line.ParaLineFlowRateAvailable() ? line.FlowRateText()
-                         : line.ParaLineUnitAvailable()   ? line.UnitText()
-                                                          : QString();
-    const QString label = line.ParaLineLabelText().trimmed();
+    const QString unit = line.hasFlowRateBox() ? line.flowRateText()
+                         : line.hasUnit()      ? line.unitText()
+                                               : QString();
+    const QString label = line.labelText().trimmed();
     return unit.trimmed().isEmpty() ? label : label + QStringLiteral(", ") + unit.trimmed();
 }
 
 double value(const ParameterLine& line)
 {
-    const QString& text = line.ParaLineEditText();
+    const QString& text = line.editText();
     try {
         return fromShown(line.quantity(), parseNumber(text), line.units());
     } catch (const ConversionError& e) {
@@ -43,12 +43,12 @@ QString shownText(const ParameterLine& line, const char* pattern, double value)
 
 void setValue(ParameterLine& line, const char* pattern, double value)
 {
-    line.setParaLineEditText(shownText(line, pattern, value));
+    line.setEditText(shownText(line, pattern, value));
 }
 
 bool isUserDefinedMaterial(const ParameterLine& materialLine)
 {
-    return materialLine.MaterialText() == tx(txtConductivity);
+    return materialLine.materialText() == tx(txtConductivity);
 }
 
 std::vector<double> parseList(const QString& text)
@@ -66,7 +66,7 @@ std::vector<double> parseList(const QString& text)
 std::vector<double> listValues(const ParameterLine& line)
 {
     std::vector<double> values;
-    for (const QString& part : line.ParaLineEditText().split(u';')) {
+    for (const QString& part : line.editText().split(u';')) {
         const QString item = part.trimmed();
         if (item.isEmpty())
             continue;

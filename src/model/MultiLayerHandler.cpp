@@ -82,7 +82,7 @@ bool refuse(CalculationWindow& form, const calculation::Outcome<MultiLayerInsula
         return tellOutcome(session.messages(), outcome);
     const ParameterLine& line =
         materialLine(form, Layers.at(static_cast<std::size_t>(refusal.layer)).material);
-    session.ui.plain(layerLimitMessage(refusal, outcome.notices, line.MaterialText(), session.units()));
+    session.ui.plain(layerLimitMessage(refusal, outcome.notices, line.materialText(), session.units()));
     return false;
 }
 
@@ -149,8 +149,8 @@ bool calculateMultiLayer(CalculationWindow& form)
     if (r.layerCount == MaxLayers)
         calc::setValue(form.result(txtInterfaceTemp2), "#########0.00", r.layers[1].outerTemp);
     else
-        form.result(txtInterfaceTemp2).setParaLineEditText(QStringLiteral("-/-"));
-    form.result(txtLayerCheck).setParaLineEditText(marginsText(r, form.session().units()));
+        form.result(txtInterfaceTemp2).setEditText(QStringLiteral("-/-"));
+    form.result(txtLayerCheck).setEditText(marginsText(r, form.session().units()));
     calc::showSurfaceCoefficient(form, r.surfaceCoeff);
 
     form.plotSource = [r, ambientTemp = in.ambientTemp, units = form.session().units()] {

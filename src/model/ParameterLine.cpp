@@ -17,7 +17,7 @@ ParameterLine::ParameterLine(ParameterLineHost* host, ParameterLineKind kind) : 
     m_state.medium.text = select;
 }
 
-bool ParameterLine::ParaLineEditAvailable() const
+bool ParameterLine::hasEdit() const
 {
     return m_kind != lkMaterial && m_kind != lkAlternatives;
 }
@@ -70,7 +70,7 @@ void ParameterLine::takeStateOf(const ParameterLine& other)
     m_versionTaken = m_version;
 }
 
-void ParameterLine::setParaLineEditText(const QString& text)
+void ParameterLine::setEditText(const QString& text)
 {
     m_state.editText = text;
     notify();
@@ -95,7 +95,7 @@ void ParameterLine::setParaLineEditText(const QString& text)
     }
 }
 
-void ParameterLine::setParaLineLabelText(const QString& text)
+void ParameterLine::setLabelText(const QString& text)
 {
     m_state.labelText = text;
     notify();
@@ -134,19 +134,19 @@ void ParameterLine::setMediumItems(const QStringList& items)
     notify();
 }
 
-void ParameterLine::setCO2Text(const QString& text)
+void ParameterLine::setCo2Text(const QString& text)
 {
     m_state.co2Text = text;
     notify();
 }
 
-void ParameterLine::setCO2Enabled(bool enabled)
+void ParameterLine::setCo2Enabled(bool enabled)
 {
     m_state.co2Enabled = enabled;
     notify();
 }
 
-void ParameterLine::setCO2Visible(bool visible)
+void ParameterLine::setCo2Visible(bool visible)
 {
     m_state.co2Visible = visible;
     notify();
@@ -158,7 +158,7 @@ void ParameterLine::setButtonText(const QString& text)
     notify();
 }
 
-void ParameterLine::setGet_h_enabled(bool enabled)
+void ParameterLine::setSurfaceCoeffButtonEnabled(bool enabled)
 {
     m_state.hEnabled = enabled;
     notify();
@@ -315,7 +315,7 @@ void ParameterLine::choosePreset(int index)
         index >= m_state.presetValues.size())
         return;
     select(m_state.presets, index);
-    setParaLineEditText(m_state.presetValues.at(index));
+    setEditText(m_state.presetValues.at(index));
 }
 
 void ParameterLine::chooseAlternative(int index)

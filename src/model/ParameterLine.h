@@ -85,12 +85,12 @@ public:
     // Writing the value text runs the edit's change rule, as typing does: a value line marks the
     // results stale, the h line forgets that its h came from the dialog, a medium line marks the
     // results stale once the medium rule has run.
-    const QString& ParaLineEditText() const { return m_state.editText; }
-    void setParaLineEditText(const QString& text);
+    const QString& editText() const { return m_state.editText; }
+    void setEditText(const QString& text);
 
-    const QString& ParaLineLabelText() const { return m_state.labelText; }
-    void setParaLineLabelText(const QString& text);
-    const QString& UnitText() const { return m_state.unitText; }
+    const QString& labelText() const { return m_state.labelText; }
+    void setLabelText(const QString& text);
+    const QString& unitText() const { return m_state.unitText; }
     void setUnitText(const QString& text);
 
     // Appends to the items of the material, flow-unit or medium box (no clearing).
@@ -103,39 +103,39 @@ public:
     // The presets of a preset line: what the box shows and the value text each one puts into the edit.
     void setPresets(const QStringList& items, const QStringList& values);
     const QStringList& presetItems() const { return m_state.presets.items; }
-    const QString& PresetText() const { return m_state.presets.text; }
+    const QString& presetText() const { return m_state.presets.text; }
     int presetIndex() const { return m_state.presets.index; }
 
-    const QString& CO2Text() const { return m_state.co2Text; }
-    void setCO2Text(const QString& text);
-    bool CO2Enabled() const { return m_state.co2Enabled; }
-    void setCO2Enabled(bool enabled);
-    bool CO2Visible() const { return m_state.co2Visible; }
-    void setCO2Visible(bool visible);
+    const QString& co2Text() const { return m_state.co2Text; }
+    void setCo2Text(const QString& text);
+    bool co2Enabled() const { return m_state.co2Enabled; }
+    void setCo2Enabled(bool enabled);
+    bool co2Visible() const { return m_state.co2Visible; }
+    void setCo2Visible(bool visible);
 
-    const QString& ButtonText() const { return m_state.buttonText; }
+    const QString& buttonText() const { return m_state.buttonText; }
     void setButtonText(const QString& text);
-    bool Get_h_enabled() const { return m_state.hEnabled; }
-    void setGet_h_enabled(bool enabled);
+    bool surfaceCoeffButtonEnabled() const { return m_state.hEnabled; }
+    void setSurfaceCoeffButtonEnabled(bool enabled);
 
-    const QString& MaterialText() const { return m_state.material.text; }
+    const QString& materialText() const { return m_state.material.text; }
     void setMaterialText(const QString& text);
-    const QString& AlternativeText() const { return m_state.alternatives.text; }
+    const QString& alternativeText() const { return m_state.alternatives.text; }
     void setAlternativeText(const QString& text);
-    const QString& FlowRateText() const { return m_state.flowRate.text; }
+    const QString& flowRateText() const { return m_state.flowRate.text; }
     void setFlowRateText(const QString& text);
-    const QString& MediumText() const { return m_state.medium.text; }
+    const QString& mediumText() const { return m_state.medium.text; }
     void setMediumText(const QString& text);
 
     // Selecting by program. The user-defined conductivity entry (txtConductivity) is never preselected:
     // the material box then shows txtSelect with nothing selected. An index at or beyond the item count
     // changes nothing.
-    int MaterialIndex() const { return m_state.material.index; }
+    int materialIndex() const { return m_state.material.index; }
     void setMaterialIndex(int index);
-    int FlowRateIndex() const { return m_state.flowRate.index; }
+    int flowRateIndex() const { return m_state.flowRate.index; }
     void setFlowRateIndex(int index);
     // Runs the medium rule for any index other than -1.
-    int MediumIndex() const { return m_state.medium.index; }
+    int mediumIndex() const { return m_state.medium.index; }
     void setMediumIndex(int index);
     int alternativeIndex() const { return m_state.alternatives.index; }
 
@@ -144,23 +144,23 @@ public:
     void setAlternativesKind(AlternativesKind kind);
 
     // Reading gives a copy of the alternatives box's items; writing replaces them and selects the first.
-    QStringList Alternatives() const { return m_state.alternatives.items; }
+    QStringList alternatives() const { return m_state.alternatives.items; }
     void setAlternatives(const QStringList& items);
 
     // 0: the result belongs to the inputs shown (white); anything else: stale (grey).
-    int EditColor() const { return m_state.editColor; }
+    int editColor() const { return m_state.editColor; }
     void setEditColor(int color);
 
-    bool ParaLineLabelAvailable() const { return true; }
-    bool ParaLineEditAvailable() const;
-    bool ParaLineMaterialAvailable() const { return m_kind == lkMaterial; }
-    bool ParaLineFlowRateAvailable() const { return m_kind == lkFlowRate; }
-    bool ParaLinehButtonAvailable() const { return m_kind == lkSurfaceCoeff; }
-    bool ParaLineMediumAvailable() const { return m_kind == lkMedium; }
-    bool presetsAvailable() const { return m_kind == lkPreset; }
-    bool ParaLineUnitAvailable() const { return m_kind != lkMaterial; }
-    bool AlternativesAvailable() const { return m_kind == lkAlternatives; }
-    bool co2ButtonAvailable() const { return m_kind == lkResultCo2; }
+    bool hasLabel() const { return true; }
+    bool hasEdit() const;
+    bool hasMaterialBox() const { return m_kind == lkMaterial; }
+    bool hasFlowRateBox() const { return m_kind == lkFlowRate; }
+    bool hasSurfaceCoeffButton() const { return m_kind == lkSurfaceCoeff; }
+    bool hasMediumBox() const { return m_kind == lkMedium; }
+    bool hasPresets() const { return m_kind == lkPreset; }
+    bool hasUnit() const { return m_kind != lkMaterial; }
+    bool hasAlternatives() const { return m_kind == lkAlternatives; }
+    bool hasCo2Button() const { return m_kind == lkResultCo2; }
     bool isResult() const { return m_kind == lkResult || m_kind == lkAlternatives || m_kind == lkResultCo2; }
     bool isReadOnly() const { return m_kind == lkResult || m_kind == lkResultCo2; }
 

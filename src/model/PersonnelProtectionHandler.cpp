@@ -125,7 +125,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
     tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
 
     calc::setValue(form.result(txtMinThickness), "#########0.0", r.thickness * 1000);
-    form.result(txtProductSize).setParaLineEditText(product);
+    form.result(txtProductSize).setEditText(product);
     calc::setValue(form.result(txtSurfaceTemp), "#########0.0", r.surfaceTemp);
     calc::setValue(form.result(txtHeatLossQ), "#########0.00", r.heatFlow);
     calc::showSurfaceCoefficient(form, r.surfaceCoeff);

@@ -137,7 +137,7 @@ bool SurfaceCoeffRun::run()
     if (advanced)
         return runAdvanced(surface);
     surface.storedHumidity = values.RelHumidity;
-    in.law = m_form.conductivityLaw(m_form.inputOfKind(lkMaterial).MaterialIndex());
+    in.law = m_form.conductivityLaw(m_form.inputOfKind(lkMaterial).materialIndex());
     in.reportSurfaceTemp = m_session.config.ShowSurfaceTemp;
 
     const calculation::Outcome<calculation::SurfaceCoefficientFigures> outcome =
@@ -189,11 +189,11 @@ SurfaceChoice choiceOf(const SurfaceCoefficientDialog& dialog)
 {
     SurfaceChoice choice;
     choice.location =
-        dialog.TntRadioButton2 ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
-    choice.horizontal = dialog.TntRadioButton4;
-    choice.emissivity = dialog.TntEdit1;
-    choice.windSpeed = dialog.TntEdit2;
-    choice.sheetWidth = dialog.TntEdit3;
+        dialog.outsideChecked ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
+    choice.horizontal = dialog.horizontalChecked;
+    choice.emissivity = dialog.emissivityText;
+    choice.windSpeed = dialog.windSpeedText;
+    choice.sheetWidth = dialog.sheetWidthText;
     choice.units = dialog.form().session().units();
     return choice;
 }
@@ -245,7 +245,7 @@ void SurfaceCoefficientDialog::show()
     if (!isPipeKind(m_form.kind())) {
         orientationVisible = false;
         const UnitChoice units = m_form.session().units();
-        TntEdit3 =
+        sheetWidthText =
             formatNumber("#0.00", toShown(Quantity::Length, m_form.session().values.SheetWidth, units));
         sheetWidthVisible = true;
     }
@@ -256,12 +256,13 @@ void SurfaceCoefficientDialog::activate()
 {
     const ChangeNotice notice(onChange);
     const Session& session = m_form.session();
-    if (!TntRadioButton1)
+    if (!insideChecked)
         selectInside();
-    TntEdit1 = formatNumber("#0.00", session.values.Emissivity);
+    emissivityText = formatNumber("#0.00", session.values.Emissivity);
     // A light wind of 1 m/s, in the units shown.
-    TntEdit2 = session.units().isUs() ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, session.units()))
-                                      : QStringLiteral("1");
+    windSpeedText = session.units().isUs()
+                        ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, session.units()))
+                        : QStringLiteral("1");
 
     claddingItems = session.config.CladdingNames;
     claddingIndex = -1;
@@ -270,17 +271,17 @@ void SurfaceCoefficientDialog::activate()
     // Each activation lays a fresh set of rows, starting again at the first.
     int k = 0;
     for (const auto& line : m_form.inputLines) {
-        if (line->ParaLinehButtonAvailable())
+        if (line->hasSurfaceCoeffButton())
             continue;
         SummaryRow row;
-        row.label = line->ParaLineLabelText();
-        if (line->ParaLineEditAvailable())
-            row.value = line->ParaLineEditText();
-        if (line->ParaLineMaterialAvailable())
-            row.value = line->MaterialText();
-        row.hasUnit = line->ParaLineUnitAvailable();
+        row.label = line->labelText();
+        if (line->hasEdit())
+            row.value = line->editText();
+        if (line->hasMaterialBox())
+            row.value = line->materialText();
+        row.hasUnit = line->hasUnit();
         if (row.hasUnit)
-            row.unit = line->UnitText();
+            row.unit = line->unitText();
         row.row = k;
         summary.append(row);
         ++k;
@@ -296,8 +297,8 @@ void SurfaceCoefficientDialog::clearSummary()
 void SurfaceCoefficientDialog::selectInside()
 {
     const ChangeNotice notice(onChange);
-    TntRadioButton1 = true;
-    TntRadioButton2 = false;
+    insideChecked = true;
+    outsideChecked = false;
     windSpeedVisible = false;
     if (isPipeKind(m_form.kind()))
         orientationVisible = true;
@@ -306,8 +307,8 @@ void SurfaceCoefficientDialog::selectInside()
 void SurfaceCoefficientDialog::selectOutside()
 {
     const ChangeNotice notice(onChange);
-    TntRadioButton1 = false;
-    TntRadioButton2 = true;
+    insideChecked = false;
+    outsideChecked = true;
     windSpeedVisible = true;
     orientationVisible = false;
 }
@@ -315,15 +316,15 @@ void SurfaceCoefficientDialog::selectOutside()
 void SurfaceCoefficientDialog::selectVertical()
 {
     const ChangeNotice notice(onChange);
-    TntRadioButton3 = true;
-    TntRadioButton4 = false;
+    verticalChecked = true;
+    horizontalChecked = false;
 }
 
 void SurfaceCoefficientDialog::selectHorizontal()
 {
     const ChangeNotice notice(onChange);
-    TntRadioButton3 = false;
-    TntRadioButton4 = true;
+    verticalChecked = false;
+    horizontalChecked = true;
 }
 
 QChar SurfaceCoefficientDialog::typeEmissivityKey(QChar key)
@@ -333,9 +334,9 @@ QChar SurfaceCoefficientDialog::typeEmissivityKey(QChar key)
         return taken;
     const ChangeNotice notice(onChange);
     if (taken == BackspaceKey)
-        TntEdit1.chop(1);
+        emissivityText.chop(1);
     else
-        TntEdit1.append(taken);
+        emissivityText.append(taken);
     // A typed emissivity no longer belongs to the cladding that was chosen.
     claddingIndex = -1;
     claddingText = tx(txtSelect);
@@ -355,11 +356,11 @@ void SurfaceCoefficientDialog::chooseCladding(int index)
         const double emissivity = session.config.Claddings.at(index).SurfaceEmissivity;
         if (emissivity == 0.0)
             throw Error(tx(txtErrZeroEpsilon));
-        TntEdit1 = formatNumber("#0.00", emissivity);
+        emissivityText = formatNumber("#0.00", emissivity);
         session.values.Emissivity = emissivity;
     } catch (const std::exception& e) {
         session.ui.error(tx(txtErrCladding) + failureText(e));
-        TntEdit1 = formatNumber("#0.00", session.values.Emissivity);
+        emissivityText = formatNumber("#0.00", session.values.Emissivity);
         session.SurfaceCoeffFromDialog = false;
         close();
     }
@@ -372,21 +373,21 @@ void SurfaceCoefficientDialog::computeAndClose()
     const bool sheet = !isPipeKind(m_form.kind());
     try {
         bool valid = false;
-        if (TntRadioButton2) {
-            valid = claddingIndex >= 0 && !TntEdit1.isEmpty() && !TntEdit2.isEmpty() &&
-                    parseNumber(TntEdit2) >= 0;
+        if (outsideChecked) {
+            valid = claddingIndex >= 0 && !emissivityText.isEmpty() && !windSpeedText.isEmpty() &&
+                    parseNumber(windSpeedText) >= 0;
             // Outside, a still air gives no h of its own: the wind is what this case is about.
-            if (valid && !(parseNumber(TntEdit2) > 0))
+            if (valid && !(parseNumber(windSpeedText) > 0))
                 valid = false;
         } else {
-            valid = !TntEdit1.isEmpty() && !TntEdit2.isEmpty() && parseNumber(TntEdit2) >= 0;
+            valid = !emissivityText.isEmpty() && !windSpeedText.isEmpty() && parseNumber(windSpeedText) >= 0;
         }
         if (!valid) {
             session.ui.warning(tx(txtMsgEnterSensibleValues));
             return;
         }
 
-        if (TntRadioButton1 && sheet && sheetWidthVisible && parseNumber(TntEdit3) <= 0) {
+        if (insideChecked && sheet && sheetWidthVisible && parseNumber(sheetWidthText) <= 0) {
             // The h the user had must survive a refused width: closing now writes SurfaceCoeff back.
             session.ui.plain(tx(txtErrSheetWidth));
             return;
@@ -458,7 +459,7 @@ void SurfaceCoefficientDialog::chooseFor(CalculationWindow& form)
     const int thicknessLine = form.layout().thicknessLine();
     if (thicknessLine >= 0) {
         try {
-            if (parseNumber(form.inputLines[thicknessLine].ParaLineEditText()) == 0.0) {
+            if (parseNumber(form.inputLines[thicknessLine].editText()) == 0.0) {
                 // A bare surface is taken as steel without cladding.
                 dialog.outsideVisible = false;
                 dialog.claddingVisible = false;
@@ -473,7 +474,7 @@ void SurfaceCoefficientDialog::chooseFor(CalculationWindow& form)
     dialog.showModal();
 
     bool fromDialog = false;
-    if (session.SurfaceCoeffFromDialog && dialog.TntRadioButton2) {
+    if (session.SurfaceCoeffFromDialog && dialog.outsideChecked) {
         session.CladdingChoice = dialog.claddingIndex;
         fromDialog = true;
     } else {

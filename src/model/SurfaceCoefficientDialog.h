@@ -33,19 +33,19 @@ public:
     SurfaceCoefficientDialog& operator=(const SurfaceCoefficientDialog&) = delete;
 
     // The controls, in their design state. Radio buttons: inside/outside and vertical/horizontal.
-    bool TntRadioButton1 = true;            // inside
-    bool TntRadioButton2 = false;           // outside
-    bool TntRadioButton3 = false;           // vertical
-    bool TntRadioButton4 = true;            // horizontal
-    bool outsideVisible = true;             // TntRadioButton2
-    bool orientationVisible = true;         // TntRadioButton3, TntRadioButton4
-    bool windSpeedVisible = false;          // TntLabel4, TntEdit2
-    bool claddingVisible = true;            // TntLabel5, TntComboBox1
-    bool sheetWidthVisible = true;          // TntLabel6, TntEdit3
-    QString TntEdit1;                       // emissivity
-    QString TntEdit2 = QStringLiteral("0"); // wind speed, m/s (US units: mph)
-    QString TntEdit3 = QStringLiteral("1"); // sheet width, m (US units: ft)
-    QStringList claddingItems;              // TntComboBox1
+    bool insideChecked = true;                    // inside
+    bool outsideChecked = false;                  // outside
+    bool verticalChecked = false;                 // vertical
+    bool horizontalChecked = true;                // horizontal
+    bool outsideVisible = true;                   // outsideChecked
+    bool orientationVisible = true;               // verticalChecked, horizontalChecked
+    bool windSpeedVisible = false;                // TntLabel4, windSpeedText
+    bool claddingVisible = true;                  // TntLabel5, TntComboBox1
+    bool sheetWidthVisible = true;                // TntLabel6, sheetWidthText
+    QString emissivityText;                       // emissivity
+    QString windSpeedText = QStringLiteral("0");  // wind speed, m/s (US units: mph)
+    QString sheetWidthText = QStringLiteral("1"); // sheet width, m (US units: ft)
+    QStringList claddingItems;                    // TntComboBox1
     int claddingIndex = -1;
     QString claddingText;
     QList<SummaryRow> summary;

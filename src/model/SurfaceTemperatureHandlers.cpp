@@ -55,7 +55,7 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
     calc::setValue(form.result(txtSurfaceTemp), "#########0.00", r.surfaceTemp);
     // A bare surface has no insulation whose conductivity could be shown.
     if (r.bare)
-        conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
+        conductivityLine.setEditText(QStringLiteral("-/-"));
     tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
 
     form.reportLines.append(calc::rowOfLines(form));

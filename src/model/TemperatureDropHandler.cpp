@@ -22,7 +22,7 @@ bool calculateTempDropPipe(CalculationWindow& form)
 
     calculation::TemperatureDropInput in;
     in.material = materialOf(form, materialLine);
-    const int flowUnit = flowLine.FlowRateIndex();
+    const int flowUnit = flowLine.flowRateIndex();
     if (flowUnit < 0)
         in.flowUnit = std::nullopt;
     else
@@ -60,24 +60,24 @@ bool calculateTempDropPipe(CalculationWindow& form)
     calc::setValue(heatLine, "#########0.000", r.heatFlow);
     // A bare pipe has no insulation whose conductivity could be shown; its thickness line keeps its text.
     if (r.bare)
-        conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
+        conductivityLine.setEditText(QStringLiteral("-/-"));
     tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
 
     // The flow's cell names the flow's unit, which its line chooses from a list.
     form.reportLines.append(calc::reportRow({
-        form.input(&CV::AmbientTemp).ParaLineEditText(),
-        form.input(&CV::MediumTemp).ParaLineEditText(),
-        form.input(&CV::MediumDensity).ParaLineEditText(),
-        form.input(&CV::HeatCapacity).ParaLineEditText(),
-        flowLine.ParaLineEditText() + u'[' + flowLine.FlowRateText() + u']',
-        form.input(&CV::PipeDiameter).ParaLineEditText(),
-        form.input(&CV::InsulationThickness).ParaLineEditText(),
-        form.input(&CV::PipeLength).ParaLineEditText(),
+        form.input(&CV::AmbientTemp).editText(),
+        form.input(&CV::MediumTemp).editText(),
+        form.input(&CV::MediumDensity).editText(),
+        form.input(&CV::HeatCapacity).editText(),
+        flowLine.editText() + u'[' + flowLine.flowRateText() + u']',
+        form.input(&CV::PipeDiameter).editText(),
+        form.input(&CV::InsulationThickness).editText(),
+        form.input(&CV::PipeLength).editText(),
         calc::materialCell(form, materialLine),
-        hLine.ParaLineEditText(),
-        conductivityLine.ParaLineEditText(),
-        changeLine.ParaLineEditText(),
-        heatLine.ParaLineEditText(),
+        hLine.editText(),
+        conductivityLine.editText(),
+        changeLine.editText(),
+        heatLine.editText(),
     }));
     return true;
 }

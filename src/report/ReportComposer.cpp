@@ -636,23 +636,22 @@ std::vector<Entry> inputEntries(const Session& session, const CalculationWindow&
     for (const auto& item : form.inputLines) {
         const ParameterLine& line = *item;
         Entry entry;
-        if (line.ParaLineEditAvailable()) {
-            entry.row = {line.ParaLineLabelText(), line.ParaLineEditText(),
-                         line.ParaLineUnitAvailable() ? line.UnitText() : QString(),
-                         line.ParaLineMediumAvailable() ? line.MediumText() : QString()};
+        if (line.hasEdit()) {
+            entry.row = {line.labelText(), line.editText(), line.hasUnit() ? line.unitText() : QString(),
+                         line.hasMediumBox() ? line.mediumText() : QString()};
             // The flow line has no unit of its own: the chosen flow unit stands in its place.
-            if (line.ParaLineFlowRateAvailable())
-                entry.row.unit = line.FlowRateText();
-        } else if (line.ParaLineMaterialAvailable()) {
-            if (line.MaterialText() != tx(txtConductivity)) {
-                entry.row = {line.ParaLineLabelText(), line.MaterialText(), {}, {}};
+            if (line.hasFlowRateBox())
+                entry.row.unit = line.flowRateText();
+        } else if (line.hasMaterialBox()) {
+            if (line.materialText() != tx(txtConductivity)) {
+                entry.row = {line.labelText(), line.materialText(), {}, {}};
             } else {
                 const UnitChoice units = session.units();
                 const QString value =
-                    line.MaterialText() + u' ' +
+                    line.materialText() + u' ' +
                     formatNumber(shownPattern(Quantity::Conductivity, "#0.00", units),
                                  toShown(Quantity::Conductivity, session.values.UserConductivity, units));
-                entry.row = {line.ParaLineLabelText(),
+                entry.row = {line.labelText(),
                              value,
                              unitText(Quantity::Conductivity, txtUnitConductivity, units),
                              {}};
@@ -682,19 +681,19 @@ std::vector<Entry> resultEntries(const CalculationWindow& form)
     std::vector<Entry> entries;
     for (const auto& item : form.resultLines) {
         const ParameterLine& line = *item;
-        const bool alternatives = line.AlternativesAvailable();
+        const bool alternatives = line.hasAlternatives();
         Entry entry;
         if (alternatives && (kind == ctHeatLossPipe || kind == ctHeatLossSheet)) {
             // The heat-loss kinds offer their alternative thicknesses only on screen.
             entry.kind = Entry::Kind::Blank;
         } else if (alternatives && kind == ctFreezePipe) {
             entry.kind = Entry::Kind::Table;
-            entry.row = {line.ParaLineLabelText(), {}, line.UnitText(), {}};
-            entry.items = line.Alternatives();
+            entry.row = {line.labelText(), {}, line.unitText(), {}};
+            entry.items = line.alternatives();
         } else {
-            entry.row = {line.ParaLineLabelText(),
-                         line.ParaLineEditAvailable() ? line.ParaLineEditText() : QString(),
-                         line.ParaLineUnitAvailable() && !alternatives ? line.UnitText() : QString(),
+            entry.row = {line.labelText(),
+                         line.hasEdit() ? line.editText() : QString(),
+                         line.hasUnit() && !alternatives ? line.unitText() : QString(),
                          {}};
         }
         entries.push_back(std::move(entry));
@@ -840,10 +839,11 @@ void ReportComposer::composeCo2Report(ReportCanvas& canvas, const CalculationWin
         NumericEdit Co2Dialog::*field;
     };
     const Co2Row rows[] = {
-        {401, &Co2Dialog::sEdit9},  {433, &Co2Dialog::sEdit15}, {465, &Co2Dialog::sNumericEdit1},
-        {497, &Co2Dialog::sEdit11}, {617, &Co2Dialog::sEdit6},  {649, &Co2Dialog::sEdit14},
-        {681, &Co2Dialog::sEdit7},  {713, &Co2Dialog::sEdit12}, {745, &Co2Dialog::sEdit8},
-        {777, &Co2Dialog::sEdit13},
+        {401, &Co2Dialog::heatingDaysEdit},   {433, &Co2Dialog::operatingHoursEdit},
+        {465, &Co2Dialog::oilPriceEdit},      {497, &Co2Dialog::efficiencyEdit},
+        {617, &Co2Dialog::insulatedLossEdit}, {649, &Co2Dialog::bareLossEdit},
+        {681, &Co2Dialog::savingEdit},        {713, &Co2Dialog::oilSavedEdit},
+        {745, &Co2Dialog::moneySavedEdit},    {777, &Co2Dialog::co2SavedEdit},
     };
     double rowsEnd = 0;
     for (const Co2Row& co2Row : rows) {

@@ -200,10 +200,11 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
             form.inputLines[materialLines[layer]].chooseMaterial(
                 indexIn(data.config.MaterialNames, given[column]));
     }
-    const std::vector<std::pair<const char*, NumericEdit*>> co2 = {{"HeatingDays", &session.co2.sEdit9},
-                                                                   {"OperatingHours", &session.co2.sEdit15},
-                                                                   {"OilPrice", &session.co2.sNumericEdit1},
-                                                                   {"Efficiency", &session.co2.sEdit11}};
+    const std::vector<std::pair<const char*, NumericEdit*>> co2 = {
+        {"HeatingDays", &session.co2.heatingDaysEdit},
+        {"OperatingHours", &session.co2.operatingHoursEdit},
+        {"OilPrice", &session.co2.oilPriceEdit},
+        {"Efficiency", &session.co2.efficiencyEdit}};
     for (const auto& [column, edit] : co2) {
         if (given.contains(QLatin1StringView(column)))
             edit->setText(given[QLatin1StringView(column)]);
@@ -215,13 +216,13 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
             if (given.value(QStringLiteral("Orientation")) == u"vertical")
                 dialog.selectVertical();
             if (given.contains(QStringLiteral("WindSpeed")))
-                dialog.TntEdit2 = given[QStringLiteral("WindSpeed")];
+                dialog.windSpeedText = given[QStringLiteral("WindSpeed")];
             if (given.contains(QStringLiteral("Cladding")))
                 dialog.chooseCladding(indexIn(data.config.CladdingNames, given[QStringLiteral("Cladding")]));
             if (given.contains(QStringLiteral("Emissivity")))
-                dialog.TntEdit1 = given[QStringLiteral("Emissivity")];
+                dialog.emissivityText = given[QStringLiteral("Emissivity")];
             if (given.contains(QStringLiteral("SheetWidth")))
-                dialog.TntEdit3 = given[QStringLiteral("SheetWidth")];
+                dialog.sheetWidthText = given[QStringLiteral("SheetWidth")];
             dialog.computeAndClose();
         };
         form.inputLines[layout.surfaceCoeffLine()].clickHButton();
@@ -240,8 +241,8 @@ EngineResult runEngine(CalcType kind, const Cells& cells)
     }
     result.messages = ui.texts().join(QStringLiteral(" | "));
     for (const auto& line : form.resultLines)
-        result.results.append(line->AlternativesAvailable() ? line->Alternatives().join(QStringLiteral("; "))
-                                                            : line->ParaLineEditText());
+        result.results.append(line->hasAlternatives() ? line->alternatives().join(QStringLiteral("; "))
+                                                      : line->editText());
     if (calculated && form.reportLines.size() > 2)
         result.reportRow = form.reportLines.last();
     return result;

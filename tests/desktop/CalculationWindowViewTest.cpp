@@ -268,8 +268,8 @@ TEST_P(PipeFormKindTest, PlacesTheRowsWithoutOverlap)
     auto checkRow = [&](const QString& prefix, const ParameterLine& line, int top) {
         const auto& label = get<QLabel>(prefix + QStringLiteral("Label"));
         EXPECT_EQ(label.pos(), QPoint(30, top + 2)) << prefix.toStdString();
-        if (label.text() != line.ParaLineLabelText()) {
-            EXPECT_EQ(label.toolTip(), line.ParaLineLabelText()) << prefix.toStdString();
+        if (label.text() != line.labelText()) {
+            EXPECT_EQ(label.toolTip(), line.labelText()) << prefix.toStdString();
         }
         if (auto* unit = view->findChild<QLabel*>(prefix + QStringLiteral("Unit"))) {
             EXPECT_EQ(unit->y(), top + 4) << prefix.toStdString();
@@ -318,7 +318,7 @@ TEST_F(PipeFormWindowTest, EnterCalculatesAndAnEditTurnsTheResultsGrey)
         EXPECT_TRUE(result.isReadOnly()) << name;
         EXPECT_EQ(background(result), QColor(Qt::white)) << name;
     }
-    EXPECT_EQ(edit(QStringLiteral("Result1.Edit")).text(), form->resultLines[1].ParaLineEditText());
+    EXPECT_EQ(edit(QStringLiteral("Result1.Edit")).text(), form->resultLines[1].editText());
 
     typeInto(QStringLiteral("ParaLine0.Edit"), QStringLiteral("26"));
     for (const char* name : {"Result0.Edit", "Result1.Edit"})
@@ -380,7 +380,7 @@ TEST_P(PipeFormTypingTest, FieldsTakeOnlyNumberKeys)
     typeInto(field, QString::fromUtf8(GetParam().keys));
     EXPECT_EQ(edit(field).text(), QString::fromUtf8(GetParam().shown));
     const int line = field.mid(8, 1).toInt();
-    EXPECT_EQ(form->inputLines[line].ParaLineEditText(), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(form->inputLines[line].editText(), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PipeFormTypingTest,
@@ -402,7 +402,7 @@ TEST_F(PipeFormWindowTest, PastedTextIsFilteredAndBoxesTakeNoTyping)
     ambient.selectAll();
     QTest::keyClick(&ambient, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ambient.text(), QStringLiteral("7.25"));
-    EXPECT_EQ(form->inputLines[0].ParaLineEditText(), QStringLiteral("7.25"));
+    EXPECT_EQ(form->inputLines[0].editText(), QStringLiteral("7.25"));
 
     for (const char* name : {"ParaLine8.MaterialBox", "ParaLine2.MediumBox", "ParaLine4.FlowRateBox"}) {
         QComboBox& target = box(QString::fromLatin1(name));
@@ -410,7 +410,7 @@ TEST_F(PipeFormWindowTest, PastedTextIsFilteredAndBoxesTakeNoTyping)
         typeKeys(target, QStringLiteral("Wgl ж"));
         EXPECT_EQ(shownText(target), before) << name;
     }
-    EXPECT_EQ(form->inputLines[8].MaterialIndex(), -1);
+    EXPECT_EQ(form->inputLines[8].materialIndex(), -1);
 }
 
 TEST_F(PipeFormWindowTest, MediumChoiceFillsThePresets)
@@ -448,7 +448,7 @@ TEST_F(PipeFormWindowTest, FlowUnitsAreOfferedInTheirOrder)
     EXPECT_EQ(units.itemText(0), QStringLiteral("m/s"));
     EXPECT_EQ(shownText(units), QStringLiteral("gal/min"));
     pick(QStringLiteral("ParaLine4.FlowRateBox"), 1);
-    EXPECT_EQ(form->inputLines[4].FlowRateIndex(), 1);
+    EXPECT_EQ(form->inputLines[4].flowRateIndex(), 1);
 }
 
 TEST_F(PipeFormWindowTest, UserDefinedMaterialOpensTheConductivityDialog)
@@ -471,7 +471,7 @@ TEST_F(PipeFormWindowTest, HButtonWritesTheDialogsHBackAndFocusesCalculate)
     fx.ui.surfaceCoefficientScript = [](SurfaceCoefficientDialog& dialog) {
         dialog.selectOutside();
         dialog.chooseCladding(2);
-        dialog.TntEdit2 = QStringLiteral("3");
+        dialog.windSpeedText = QStringLiteral("3");
         dialog.computeAndClose();
     };
     QPushButton& h = button(QStringLiteral("ParaLine6.HButton"));
@@ -508,9 +508,9 @@ TEST_F(PipeFormWindowTest, Co2ButtonOfAHotMediumPutsTheDialogsFiguresIntoTheRepo
 
     QStringList figures;
     fx.ui.co2Script = [&](Co2Dialog& dialog) {
-        dialog.sEdit9.setText(QStringLiteral("200"));
+        dialog.heatingDaysEdit.setText(QStringLiteral("200"));
         dialog.calculate();
-        figures = {dialog.sEdit12.text(), dialog.sEdit8.text(), dialog.sEdit13.text()};
+        figures = {dialog.oilSavedEdit.text(), dialog.moneySavedEdit.text(), dialog.co2SavedEdit.text()};
         dialog.close();
     };
     QTest::mouseClick(&co2, Qt::LeftButton);
@@ -750,14 +750,14 @@ TEST_P(PipeFormLongResultTest, ShowsLongResultsWholeOrVisiblyShortened)
         ParameterLine& line = form->resultLines[i];
         if (!line.isReadOnly())
             continue;
-        line.setCO2Visible(line.co2ButtonAvailable());
+        line.setCo2Visible(line.hasCo2Button());
         auto& field = get<ElidingLineEdit>(QStringLiteral("Result%1.Edit").arg(i));
         for (const QString& text : texts) {
-            line.setParaLineEditText(text);
+            line.setEditText(text);
             expectWholeOrVisiblyShortened(field, text);
         }
         // The longest in every field at once: the panel still has room for all of them.
-        line.setParaLineEditText(texts.at(6));
+        line.setEditText(texts.at(6));
     }
     expectNoOverlap(get<QGroupBox>(QStringLiteral("GroupBox2")));
 
@@ -765,7 +765,7 @@ TEST_P(PipeFormLongResultTest, ShowsLongResultsWholeOrVisiblyShortened)
     for (int i = 0; i < form->resultLines.count(); ++i) {
         if (!form->resultLines[i].isReadOnly())
             continue;
-        form->resultLines[i].setParaLineEditText(QStringLiteral("1.0"));
+        form->resultLines[i].setEditText(QStringLiteral("1.0"));
         EXPECT_EQ(edit(QStringLiteral("Result%1.Edit").arg(i)).width(), 100) << i;
     }
 }
@@ -778,7 +778,7 @@ TEST_F(PipeFormWindowTest, SheetProductShowsWhole)
 {
     openWindow(ctCondensationSheet);
     const QString product = QStringLiteral("TL-50 (лист 1000 x 2000 мм)");
-    form->resultLines[2].setParaLineEditText(product);
+    form->resultLines[2].setEditText(product);
     auto& field = get<ElidingLineEdit>(QStringLiteral("Result2.Edit"));
     EXPECT_LT(QFontMetrics(field.font()).horizontalAdvance(product), textRoom(field));
     EXPECT_EQ(field.shownText(), product);
@@ -796,7 +796,7 @@ TEST_F(PipeFormWindowTest, AShortenedResultCopiesWhole)
             line = i;
     }
     ASSERT_GE(line, 0);
-    form->resultLines[line].setParaLineEditText(checks);
+    form->resultLines[line].setEditText(checks);
     auto& field = get<ElidingLineEdit>(QStringLiteral("Result%1.Edit").arg(line));
     ASSERT_NE(field.shownText(), checks);
     field.setFocus();

@@ -141,7 +141,7 @@ protected:
         form = open(kind);
         ui.clear();
     }
-    QString hText() const { return form->inputLines[form->layout().surfaceCoeffLine()].ParaLineEditText(); }
+    QString hText() const { return form->inputLines[form->layout().surfaceCoeffLine()].editText(); }
 
     // Presses the h button of the calculation window and plays the user in the dialog it opens.
     void pressH(std::function<void(QDialog&)> script)
@@ -162,9 +162,9 @@ struct OpeningRow
     const char* name;
     CalcType kind;
     int thicknessMm;
-    bool outside;     // TntRadioButton2, TntLabel5 and TntComboBox1
-    bool orientation; // TntRadioButton3 and TntRadioButton4
-    bool sheetWidth;  // TntLabel6 and TntEdit3
+    bool outside;     // outsideChecked, TntLabel5 and TntComboBox1
+    bool orientation; // verticalChecked and horizontalChecked
+    bool sheetWidth;  // TntLabel6 and sheetWidthText
     const char* emissivity;
     const char* thicknessValue; // the summary's thickness row
 };
@@ -206,10 +206,10 @@ TEST_P(SurfaceCoefficientOpening, ShowsTheChoicesOfTheInstallation)
         QStringList values;
         for (int i = 0; i < form->inputLines.count(); ++i) {
             const ParameterLine& line = form->inputLines[i];
-            if (line.ParaLinehButtonAvailable())
+            if (line.hasSurfaceCoeffButton())
                 continue;
-            labels.append(line.ParaLineLabelText());
-            values.append(line.ParaLineMaterialAvailable() ? line.MaterialText() : line.ParaLineEditText());
+            labels.append(line.labelText());
+            values.append(line.hasMaterialBox() ? line.materialText() : line.editText());
         }
         EXPECT_EQ(labelColumn(*box, 16), labels);
         EXPECT_EQ(labelColumn(*box, 260), values);
@@ -475,8 +475,8 @@ protected:
     Co2Window()
     {
         form = open(ctHeatLossPipe);
-        form->resultLines[2].setParaLineEditText(QStringLiteral("-20.000"));
-        form->resultLines[3].setParaLineEditText(QStringLiteral("80.000"));
+        form->resultLines[2].setEditText(QStringLiteral("-20.000"));
+        form->resultLines[3].setEditText(QStringLiteral("80.000"));
         session.values.AmbientTemp = 0;
         session.values.MediumTemp = 20;
         session.values.BarePipeLinearCoeff = 2.5;
@@ -531,7 +531,7 @@ TEST_F(Co2Window, OutOfRangeDaysAreReset)
 {
     show([&](QDialog& dialog) {
         retype(child<QLineEdit>(dialog, "sEdit9"), QStringLiteral("400"));
-        EXPECT_EQ(session.co2.sEdit9.text(), QStringLiteral("400"));
+        EXPECT_EQ(session.co2.heatingDaysEdit.text(), QStringLiteral("400"));
         click(dialog, "Button1");
         EXPECT_EQ(field(dialog, "sEdit9"), QStringLiteral("185"));
         EXPECT_EQ(field(dialog, "sEdit12"), QStringLiteral("30"));
@@ -560,11 +560,11 @@ TEST_F(Co2Window, FieldLeftEmptyTakesItsDefault)
         auto* price = child<QLineEdit>(dialog, "sNumericEdit1");
         price->selectAll();
         QTest::keyClick(price, Qt::Key_Delete);
-        EXPECT_TRUE(session.co2.sNumericEdit1.text().isEmpty());
+        EXPECT_TRUE(session.co2.oilPriceEdit.text().isEmpty());
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(price, &leave);
         EXPECT_EQ(price->text(), QStringLiteral("0.75"));
-        EXPECT_EQ(session.co2.sNumericEdit1.text(), QStringLiteral("0.75"));
+        EXPECT_EQ(session.co2.oilPriceEdit.text(), QStringLiteral("0.75"));
     });
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, Kind::Error);

@@ -151,7 +151,7 @@ TEST_P(HostileInputWindowTest, NoInfinityOnScreenAndRefusedResultsStayGrey)
     materials.showPopup();
     materials.view()->setCurrentIndex(materials.model()->index(CalcFixture::Foam, 0));
     QTest::keyClick(materials.view(), Qt::Key_Return);
-    ASSERT_EQ(form->inputLines[materialLine].MaterialIndex(), CalcFixture::Foam);
+    ASSERT_EQ(form->inputLines[materialLine].materialIndex(), CalcFixture::Foam);
     // The further layers of multi-layer insulation.
     for (const int line : form->layout().materialLines()) {
         if (line != materialLine)
@@ -174,7 +174,7 @@ TEST_P(HostileInputWindowTest, NoInfinityOnScreenAndRefusedResultsStayGrey)
         QTest::keyClicks(&field, entry.text);
     }
     // The line holds what the field shows.
-    EXPECT_EQ(form->inputLines[row.line].ParaLineEditText(), field.text());
+    EXPECT_EQ(form->inputLines[row.line].editText(), field.text());
     const QStringList before = resultTexts();
 
     QTest::mouseClick(&calculate, Qt::LeftButton);

@@ -220,7 +220,7 @@ protected:
             form.show();
             for (int i = 0; i < form.inputLines.count(); ++i) {
                 ParameterLine& line = form.inputLines[i];
-                if (line.kind() == lkMaterial && line.MaterialIndex() < 0)
+                if (line.kind() == lkMaterial && line.materialIndex() < 0)
                     line.chooseMaterial(0);
             }
             EXPECT_TRUE(form.calculate()) << name << ": " << ui.texts().join(u'|').toStdString();
@@ -237,7 +237,7 @@ protected:
             form.print();
             // The CO2 report of every kind that offers it.
             for (int i = 0; i < form.resultLines.count(); ++i) {
-                if (form.resultLines[i].CO2Visible())
+                if (form.resultLines[i].co2Visible())
                     session().co2.showModal(form);
             }
             EXPECT_GT(ui.previews.size(), reports) << name;

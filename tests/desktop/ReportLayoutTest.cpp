@@ -224,21 +224,20 @@ protected:
             QStringList thicknesses;
             for (int mm = 10; mm <= 300; mm += 10)
                 thicknesses << QString::number(mm);
-            form->inputLines[list].setParaLineEditText(thicknesses.join(QStringLiteral("; ")));
+            form->inputLines[list].setEditText(thicknesses.join(QStringLiteral("; ")));
         }
         fx.session.SurfaceCoeffFromDialog = true;
         fx.session.CladdingChoice = 2;
         for (auto& line : form->resultLines) {
-            if (line->AlternativesAvailable()) {
+            if (line->hasAlternatives()) {
                 QStringList table;
                 for (const char* thickness : {"6", "13", "19", "25", "32", "40", "50"})
                     table << u8(thickness) + u8(" mm : 12345.67");
                 line->setAlternatives(table);
-            } else if (line->ParaLineLabelText() == tx(txtLayerCheck) ||
-                       line->ParaLineLabelText() == tx(txtGoverning)) {
-                line->setParaLineEditText(u8(LongVerdict));
+            } else if (line->labelText() == tx(txtLayerCheck) || line->labelText() == tx(txtGoverning)) {
+                line->setEditText(u8(LongVerdict));
             } else {
-                line->setParaLineEditText(u8("1234567.89"));
+                line->setEditText(u8("1234567.89"));
             }
         }
         if (form->layout().plotted)
@@ -417,7 +416,7 @@ TEST_F(ReportLayoutTest, Co2ReportNothingOverlaps)
 {
     fx.config.SalesAddress = u8(LongAddress);
     auto form = fx.open(ctHeatLossPipe);
-    fx.session.co2.sEdit13.setText(u8("1234567.89"));
+    fx.session.co2.co2SavedEdit.setText(u8("1234567.89"));
     RecordingCanvas page;
     ReportComposer(fx.session, texts, fontTextMetrics()).composeCo2Report(page, form.get());
     const PaintedPage painted = paint(page, std::nullopt, RecordingCanvas());

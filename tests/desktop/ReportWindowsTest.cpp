@@ -113,14 +113,14 @@ TEST_F(ShippedDataReport, PdfHoldsTheReportsTextsInOrder)
         texts.company,
         tx(txtParameters),
         tx(txtAmbientTemp).trimmed(),
-        form->inputLines[0].ParaLineEditText(),
+        form->inputLines[0].editText(),
         tx(txtUnitCelsius),
         tx(txtInsulationMaterial),
         config.MaterialNames[0],
         tx(txtCostPerKw),
         tx(txtResults),
         tx(txtMeanConductivity),
-        form->resultLines[0].ParaLineEditText(),
+        form->resultLines[0].editText(),
         tx(txtCostPerHour),
         tx(txtRemarks),
         texts.remarks,
@@ -190,9 +190,8 @@ TEST_F(ShippedDataReport, ValuesEndAtTheColumnEdge)
         }
         return nullptr;
     };
-    for (const QString& value :
-         {form->inputLines[0].ParaLineEditText(), form->inputLines[7].ParaLineEditText(),
-          form->resultLines[2].ParaLineEditText(), config.MaterialNames[longest]}) {
+    for (const QString& value : {form->inputLines[0].editText(), form->inputLines[7].editText(),
+                                 form->resultLines[2].editText(), config.MaterialNames[longest]}) {
         const Word* w = lastWordOf(value);
         ASSERT_TRUE(w) << value.toStdString();
         EXPECT_NEAR(w->xMax, 558 * points, 0.75) << value.toStdString();

@@ -38,7 +38,7 @@ void enterH(CalculationWindow& form, const char* text)
 // The text of the result line labelled label.
 QString shown(const CalculationWindow& form, TextId label)
 {
-    return form.result(label).ParaLineEditText();
+    return form.result(label).editText();
 }
 
 // Chooses the material of each layer in turn.
@@ -197,7 +197,7 @@ TEST(PersonnelProtectionHandlerTest, PresetLimitsAreNamedInTheUnitsShown)
         const QString rest = tx(expected[i].metric).section(u':', 1);
         EXPECT_TRUE(items[i].endsWith(rest)) << items[i].toStdString();
         limit.choosePreset(i);
-        EXPECT_EQ(limit.ParaLineEditText(), QString::fromLatin1(expected[i].value));
+        EXPECT_EQ(limit.editText(), QString::fromLatin1(expected[i].value));
     }
 }
 
@@ -209,8 +209,8 @@ TEST(PersonnelProtectionHandlerTest, ProductDesignationsKeepTheirMillimetresInUs
     fx.session.setUnits(UnitChoice{UnitSystem::Us, PriceBasis::Kwh});
     for (const CalcType kind : {ctPersonnelProtectionPipe, ctCondensationPipe}) {
         auto form = fx.open(kind);
-        EXPECT_EQ(form->result(txtProductSize).UnitText(), tx(txtUnitMillimetre)) << kind;
-        EXPECT_EQ(form->result(txtMinThickness).UnitText(), QStringLiteral("in")) << kind;
+        EXPECT_EQ(form->result(txtProductSize).unitText(), tx(txtUnitMillimetre)) << kind;
+        EXPECT_EQ(form->result(txtMinThickness).unitText(), QStringLiteral("in")) << kind;
     }
 }
 
@@ -236,9 +236,9 @@ TEST(EconomicThicknessHandlerTest, CostsPerVolumeAndAreaNameTheUnitsShown)
         const int line = form->layout().lineOfField(expected.field);
         ASSERT_GE(line, 0);
         const ParameterLine& shown = form->inputLines[line];
-        EXPECT_EQ(shown.ParaLineLabelText(), tx(expected.label));
-        EXPECT_EQ(shown.UnitText(), QString::fromUtf8(expected.unit));
-        EXPECT_EQ(shown.ParaLineEditText(), QString::fromLatin1(expected.value));
+        EXPECT_EQ(shown.labelText(), tx(expected.label));
+        EXPECT_EQ(shown.unitText(), QString::fromUtf8(expected.unit));
+        EXPECT_EQ(shown.editText(), QString::fromLatin1(expected.value));
     }
 }
 
@@ -257,7 +257,7 @@ TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
     enter(*single, &CV::PipeLength, "12");
     type(*single, single->layout().surfaceCoeffLine(), "9");
     ASSERT_TRUE(single->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    const QString heatLoss = single->result(txtHeatLossQ).ParaLineEditText();
+    const QString heatLoss = single->result(txtHeatLossQ).editText();
 
     auto layered = fx.open(ctMultiLayerPipe);
     chooseMaterials(*layered, {CalcFixture::UserDefined, CalcFixture::UserDefined});
@@ -270,9 +270,9 @@ TEST(MultiLayerHandlerTest, TwoLayersOfOneMaterialAreTheHeatLossOfOneLayer)
     enter(*layered, &CV::PipeLength, "12");
     type(*layered, layered->layout().surfaceCoeffLine(), "9");
     ASSERT_TRUE(layered->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_EQ(layered->result(txtHeatLossQ).ParaLineEditText(), heatLoss);
+    EXPECT_EQ(layered->result(txtHeatLossQ).editText(), heatLoss);
     // Without a third layer there is no second interface.
-    EXPECT_EQ(layered->result(txtInterfaceTemp2).ParaLineEditText(), QStringLiteral("-/-"));
+    EXPECT_EQ(layered->result(txtInterfaceTemp2).editText(), QStringLiteral("-/-"));
 }
 
 // A layer whose hot face is beyond its material's limit is refused by name, with the inner layer's
@@ -372,7 +372,7 @@ TEST(MultiLayerHandlerTest, ResultsOfTwoLayersWithFixedConductivity)
                     {txtSurfaceTemp, "23.81"},  {txtInterfaceTemp1, "61.90"},
                     {txtInterfaceTemp2, "-/-"}, {txtLayerCheck, "layer 1: 100.0 K; layer 2: 138.1 K"}};
     for (const auto& line : expected)
-        EXPECT_EQ(form->result(line.label).ParaLineEditText(), QString::fromUtf8(line.text)) << line.text;
+        EXPECT_EQ(form->result(line.label).editText(), QString::fromUtf8(line.text)) << line.text;
 }
 
 // The h button of a multi-layer window gives the h the layers arrive at, computed at their own surface
@@ -393,7 +393,7 @@ TEST(MultiLayerHandlerTest, TheSurfaceCoefficientDialogGivesTheHTheLayersArriveA
     fx.ui.surfaceCoefficientScript = [](SurfaceCoefficientDialog& d) {
         d.selectOutside();
         d.chooseCladding(2);
-        d.TntEdit2 = QStringLiteral("2");
+        d.windSpeedText = QStringLiteral("2");
         d.computeAndClose();
     };
     form->inputOfKind(lkSurfaceCoeff).clickHButton();
@@ -403,7 +403,7 @@ TEST(MultiLayerHandlerTest, TheSurfaceCoefficientDialogGivesTheHTheLayersArriveA
     // A wall outdoors in a breeze of 2 m/s gives off some W/m2K to some tens.
     EXPECT_GT(h, 2.0);
     EXPECT_LT(h, 50.0);
-    EXPECT_NEAR(parseNumber(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText()), h, 0.0005);
+    EXPECT_NEAR(parseNumber(form->inputOfKind(lkSurfaceCoeff).editText()), h, 0.0005);
 
     ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
     EXPECT_DOUBLE_EQ(fx.session.values.SurfaceCoeff, h);
@@ -443,8 +443,8 @@ TEST(AdvancedWindowsTest, ChoicesAndListsAreWrittenBackAndPrefilled)
 
     auto again = fx.open(ctMultiLayerSheet);
     const std::vector<int> lines = again->layout().materialLines();
-    EXPECT_EQ(again->inputLines[lines[1]].MaterialIndex(), CalcFixture::Foam);
-    EXPECT_EQ(again->inputLines[lines[2]].MaterialIndex(), CalcFixture::PeFoam);
+    EXPECT_EQ(again->inputLines[lines[1]].materialIndex(), CalcFixture::Foam);
+    EXPECT_EQ(again->inputLines[lines[2]].materialIndex(), CalcFixture::PeFoam);
 }
 
 // From a list, the cheapest thickness listed is chosen; a list entry that is not a number is the
@@ -457,7 +457,7 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
     enter(*form, &CV::AmbientTemp, "10");
     enter(*form, &CV::MediumTemp, "150");
     enter(*form, &CV::PipeDiameter, "114.3");
-    form->input(&CV::Thicknesses).setParaLineEditText(QStringLiteral("30; 60; 90"));
+    form->input(&CV::Thicknesses).setEditText(QStringLiteral("30; 60; 90"));
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
     EXPECT_TRUE((QStringList{QStringLiteral("30.0"), QStringLiteral("60.0"), QStringLiteral("90.0")})
                     .contains(shown(*form, txtEconomicThickness)));
@@ -465,7 +465,7 @@ TEST(EconomicThicknessHandlerTest, ListChoosesAListedThicknessAndRefusesText)
 
     fx.ui.clear();
     // Pasted: the field's key filter would not let the letter in.
-    form->input(&CV::Thicknesses).setParaLineEditText(QStringLiteral("30; 6x"));
+    form->input(&CV::Thicknesses).setEditText(QStringLiteral("30; 6x"));
     EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(),
               QStringList{tx(txtErrLineNotANumberFmt)
@@ -509,7 +509,7 @@ TEST(EconomicThicknessHandlerTest, HotSurfaceOffersSavingsAndPaysBack)
     enter(*form, &CV::MediumTemp, "150");
     enter(*form, &CV::InterestRate, "0");
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
+    EXPECT_TRUE(form->result(txtHeatLossReduction).co2Visible());
     // Without interest the discounted payback is the simple one, and shown alike.
     EXPECT_EQ(shown(*form, txtPaybackDiscounted), shown(*form, txtPayback));
     EXPECT_EQ(shown(*form, txtGoverning), tx(txtGovEconomic));
@@ -598,11 +598,11 @@ void copyInputs(const CalculationWindow& metric, CalculationWindow& us)
         const ParameterLine& from = metric.inputLines[i];
         ParameterLine& to = us.inputLines[i];
         if (from.kind() == lkMaterial) {
-            to.chooseMaterial(from.MaterialIndex());
-        } else if (from.ParaLineEditAvailable() && !from.ParaLineEditText().trimmed().isEmpty()) {
+            to.chooseMaterial(from.materialIndex());
+        } else if (from.hasEdit() && !from.editText().trimmed().isEmpty()) {
             ASSERT_NE(from.kind(), lkList) << "lists are typed in the units shown";
-            const double value = parseNumber(from.ParaLineEditText());
-            to.setParaLineEditText(QString::number(toShown(to.quantity(), value, to.units()), 'g', 17));
+            const double value = parseNumber(from.editText());
+            to.setEditText(QString::number(toShown(to.quantity(), value, to.units()), 'g', 17));
         }
     }
 }

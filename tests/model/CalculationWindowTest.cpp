@@ -14,7 +14,7 @@ QStringList inputTexts(const CalculationWindow& form)
 {
     QStringList texts;
     for (const auto& line : form.inputLines)
-        texts << (line->ParaLineMaterialAvailable() ? line->MaterialText() : line->ParaLineEditText());
+        texts << (line->hasMaterialBox() ? line->materialText() : line->editText());
     return texts;
 }
 
@@ -42,10 +42,10 @@ TEST_P(OpenKindTest, ShowsTheDefaultsInTheKindsFormats)
     EXPECT_EQ(inputTexts(*form), expected);
     ASSERT_EQ(form->resultLines.count(), GetParam().results);
     for (const auto& line : form->resultLines) {
-        EXPECT_TRUE(line->ParaLineEditText().isEmpty());
-        EXPECT_EQ(line->EditColor(), 0);
+        EXPECT_TRUE(line->editText().isEmpty());
+        EXPECT_EQ(line->editColor(), 0);
     }
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
     EXPECT_EQ(form->caption(), tx(form->layout().title));
     ASSERT_EQ(form->reportLines.size(), 2);
     EXPECT_EQ(form->reportLines[0], form->caption());
@@ -105,17 +105,16 @@ TEST(TPipeFormTest, ResultLinesCarryTheirButtons)
 {
     CalcFixture fx;
     const auto form = fx.open(ctHeatLossPipe);
-    EXPECT_EQ(form->resultLines[3].CO2Text(), tx(txtCo2Info));
-    EXPECT_FALSE(form->resultLines[3].CO2Visible());
+    EXPECT_EQ(form->resultLines[3].co2Text(), tx(txtCo2Info));
+    EXPECT_FALSE(form->resultLines[3].co2Visible());
     // Its alternatives are thicknesses to calculate again with; the freezing kind's a table to read.
     EXPECT_EQ(form->resultLines[5].alternativesKind(), AlternativesKind::Thicknesses);
     EXPECT_EQ(fx.open(ctFreezePipe)->result(txtAltFreezeTime).alternativesKind(), AlternativesKind::Table);
-    EXPECT_EQ(form->inputLines[6].ButtonText(), tx(txtCalculateH));
-    EXPECT_TRUE(form->inputLines[6].Get_h_enabled());
-    EXPECT_EQ(form->resultLines[2].ParaLineLabelText(), tx(txtHeatLossQ));
+    EXPECT_EQ(form->inputLines[6].buttonText(), tx(txtCalculateH));
+    EXPECT_TRUE(form->inputLines[6].surfaceCoeffButtonEnabled());
+    EXPECT_EQ(form->resultLines[2].labelText(), tx(txtHeatLossQ));
     const auto condensation = fx.open(ctCondensationPipe);
-    EXPECT_EQ(condensation->resultLines[2].ParaLineLabelText(),
-              tx(txtProductSize) + tx(txtProductSizeSuffix));
+    EXPECT_EQ(condensation->resultLines[2].labelText(), tx(txtProductSize) + tx(txtProductSizeSuffix));
 }
 
 TEST(TPipeFormTest, MediumLinesAndFlowUnits)
@@ -126,10 +125,10 @@ TEST(TPipeFormTest, MediumLinesAndFlowUnits)
     const auto drop = fx.open(ctTempDropPipe);
     EXPECT_EQ(drop->MediumLineIndex, 2);
     ParameterLine& dropMedium = drop->input(&CurrentValues::MediumDensity);
-    EXPECT_EQ(dropMedium.MediumText(), QStringLiteral("Glycol"));
-    EXPECT_EQ(dropMedium.ParaLineEditText(), QStringLiteral("1040.00"));
-    EXPECT_EQ(drop->input(&CurrentValues::HeatCapacity).ParaLineEditText(), QStringLiteral("3700.00"));
-    EXPECT_EQ(drop->input(&CurrentValues::Flow).FlowRateText(), QStringLiteral("ft/s"));
+    EXPECT_EQ(dropMedium.mediumText(), QStringLiteral("Glycol"));
+    EXPECT_EQ(dropMedium.editText(), QStringLiteral("1040.00"));
+    EXPECT_EQ(drop->input(&CurrentValues::HeatCapacity).editText(), QStringLiteral("3700.00"));
+    EXPECT_EQ(drop->input(&CurrentValues::Flow).flowRateText(), QStringLiteral("ft/s"));
     ASSERT_TRUE(fx.session.CurrentMedium.has_value());
     EXPECT_EQ(fx.session.CurrentMedium->FreezingPoint, -14.0);
     EXPECT_EQ(fx.open(ctHeatLossPipe)->MediumLineIndex, -1);
@@ -137,10 +136,10 @@ TEST(TPipeFormTest, MediumLinesAndFlowUnits)
     // The freezing kind takes all four presets; a medium chosen later refills them and greys results.
     const auto freeze = fx.open(ctFreezePipe);
     const auto presets = [&freeze] {
-        return QStringList{freeze->input(&CurrentValues::MediumDensity).ParaLineEditText(),
-                           freeze->input(&CurrentValues::HeatCapacity).ParaLineEditText(),
-                           freeze->input(&CurrentValues::FreezingTemp).ParaLineEditText(),
-                           freeze->input(&CurrentValues::LatentHeat).ParaLineEditText()};
+        return QStringList{freeze->input(&CurrentValues::MediumDensity).editText(),
+                           freeze->input(&CurrentValues::HeatCapacity).editText(),
+                           freeze->input(&CurrentValues::FreezingTemp).editText(),
+                           freeze->input(&CurrentValues::LatentHeat).editText()};
     };
     EXPECT_EQ(presets(), (QStringList{QStringLiteral("1040.00"), QStringLiteral("3700.00"),
                                       QStringLiteral("-14.00"), QStringLiteral("250.00")}));
@@ -149,11 +148,11 @@ TEST(TPipeFormTest, MediumLinesAndFlowUnits)
     freeze->input(&CurrentValues::MediumDensity).chooseMedium(0);
     EXPECT_EQ(presets(), (QStringList{QStringLiteral("1000.00"), QStringLiteral("4180.00"),
                                       QStringLiteral("0.00"), QStringLiteral("335.00")}));
-    EXPECT_EQ(time.EditColor(), 1);
+    EXPECT_EQ(time.editColor(), 1);
     // Once the medium rule has run, editing the medium's own value greys the results too.
     freeze->MarkResultsCurrent();
     type(*freeze, &CurrentValues::MediumDensity, "998");
-    EXPECT_EQ(time.EditColor(), 1);
+    EXPECT_EQ(time.editColor(), 1);
 }
 
 TEST(TPipeFormTest, MediumPresetsGoOnlyIntoLinesWithTheExpectedLabel)
@@ -161,11 +160,11 @@ TEST(TPipeFormTest, MediumPresetsGoOnlyIntoLinesWithTheExpectedLabel)
     CalcFixture fx;
     const auto freeze = fx.open(ctFreezePipe);
     ParameterLine& freezing = freeze->input(&CurrentValues::FreezingTemp);
-    freezing.setParaLineLabelText(QStringLiteral("something else"));
+    freezing.setLabelText(QStringLiteral("something else"));
     type(*freeze, &CurrentValues::FreezingTemp, "7");
     freeze->input(&CurrentValues::MediumDensity).chooseMedium(1);
-    EXPECT_EQ(freezing.ParaLineEditText(), QStringLiteral("7"));
-    EXPECT_EQ(freeze->input(&CurrentValues::LatentHeat).ParaLineEditText(), QStringLiteral("250.00"));
+    EXPECT_EQ(freezing.editText(), QStringLiteral("7"));
+    EXPECT_EQ(freeze->input(&CurrentValues::LatentHeat).editText(), QStringLiteral("250.00"));
 }
 
 TEST(TPipeFormTest, WriteBackStopsAtTheFirstTextThatIsNotANumber)
@@ -196,9 +195,9 @@ TEST(TPipeFormTest, ClosedValuesPrefillTheNextWindowOfAnotherKind)
     sheet->inputLines[4].chooseMaterial(CalcFixture::Wool);
     sheet->close();
     const auto pipe = fx.open(ctSurfaceTempPipe);
-    EXPECT_EQ(pipe->inputLines[0].ParaLineEditText(), QStringLiteral("18.50"));
-    EXPECT_EQ(pipe->inputLines[3].ParaLineEditText(), QStringLiteral("32.000"));
-    EXPECT_EQ(pipe->inputLines[4].MaterialText(), QStringLiteral("Wool"));
+    EXPECT_EQ(pipe->inputLines[0].editText(), QStringLiteral("18.50"));
+    EXPECT_EQ(pipe->inputLines[3].editText(), QStringLiteral("32.000"));
+    EXPECT_EQ(pipe->inputLines[4].materialText(), QStringLiteral("Wool"));
 }
 
 TEST(TPipeFormTest, RefusedCalculationLeavesPrintDisabled)
@@ -207,7 +206,7 @@ TEST(TPipeFormTest, RefusedCalculationLeavesPrintDisabled)
     const auto form = fx.open(ctSurfaceTempSheet);
     EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
     EXPECT_EQ(form->reportLines.size(), 2);
 }
 
@@ -217,21 +216,21 @@ TEST(TPipeFormTest, CalculationTurnsResultsWhiteAndAnEditTurnsThemGrey)
     const auto form = fx.open(ctSurfaceTempSheet);
     form->inputLines[3].chooseMaterial(CalcFixture::Foam);
     ASSERT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
-    EXPECT_TRUE(form->Button3Enabled());
-    EXPECT_EQ(form->resultLines[1].EditColor(), 0);
+    EXPECT_TRUE(form->printEnabled());
+    EXPECT_EQ(form->resultLines[1].editColor(), 0);
     EXPECT_EQ(form->reportLines.size(), 3);
     type(*form, 0, "26");
-    EXPECT_EQ(form->resultLines[0].EditColor(), 1);
-    EXPECT_EQ(form->resultLines[1].EditColor(), 1);
-    EXPECT_TRUE(form->Button3Enabled()); // an edit does not take printing away
+    EXPECT_EQ(form->resultLines[0].editColor(), 1);
+    EXPECT_EQ(form->resultLines[1].editColor(), 1);
+    EXPECT_TRUE(form->printEnabled()); // an edit does not take printing away
     // Editing h does not grey the results.
     form->MarkResultsCurrent();
     type(*form, 4, "10");
-    EXPECT_EQ(form->resultLines[1].EditColor(), 0);
+    EXPECT_EQ(form->resultLines[1].editColor(), 0);
     // A later refused calculation disables printing again.
     form->inputLines[3].setMaterialIndex(-1);
     EXPECT_FALSE(form->calculate());
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
 }
 
 TEST(TPipeFormTest, CalculationFaultsAreReportedAndNeverShownAsNumbers)
@@ -245,10 +244,10 @@ TEST(TPipeFormTest, CalculationFaultsAreReportedAndNeverShownAsNumbers)
     ASSERT_FALSE(fx.ui.messages.isEmpty());
     EXPECT_TRUE(fx.ui.messages.last().text.startsWith(tx(txtErrCalculation)));
     EXPECT_EQ(fx.ui.messages.last().kind, UserInterface::MessageKind::Error);
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
     for (const auto& line : form->resultLines) {
-        EXPECT_FALSE(line->ParaLineEditText().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
-        EXPECT_FALSE(line->ParaLineEditText().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+        EXPECT_FALSE(line->editText().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+        EXPECT_FALSE(line->editText().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
     }
 }
 
@@ -295,9 +294,9 @@ TEST(TPipeFormTest, AFailedRecalculationForAnAlternativeIsReported)
     const auto form = fx.open(ctHeatLossPipe);
     form->inputLines[5].chooseMaterial(CalcFixture::Foam);
     ASSERT_TRUE(form->calculate());
-    ASSERT_TRUE(form->Button3Enabled());
+    ASSERT_TRUE(form->printEnabled());
     const QStringList before = results(*form);
-    ASSERT_FALSE(form->resultLines[5].Alternatives().isEmpty());
+    ASSERT_FALSE(form->resultLines[5].alternatives().isEmpty());
 
     type(*form, 0, "abc");
     fx.ui.clear();
@@ -306,8 +305,8 @@ TEST(TPipeFormTest, AFailedRecalculationForAnAlternativeIsReported)
     EXPECT_TRUE(fx.ui.messages[0].text.contains(QStringLiteral("abc")));
     EXPECT_EQ(results(*form), before);
     for (const auto& line : form->resultLines)
-        EXPECT_NE(line->EditColor(), 0);
-    EXPECT_FALSE(form->Button3Enabled());
+        EXPECT_NE(line->editColor(), 0);
+    EXPECT_FALSE(form->printEnabled());
     // The message the Calculate button gives.
     EXPECT_FALSE(form->calculate());
     ASSERT_EQ(fx.ui.messages.size(), 2);
@@ -318,8 +317,8 @@ TEST(TPipeFormTest, AFailedRecalculationForAnAlternativeIsReported)
     type(*form, 0, "20");
     form->resultLines[5].chooseAlternative(2);
     EXPECT_EQ(fx.ui.messages.size(), 2);
-    EXPECT_EQ(form->resultLines[1].EditColor(), 0);
-    EXPECT_TRUE(form->Button3Enabled());
+    EXPECT_EQ(form->resultLines[1].editColor(), 0);
+    EXPECT_TRUE(form->printEnabled());
 }
 
 } // namespace

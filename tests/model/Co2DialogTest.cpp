@@ -35,8 +35,8 @@ protected:
     std::unique_ptr<CalculationWindow> openResults(CalcType kind)
     {
         auto form = open(kind);
-        form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-20.000"));
-        form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.000"));
+        form->result(txtHeatLossQ).setEditText(QStringLiteral("-20.000"));
+        form->result(txtHeatLossReduction).setEditText(QStringLiteral("80.000"));
         session.values.AmbientTemp = 0;
         session.values.MediumTemp = 20;
         if (kind == ctHeatLossPipe) {
@@ -64,9 +64,9 @@ protected:
 
     void expectDefaultFigures(const Co2Dialog& d)
     {
-        EXPECT_EQ(d.sEdit12.text(), QStringLiteral("30"));
-        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.64"));
-        EXPECT_EQ(d.sEdit13.text(), QStringLiteral("80"));
+        EXPECT_EQ(d.oilSavedEdit.text(), QStringLiteral("30"));
+        EXPECT_EQ(d.moneySavedEdit.text(), QStringLiteral("26.64"));
+        EXPECT_EQ(d.co2SavedEdit.text(), QStringLiteral("80"));
     }
 
     // Shows the dialog for form and checks each field's text and unit, the print button and that nothing
@@ -84,7 +84,7 @@ protected:
                 EXPECT_EQ((d.*row.field).text(), QString::fromLatin1(row.text)) << row.text;
                 EXPECT_EQ(d.unit(row.field), row.unit) << row.text;
             }
-            EXPECT_TRUE(d.Button3Enabled);
+            EXPECT_TRUE(d.printEnabled);
         });
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.texts().join(u'|').toStdString();
     }
@@ -93,24 +93,27 @@ protected:
 TEST_F(Co2Test, StartsWithDefaults)
 {
     const Co2Dialog& d = dialog();
-    const NumericEdit* inputs[] = {&d.sEdit9, &d.sEdit15, &d.sNumericEdit1, &d.sEdit11};
+    const NumericEdit* inputs[] = {&d.heatingDaysEdit, &d.operatingHoursEdit, &d.oilPriceEdit,
+                                   &d.efficiencyEdit};
     const char* inputTexts[] = {"185", "16.0", "0.90", "80.0"};
     const double errorDefaults[] = {185, 16, 0.75, 80};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(inputs[i]->text(), QString::fromUtf8(inputTexts[i])) << i;
         EXPECT_DOUBLE_EQ(inputs[i]->errorDefault, errorDefaults[i]) << i;
     }
-    const NumericEdit* results[] = {&d.sEdit6, &d.sEdit14, &d.sEdit7, &d.sEdit12, &d.sEdit8, &d.sEdit13};
+    const NumericEdit* results[] = {&d.insulatedLossEdit, &d.bareLossEdit,   &d.savingEdit,
+                                    &d.oilSavedEdit,      &d.moneySavedEdit, &d.co2SavedEdit};
     const char* formats[] = {"#0", "#0", "#0.0", "#0", "#0.00", "#0"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(results[i]->format, QByteArray(formats[i])) << i;
         EXPECT_DOUBLE_EQ(results[i]->value(), 0.0) << i;
     }
-    for (const NumericEdit* edit : {&d.sEdit9, &d.sEdit11, &d.sEdit6, &d.sEdit13}) {
+    for (const NumericEdit* edit :
+         {&d.heatingDaysEdit, &d.efficiencyEdit, &d.insulatedLossEdit, &d.co2SavedEdit}) {
         EXPECT_EQ(edit->errorMessage, tx(txtMsgFieldEmpty));
         EXPECT_EQ(edit->alignment, NumericEdit::Alignment::Centre);
     }
-    EXPECT_FALSE(d.Button3Enabled);
+    EXPECT_FALSE(d.printEnabled);
 }
 
 TEST_F(Co2Test, WorkedExampleOnShow)
@@ -122,11 +125,11 @@ TEST_F(Co2Test, WorkedExampleOnShow)
         seen = true;
         EXPECT_TRUE(d.isOpen());
         EXPECT_EQ(d.form(), form.get());
-        EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
-        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
-        EXPECT_EQ(d.sEdit7.text(), QStringLiteral("80.0"));
+        EXPECT_EQ(d.insulatedLossEdit.text(), QStringLiteral("20"));
+        EXPECT_EQ(d.bareLossEdit.text(), QStringLiteral("100"));
+        EXPECT_EQ(d.savingEdit.text(), QStringLiteral("80.0"));
         expectDefaultFigures(d);
-        EXPECT_TRUE(d.Button3Enabled);
+        EXPECT_TRUE(d.printEnabled);
         d.close();
         EXPECT_FALSE(d.isOpen());
     });
@@ -143,7 +146,7 @@ TEST_F(Co2Test, SheetUsesBareSurfaceCoefficientAndArea)
 {
     auto form = openResults(ctHeatLossSheet);
     show(*form, [&](Co2Dialog& d) {
-        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
+        EXPECT_EQ(d.bareLossEdit.text(), QStringLiteral("100"));
         expectDefaultFigures(d);
     });
     EXPECT_EQ(form->reportLines.last(), RowStart + DefaultCells);
@@ -152,13 +155,13 @@ TEST_F(Co2Test, SheetUsesBareSurfaceCoefficientAndArea)
 TEST_F(Co2Test, BareLossEntersUnroundedInsulatedLossRounded)
 {
     auto form = openResults(ctHeatLossPipe);
-    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-20.4"));
+    form->result(txtHeatLossQ).setEditText(QStringLiteral("-20.4"));
     session.values.PipeLength = 2.002; // Qbare 100.1
     show(*form, [&](Co2Dialog& d) {
-        EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
-        EXPECT_EQ(d.sEdit14.text(), QStringLiteral("100"));
+        EXPECT_EQ(d.insulatedLossEdit.text(), QStringLiteral("20"));
+        EXPECT_EQ(d.bareLossEdit.text(), QStringLiteral("100"));
         // (100.1 - 20) W over 185 days of 16 h at 80 %: 29.637 l.
-        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
+        EXPECT_EQ(d.moneySavedEdit.text(), QStringLiteral("26.67"));
     });
 }
 
@@ -166,9 +169,9 @@ TEST_F(Co2Test, CalculatingAgainReplacesSameSevenCells)
 {
     auto form = openResults(ctHeatLossPipe);
     show(*form, [&](Co2Dialog& d) {
-        d.sEdit9.setText(QStringLiteral("100"));
+        d.heatingDaysEdit.setText(QStringLiteral("100"));
         d.calculate();
-        d.sEdit9.setText(QStringLiteral("185"));
+        d.heatingDaysEdit.setText(QStringLiteral("185"));
         d.calculate();
         d.calculate();
     });
@@ -208,15 +211,15 @@ TEST_P(Co2RangeTest, CalculateChecksAssumptions)
     const RangeRow& row = GetParam();
     auto form = openResults(ctHeatLossPipe);
     show(*form, [&](Co2Dialog& d) {
-        d.sEdit9.setText(QString::fromUtf8(row.days));
-        d.sEdit15.setText(QString::fromUtf8(row.hours));
-        d.sEdit11.setText(QString::fromUtf8(row.efficiency));
+        d.heatingDaysEdit.setText(QString::fromUtf8(row.days));
+        d.operatingHoursEdit.setText(QString::fromUtf8(row.hours));
+        d.efficiencyEdit.setText(QString::fromUtf8(row.efficiency));
         d.calculate();
-        EXPECT_EQ(d.sEdit9.text(), QString::fromUtf8(row.daysAfter));
-        EXPECT_EQ(d.sEdit15.text(), QString::fromUtf8(row.hoursAfter));
-        EXPECT_EQ(d.sEdit11.text(), QString::fromUtf8(row.efficiencyAfter));
-        EXPECT_EQ(d.sEdit12.text(), QString::fromUtf8(row.oilAfter));
-        EXPECT_TRUE(d.Button3Enabled);
+        EXPECT_EQ(d.heatingDaysEdit.text(), QString::fromUtf8(row.daysAfter));
+        EXPECT_EQ(d.operatingHoursEdit.text(), QString::fromUtf8(row.hoursAfter));
+        EXPECT_EQ(d.efficiencyEdit.text(), QString::fromUtf8(row.efficiencyAfter));
+        EXPECT_EQ(d.oilSavedEdit.text(), QString::fromUtf8(row.oilAfter));
+        EXPECT_TRUE(d.printEnabled);
     });
     QStringList expected;
     for (const TextId id : row.messages)
@@ -262,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Co2Test, ZeroEfficiencyIsRefusedOnShow)
 {
     auto form = openResults(ctHeatLossPipe);
-    dialog().sEdit11.setText(QStringLiteral("0"));
+    dialog().efficiencyEdit.setText(QStringLiteral("0"));
     show(*form, [&](Co2Dialog& d) {
-        EXPECT_EQ(d.sEdit11.text(), QStringLiteral("80.0"));
+        EXPECT_EQ(d.efficiencyEdit.text(), QStringLiteral("80.0"));
         expectDefaultFigures(d);
-        EXPECT_TRUE(d.Button3Enabled);
+        EXPECT_TRUE(d.printEnabled);
     });
     ASSERT_EQ(ui.messages.size(), 1);
     EXPECT_EQ(ui.messages[0].kind, Kind::Error);
@@ -278,12 +281,12 @@ TEST_F(Co2Test, AssumptionsSurviveBetweenShowings)
 {
     auto form = openResults(ctHeatLossPipe);
     show(*form, [](Co2Dialog& d) {
-        d.sNumericEdit1.setText(QStringLiteral("1.20"));
+        d.oilPriceEdit.setText(QStringLiteral("1.20"));
         d.calculate();
     });
     show(*form, [](Co2Dialog& d) {
-        EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.20"));
-        EXPECT_EQ(d.sEdit8.text(), QStringLiteral("35.52"));
+        EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("1.20"));
+        EXPECT_EQ(d.moneySavedEdit.text(), QStringLiteral("35.52"));
     });
 }
 
@@ -315,21 +318,21 @@ TEST_F(Co2Test, UsUnitsShowBtuPerHourGallonsAndPounds)
 {
     session.setUnits(Us);
     auto form = openResults(ctHeatLossPipe);
-    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-68.2"));
+    form->result(txtHeatLossQ).setEditText(QStringLiteral("-68.2"));
     expectShown(*form, {
-                           {&Co2Dialog::sEdit9, "185", tx(txtUnitDays)},
-                           {&Co2Dialog::sEdit15, "16.0", tx(txtUnitHour)},
-                           {&Co2Dialog::sNumericEdit1, "3.41", QStringLiteral("$/gal")},
-                           {&Co2Dialog::sEdit11, "80.0", tx(txtUnitPercent)},
-                           {&Co2Dialog::sEdit6, "68.2", QStringLiteral("Btu/h")},
-                           {&Co2Dialog::sEdit14, "341.2", QStringLiteral("Btu/h")},
-                           {&Co2Dialog::sEdit7, "80.0", tx(txtUnitPercent)},
-                           {&Co2Dialog::sEdit12, "7.8", QStringLiteral("gal")},
-                           {&Co2Dialog::sEdit8, "26.67", QStringLiteral("$")},
-                           {&Co2Dialog::sEdit13, "176.2", QStringLiteral("lb")},
+                           {&Co2Dialog::heatingDaysEdit, "185", tx(txtUnitDays)},
+                           {&Co2Dialog::operatingHoursEdit, "16.0", tx(txtUnitHour)},
+                           {&Co2Dialog::oilPriceEdit, "3.41", QStringLiteral("$/gal")},
+                           {&Co2Dialog::efficiencyEdit, "80.0", tx(txtUnitPercent)},
+                           {&Co2Dialog::insulatedLossEdit, "68.2", QStringLiteral("Btu/h")},
+                           {&Co2Dialog::bareLossEdit, "341.2", QStringLiteral("Btu/h")},
+                           {&Co2Dialog::savingEdit, "80.0", tx(txtUnitPercent)},
+                           {&Co2Dialog::oilSavedEdit, "7.8", QStringLiteral("gal")},
+                           {&Co2Dialog::moneySavedEdit, "26.67", QStringLiteral("$")},
+                           {&Co2Dialog::co2SavedEdit, "176.2", QStringLiteral("lb")},
                        });
-    EXPECT_EQ(dialog().label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPricePerGallon));
-    EXPECT_EQ(dialog().label(&Co2Dialog::sEdit12), tx(txtCo2OilSavings));
+    EXPECT_EQ(dialog().label(&Co2Dialog::oilPriceEdit), tx(txtCo2OilPricePerGallon));
+    EXPECT_EQ(dialog().label(&Co2Dialog::oilSavedEdit), tx(txtCo2OilSavings));
     EXPECT_EQ(form->reportLines.last(),
               RowStart + QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.67\t176.2\t"));
 
@@ -337,14 +340,14 @@ TEST_F(Co2Test, UsUnitsShowBtuPerHourGallonsAndPounds)
     // 7.8 gal is 29.5 l and 176.2 lb is 79.9 kg.
     session.setUnits(Metric);
     const Co2Dialog& d = dialog();
-    EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20"));
-    EXPECT_EQ(d.sEdit12.text(), QStringLiteral("30"));
-    EXPECT_EQ(d.sEdit13.text(), QStringLiteral("80"));
-    EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
-    EXPECT_EQ(d.unit(&Co2Dialog::sEdit12), tx(txtUnitLitre));
-    EXPECT_EQ(d.unit(&Co2Dialog::sEdit13), tx(txtUnitKilogram));
-    EXPECT_EQ(d.unit(&Co2Dialog::sNumericEdit1), tx(txtUnitCurrency));
-    EXPECT_EQ(d.label(&Co2Dialog::sNumericEdit1), tx(txtCo2OilPrice));
+    EXPECT_EQ(d.insulatedLossEdit.text(), QStringLiteral("20"));
+    EXPECT_EQ(d.oilSavedEdit.text(), QStringLiteral("30"));
+    EXPECT_EQ(d.co2SavedEdit.text(), QStringLiteral("80"));
+    EXPECT_EQ(d.moneySavedEdit.text(), QStringLiteral("26.67"));
+    EXPECT_EQ(d.unit(&Co2Dialog::oilSavedEdit), tx(txtUnitLitre));
+    EXPECT_EQ(d.unit(&Co2Dialog::co2SavedEdit), tx(txtUnitKilogram));
+    EXPECT_EQ(d.unit(&Co2Dialog::oilPriceEdit), tx(txtUnitCurrency));
+    EXPECT_EQ(d.label(&Co2Dialog::oilPriceEdit), tx(txtCo2OilPrice));
 }
 
 // The CO2 cells of a heat-loss row in US units and their headings. 68.2 Btu/h = 19.98745 W insulated at a
@@ -354,9 +357,9 @@ TEST_F(Co2Test, UsReportCellsInGallonsAndPoundsUnderTheirHeadings)
 {
     session.setUnits(Us);
     auto form = open(ctHeatLossPipe);
-    form->result(txtHeatLossQ).setParaLineEditText(QStringLiteral("-68.2"));
-    form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.00"));
-    form->result(txtHeatLossReduction).setCO2Visible(true);
+    form->result(txtHeatLossQ).setEditText(QStringLiteral("-68.2"));
+    form->result(txtHeatLossReduction).setEditText(QStringLiteral("80.00"));
+    form->result(txtHeatLossReduction).setCo2Visible(true);
     QString row;
     calc::appendCo2Cells(row, *form, form->result(txtHeatLossQ), form->result(txtHeatLossReduction));
     EXPECT_EQ(row, QStringLiteral("185\t16.0\t3.41\t80.0\t7.8\t26.6\t176.1\t"));
@@ -375,53 +378,53 @@ TEST_F(Co2Test, UsReportCellsInGallonsAndPoundsUnderTheirHeadings)
 TEST_F(Co2Test, AssumptionsSurviveAChangeOfUnits)
 {
     Co2Dialog& d = dialog();
-    d.sEdit15.setText(QStringLiteral("16"));
+    d.operatingHoursEdit.setText(QStringLiteral("16"));
     session.setUnits(Us);
     EXPECT_TRUE(d.units().isUs());
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("3.41"));
-    EXPECT_NEAR(d.sNumericEdit1.errorDefault, 2.8390588, 1e-7);
-    EXPECT_EQ(d.sEdit9.text(), QStringLiteral("185"));
-    EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
-    EXPECT_EQ(d.sEdit11.text(), QStringLiteral("80.0"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("3.41"));
+    EXPECT_NEAR(d.oilPriceEdit.errorDefault, 2.8390588, 1e-7);
+    EXPECT_EQ(d.heatingDaysEdit.text(), QStringLiteral("185"));
+    EXPECT_EQ(d.operatingHoursEdit.text(), QStringLiteral("16"));
+    EXPECT_EQ(d.efficiencyEdit.text(), QStringLiteral("80.0"));
     session.setUnits(Metric);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("0.90"));
-    EXPECT_DOUBLE_EQ(d.sNumericEdit1.errorDefault, 0.75);
-    EXPECT_EQ(d.sEdit15.text(), QStringLiteral("16"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("0.90"));
+    EXPECT_DOUBLE_EQ(d.oilPriceEdit.errorDefault, 0.75);
+    EXPECT_EQ(d.operatingHoursEdit.text(), QStringLiteral("16"));
 
     // A price typed per gallon comes back as typed, not through the rounded price per litre shown in
     // between: 3.50 per gallon is 0.9246 per litre, shown as 0.92, which would be 3.48 per gallon.
     session.setUnits(Us);
-    d.sNumericEdit1.setText(QStringLiteral("3.50"));
+    d.oilPriceEdit.setText(QStringLiteral("3.50"));
     session.setUnits(Metric);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("0.92"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("0.92"));
     session.setUnits(Us);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("3.50"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("3.50"));
     // A price typed in between is converted afresh: 1.20 per litre is 1.20 x 3.785411784 = 4.54 per gallon.
     session.setUnits(Metric);
-    d.sNumericEdit1.setText(QStringLiteral("1.20"));
+    d.oilPriceEdit.setText(QStringLiteral("1.20"));
     session.setUnits(Us);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("4.54"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("4.54"));
     session.setUnits(Metric);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.20"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("1.20"));
 
     // How energy prices are quoted does not concern the dialog: its fields stay as typed.
-    d.sNumericEdit1.setText(QStringLiteral("1.2"));
+    d.oilPriceEdit.setText(QStringLiteral("1.2"));
     session.setUnits({UnitSystem::Metric, PriceBasis::Mmbtu});
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("1.2"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("1.2"));
     // A text that is no number is left for the user to correct.
-    d.sNumericEdit1.setText(QStringLiteral("-"));
+    d.oilPriceEdit.setText(QStringLiteral("-"));
     session.setUnits(Us);
-    EXPECT_EQ(d.sNumericEdit1.text(), QStringLiteral("-"));
+    EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("-"));
 
     // A session that takes this one's state (as every row of a batch does) takes the units of the fields.
-    d.sNumericEdit1.setText(QStringLiteral("3.50"));
+    d.oilPriceEdit.setText(QStringLiteral("3.50"));
     session.setUnits(Metric);
     Session copy(config, tables, ui);
     copy.takeStateOf(session);
     EXPECT_FALSE(copy.co2.units().isUs());
-    EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("0.92"));
+    EXPECT_EQ(copy.co2.oilPriceEdit.text(), QStringLiteral("0.92"));
     copy.setUnits(Us);
-    EXPECT_EQ(copy.co2.sNumericEdit1.text(), QStringLiteral("3.50"));
+    EXPECT_EQ(copy.co2.oilPriceEdit.text(), QStringLiteral("3.50"));
 }
 
 // --- figures per metre or square metre ---------------------------------------------------------------
@@ -436,8 +439,8 @@ protected:
     std::unique_ptr<CalculationWindow> openEconomic(CalcType kind, const char* insulatedLoss)
     {
         auto form = open(kind);
-        form->result(txtHeatLossQ).setParaLineEditText(QString::fromLatin1(insulatedLoss));
-        form->result(txtHeatLossReduction).setParaLineEditText(QStringLiteral("80.00"));
+        form->result(txtHeatLossQ).setEditText(QString::fromLatin1(insulatedLoss));
+        form->result(txtHeatLossReduction).setEditText(QStringLiteral("80.00"));
         session.values.BareHeatFlow = 100;
         return form;
     }
@@ -446,18 +449,18 @@ protected:
 TEST_F(Co2PerMetreTest, EconomicPipeCountsEveryFigurePerMetre)
 {
     auto form = openEconomic(ctEconomicThicknessPipe, "-20.00");
-    expectShown(*form, {{&Co2Dialog::sEdit6, "20.0", tx(txtUnitWattPerMetre)},
-                        {&Co2Dialog::sEdit14, "100.0", tx(txtUnitWattPerMetre)},
-                        {&Co2Dialog::sEdit12, "29.60", tx(txtUnitLitrePerMetre)},
-                        {&Co2Dialog::sEdit8, "26.64", tx(txtUnitCurrencyPerMetre)},
-                        {&Co2Dialog::sEdit13, "79.92", tx(txtUnitKilogramPerMetre)},
-                        {&Co2Dialog::sNumericEdit1, "0.90", tx(txtUnitCurrency)}});
+    expectShown(*form, {{&Co2Dialog::insulatedLossEdit, "20.0", tx(txtUnitWattPerMetre)},
+                        {&Co2Dialog::bareLossEdit, "100.0", tx(txtUnitWattPerMetre)},
+                        {&Co2Dialog::oilSavedEdit, "29.60", tx(txtUnitLitrePerMetre)},
+                        {&Co2Dialog::moneySavedEdit, "26.64", tx(txtUnitCurrencyPerMetre)},
+                        {&Co2Dialog::co2SavedEdit, "79.92", tx(txtUnitKilogramPerMetre)},
+                        {&Co2Dialog::oilPriceEdit, "0.90", tx(txtUnitCurrency)}});
 
     // The next heat-loss window counts for its whole installation again.
     auto heatLoss = openResults(ctHeatLossPipe);
     show(*heatLoss, [](Co2Dialog& d) {
-        EXPECT_EQ(d.unit(&Co2Dialog::sEdit12), tx(txtUnitLitre));
-        EXPECT_EQ(d.unit(&Co2Dialog::sEdit8), tx(txtUnitCurrency));
+        EXPECT_EQ(d.unit(&Co2Dialog::oilSavedEdit), tx(txtUnitLitre));
+        EXPECT_EQ(d.unit(&Co2Dialog::moneySavedEdit), tx(txtUnitCurrency));
     });
     expectDefaultFigures(dialog());
 }
@@ -465,10 +468,10 @@ TEST_F(Co2PerMetreTest, EconomicPipeCountsEveryFigurePerMetre)
 TEST_F(Co2PerMetreTest, EconomicSheetCountsEveryFigurePerSquareMetre)
 {
     auto form = openEconomic(ctEconomicThicknessSheet, "-20.00");
-    expectShown(*form, {{&Co2Dialog::sEdit6, "20.0", tx(txtUnitWattPerSquareMetre)},
-                        {&Co2Dialog::sEdit12, "29.60", tx(txtUnitLitrePerSquareMetre)},
-                        {&Co2Dialog::sEdit8, "26.64", tx(txtUnitCurrencyPerSquareMetre)},
-                        {&Co2Dialog::sEdit13, "79.92", tx(txtUnitKilogramPerSquareMetre)}});
+    expectShown(*form, {{&Co2Dialog::insulatedLossEdit, "20.0", tx(txtUnitWattPerSquareMetre)},
+                        {&Co2Dialog::oilSavedEdit, "29.60", tx(txtUnitLitrePerSquareMetre)},
+                        {&Co2Dialog::moneySavedEdit, "26.64", tx(txtUnitCurrencyPerSquareMetre)},
+                        {&Co2Dialog::co2SavedEdit, "79.92", tx(txtUnitKilogramPerSquareMetre)}});
 }
 
 // In US units the window shows the loss per foot: 20.80 Btu/(h ft) = 20.80 x 0.29307107 / 0.3048 =
@@ -480,21 +483,21 @@ TEST_F(Co2PerMetreTest, UsUnitsCountPerFoot)
 {
     session.setUnits(Us);
     auto form = openEconomic(ctEconomicThicknessPipe, "-20.80");
-    expectShown(*form, {{&Co2Dialog::sEdit6, "20.80", QStringLiteral("Btu/h·ft")},
-                        {&Co2Dialog::sEdit14, "104.00", QStringLiteral("Btu/h·ft")},
-                        {&Co2Dialog::sEdit12, "2.38", QStringLiteral("gal/ft")},
-                        {&Co2Dialog::sEdit8, "8.13", QStringLiteral("$/ft")},
-                        {&Co2Dialog::sEdit13, "53.7", QStringLiteral("lb/ft")}});
+    expectShown(*form, {{&Co2Dialog::insulatedLossEdit, "20.80", QStringLiteral("Btu/h·ft")},
+                        {&Co2Dialog::bareLossEdit, "104.00", QStringLiteral("Btu/h·ft")},
+                        {&Co2Dialog::oilSavedEdit, "2.38", QStringLiteral("gal/ft")},
+                        {&Co2Dialog::moneySavedEdit, "8.13", QStringLiteral("$/ft")},
+                        {&Co2Dialog::co2SavedEdit, "53.7", QStringLiteral("lb/ft")}});
 
     // Back in metric units the figures read per metre: 2.38 gal/ft = 2.38 x 3.785411784 / 0.3048 =
     // 29.56 l/m, 8.13 per foot = 26.67 per metre, 53.7 lb/ft = 79.91 kg/m.
     session.setUnits(Metric);
     const Co2Dialog& d = dialog();
-    EXPECT_EQ(d.sEdit6.text(), QStringLiteral("20.0"));
-    EXPECT_EQ(d.sEdit12.text(), QStringLiteral("29.56"));
-    EXPECT_EQ(d.sEdit8.text(), QStringLiteral("26.67"));
-    EXPECT_EQ(d.sEdit13.text(), QStringLiteral("79.91"));
-    EXPECT_EQ(d.unit(&Co2Dialog::sEdit13), tx(txtUnitKilogramPerMetre));
+    EXPECT_EQ(d.insulatedLossEdit.text(), QStringLiteral("20.0"));
+    EXPECT_EQ(d.oilSavedEdit.text(), QStringLiteral("29.56"));
+    EXPECT_EQ(d.moneySavedEdit.text(), QStringLiteral("26.67"));
+    EXPECT_EQ(d.co2SavedEdit.text(), QStringLiteral("79.91"));
+    EXPECT_EQ(d.unit(&Co2Dialog::co2SavedEdit), tx(txtUnitKilogramPerMetre));
 }
 
 // The report row of an economic-thickness window carries the figures per metre, under headings that say
@@ -502,7 +505,7 @@ TEST_F(Co2PerMetreTest, UsUnitsCountPerFoot)
 TEST_F(Co2PerMetreTest, ReportCellsAndHeadingsPerMetre)
 {
     auto form = openEconomic(ctEconomicThicknessPipe, "-20.00");
-    form->result(txtHeatLossReduction).setCO2Visible(true);
+    form->result(txtHeatLossReduction).setCo2Visible(true);
     QString row;
     calc::appendCo2Cells(row, *form, form->result(txtHeatLossQ), form->result(txtHeatLossReduction));
     EXPECT_EQ(row, QStringLiteral("185\t16.0\t0.90\t80.0\t29.60\t26.64\t79.92\t"));
@@ -542,7 +545,7 @@ class Co2FiguresTest : public Co2Test, public ::testing::WithParamInterface<Figu
 TEST_P(Co2FiguresTest, ComputesReportFigures)
 {
     const FiguresRow& row = GetParam();
-    dialog().sEdit11.setText(QString::fromUtf8(row.efficiency));
+    dialog().efficiencyEdit.setText(QString::fromUtf8(row.efficiency));
     const Co2Dialog::Co2Figures figures = dialog().figuresFor(row.insulatedLoss, row.reduction);
     EXPECT_EQ(figures.days, QStringLiteral("185"));
     EXPECT_EQ(figures.hours, QStringLiteral("16.0"));

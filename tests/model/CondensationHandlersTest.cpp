@@ -70,7 +70,7 @@ TEST_P(CondensationResults, WritesResultsReportRowAndThickness)
 
     EXPECT_EQ(results(*form), row.results) << show(results(*form));
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
-    EXPECT_TRUE(form->Button3Enabled());
+    EXPECT_TRUE(form->printEnabled());
     if (row.reportRow.isEmpty()) {
         EXPECT_EQ(form->reportLines.count(), 2);
     } else {
@@ -201,7 +201,7 @@ TEST(CondensationPipe, NoRiskKeepsTheLastComputedThickness)
 
     form->close();
     auto next = fx.open(ctSurfaceTempPipe);
-    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).ParaLineEditText(), u8("12.801"));
+    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).editText(), u8("12.801"));
 }
 
 TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
@@ -212,7 +212,7 @@ TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
     form->close();
 
     auto next = fx.open(ctHeatLossSheet);
-    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).ParaLineEditText(), u8("12.669"));
+    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).editText(), u8("12.669"));
 }
 
 struct SlabRow
@@ -310,7 +310,7 @@ TEST_P(CondensationRefusals, LeavesEverythingAsItWas)
     EXPECT_EQ(results(*form), before) << show(results(*form));
     EXPECT_EQ(form->reportLines, report);
     EXPECT_EQ(fx.session.values.InsulationThickness, thickness);
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
 }
 
 const QStringList sensible = {tx(txtMsgEnterSensibleValues)};
@@ -435,10 +435,10 @@ TEST_P(CondensationMaterial, NoThicknessReachingTheDewPointIsRefused)
     EXPECT_EQ(fx.ui.texts(), sensible) << show(fx.ui.texts());
     EXPECT_EQ(results(*form), (QStringList{u8("11.99"), before[1], before[2]})) << show(results(*form));
     for (const auto& line : form->resultLines)
-        EXPECT_NE(line->EditColor(), 0);
+        EXPECT_NE(line->editColor(), 0);
     EXPECT_EQ(form->reportLines, report);
     EXPECT_EQ(fx.session.values.InsulationThickness, thickness);
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CondensationMaterial,

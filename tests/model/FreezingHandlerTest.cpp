@@ -88,8 +88,8 @@ TEST(calculateFreezePipe, WorkedExample)
                                QStringLiteral("19 mm : 4.96"), QStringLiteral("25 mm : 5.67"),
                                QStringLiteral("32 mm : 6.38"), QStringLiteral("40 mm : 7.09"),
                                QStringLiteral("50 mm : 7.84")};
-    EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives(), table);
-    EXPECT_EQ(form->result(txtAltFreezeTime).AlternativeText(), tx(txtSelect));
+    EXPECT_EQ(form->result(txtAltFreezeTime).alternatives(), table);
+    EXPECT_EQ(form->result(txtAltFreezeTime).alternativeText(), tx(txtSelect));
 
     ASSERT_EQ(form->reportLines.size(), 3);
     const QStringList cells = {
@@ -99,7 +99,7 @@ TEST(calculateFreezePipe, WorkedExample)
     EXPECT_EQ(form->reportLines[2], cells.join(u'\t') + u'\t');
 
     // The table's thicknesses leave the thickness line, and CurrentValues, as they were.
-    EXPECT_EQ(form->input(&CV::InsulationThickness).ParaLineEditText(), QStringLiteral("10"));
+    EXPECT_EQ(form->input(&CV::InsulationThickness).editText(), QStringLiteral("10"));
     EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
     EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
 }
@@ -151,8 +151,8 @@ TEST_P(CalcFreezeOrder, ResultAndTable)
         EXPECT_GT(parseNumber(result(*form, txtCriticalFreezeTime)), 0.0);
         break;
     }
-    EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives().size(), r.outcome == Time ? 7 : 0);
-    EXPECT_TRUE(form->Button3Enabled());
+    EXPECT_EQ(form->result(txtAltFreezeTime).alternatives().size(), r.outcome == Time ? 7 : 0);
+    EXPECT_TRUE(form->printEnabled());
     ASSERT_EQ(form->reportLines.size(), 3);
     EXPECT_TRUE(form->reportLines[2].endsWith(u'\t' + result(*form, txtCriticalFreezeTime) + u'\t'));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
@@ -179,11 +179,11 @@ TEST(calculateFreezePipe, FrozenMediumEmptiesAnEarlierTable)
     CalcFixture fx;
     auto form = openFreeze(fx);
     ASSERT_TRUE(form->calculate());
-    ASSERT_EQ(form->result(txtAltFreezeTime).Alternatives().size(), 7);
+    ASSERT_EQ(form->result(txtAltFreezeTime).alternatives().size(), 7);
     type(*form, &CV::MediumTemp, "-5");
     ASSERT_TRUE(form->calculate());
     EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtFrozenMedium));
-    EXPECT_TRUE(form->result(txtAltFreezeTime).Alternatives().isEmpty());
+    EXPECT_TRUE(form->result(txtAltFreezeTime).alternatives().isEmpty());
 }
 
 struct RangeRow
@@ -206,7 +206,7 @@ TEST_P(CalcFreezeRange, AcceptsOrRefuses)
     CalcFixture fx;
     auto form = openFreeze(fx);
     ASSERT_TRUE(form->calculate());
-    const QStringList table = form->result(txtAltFreezeTime).Alternatives();
+    const QStringList table = form->result(txtAltFreezeTime).alternatives();
     type(*form, r.field, r.text);
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
@@ -216,9 +216,9 @@ TEST_P(CalcFreezeRange, AcceptsOrRefuses)
     } else {
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
         EXPECT_TRUE(result(*form, txtCriticalFreezeTime).isEmpty());
-        EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives(), table);
+        EXPECT_EQ(form->result(txtAltFreezeTime).alternatives(), table);
         EXPECT_EQ(form->reportLines.size(), 3);
-        EXPECT_FALSE(form->Button3Enabled());
+        EXPECT_FALSE(form->printEnabled());
     }
 }
 

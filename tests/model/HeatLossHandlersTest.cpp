@@ -46,8 +46,8 @@ QString sevenNoValues()
 // The yearly savings cells after the CO2 dialog's four assumptions as it shows them.
 QString co2Cells(const Co2Dialog& co2, const char* oil, const char* cost, const char* co2Mass)
 {
-    return row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(), co2.sEdit11.text(), oil,
-                cost, co2Mass});
+    return row({co2.heatingDaysEdit.text(), co2.operatingHoursEdit.text(), co2.oilPriceEdit.text(),
+                co2.efficiencyEdit.text(), oil, cost, co2Mass});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -104,7 +104,7 @@ TEST(calculateHeatLossPipe, HotMediumWritesResultsRowAndSavings)
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-114.527"));
     EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("80.25"));
     EXPECT_EQ(result(*form, txtCostPerHour), QStringLiteral("0.057"));
-    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
+    EXPECT_TRUE(form->result(txtHeatLossReduction).co2Visible());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     const CurrentValues& values = fx.session.values;
@@ -127,13 +127,13 @@ TEST(calculateHeatLossPipe, EfficiencyZeroGivesNoSavingsFigures)
 {
     CalcFixture fx;
     Co2Dialog& co2 = fx.session.co2;
-    co2.sEdit11.setText(QStringLiteral("0"));
+    co2.efficiencyEdit.setText(QStringLiteral("0"));
     auto form = openPipe(fx);
     ASSERT_TRUE(form->calculate());
     const QString none = tx(txtNoCo2Value);
     EXPECT_TRUE(
-        dataRows(*form)[0].endsWith(row({co2.sEdit9.text(), co2.sEdit15.text(), co2.sNumericEdit1.text(),
-                                         QStringLiteral("0"), none, none, none})))
+        dataRows(*form)[0].endsWith(row({co2.heatingDaysEdit.text(), co2.operatingHoursEdit.text(),
+                                         co2.oilPriceEdit.text(), QStringLiteral("0"), none, none, none})))
         << qPrintable(dataRows(*form)[0]);
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 }
@@ -167,7 +167,7 @@ TEST(calculateHeatLossPipe, NoSavingsUnlessTheMediumIsWarmer)
         EXPECT_GE(parseNumber(result(*form, txtHeatLossQ)), 0.0);
         EXPECT_EQ(result(*form, txtHeatLossReduction), QString::fromLatin1(c.reduction));
         EXPECT_EQ(result(*form, txtCostPerHour), QString::fromLatin1(c.cost));
-        EXPECT_FALSE(form->result(txtHeatLossReduction).CO2Visible());
+        EXPECT_FALSE(form->result(txtHeatLossReduction).co2Visible());
         EXPECT_EQ(dataRows(*form)[0],
                   row({"20", in.medium, "25.4", "30.000", "10", "Foam ", "9", "0.5",
                        result(*form, txtMeanConductivity), result(*form, txtTransmittanceK),
@@ -188,8 +188,8 @@ TEST(calculateHeatLossPipe, BarePipeWithAutomaticH)
     auto form = openPipe(fx, in);
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
-    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.111"));
-    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("0.000"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).editText(), QStringLiteral("12.111"));
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).editText(), QStringLiteral("0.000"));
     EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-579.847"));
@@ -211,7 +211,7 @@ TEST(calculateHeatLossPipe, BarePipeKeepsTheHFromTheDialog)
     auto form = openPipe(fx, in);
     fx.session.SurfaceCoeffFromDialog = true;
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.5"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).editText(), QStringLiteral("12.5"));
     EXPECT_EQ(fx.session.values.SurfaceCoeff, 12.5);
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-598.473"));
     EXPECT_NEAR(fx.session.values.BarePipeLinearCoeff, 0.966411, 1e-6);
@@ -239,7 +239,7 @@ TEST_P(CalcHeatLossPipeRange, AcceptsOrRefuses)
     const CurrentValues before = fx.session.values;
     auto form = openPipe(fx);
     type(*form, r.line, r.text);
-    const QString thickness = form->input(&CurrentValues::InsulationThickness).ParaLineEditText();
+    const QString thickness = form->input(&CurrentValues::InsulationThickness).editText();
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_FALSE(result(*form, txtHeatLossQ).isEmpty());
@@ -256,15 +256,15 @@ TEST_P(CalcHeatLossPipeRange, AcceptsOrRefuses)
         EXPECT_EQ(fx.ui.messages[0].kind, UserInterface::MessageKind::Plain);
         EXPECT_EQ(fx.ui.messages[0].text, tx(txtMsgEnterSensibleValues));
         for (const auto& line : form->resultLines)
-            EXPECT_TRUE(line->ParaLineEditText().isEmpty());
+            EXPECT_TRUE(line->editText().isEmpty());
         EXPECT_EQ(form->reportLines.size(), 2);
-        EXPECT_FALSE(form->Button3Enabled());
+        EXPECT_FALSE(form->printEnabled());
         EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
         EXPECT_EQ(fx.session.values.MediumTemp, before.MediumTemp);
         EXPECT_EQ(fx.session.values.PipeLength, before.PipeLength);
         EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
         EXPECT_EQ(fx.session.values.BarePipeLinearCoeff, before.BarePipeLinearCoeff);
-        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), thickness);
+        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).editText(), thickness);
     }
 }
 
@@ -294,12 +294,12 @@ TEST(calculateHeatLossPipe, AlternativeThicknessRecomputes)
     auto form = openPipe(fx);
     ASSERT_TRUE(form->calculate());
     form->result(txtAltProductSize).chooseAlternative(4);
-    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("25.000"));
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).editText(), QStringLiteral("25.000"));
     EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("0.208"));
     ASSERT_EQ(form->reportLines.size(), 4);
     EXPECT_TRUE(dataRows(*form)[1].startsWith(row({"20", "80", "25.4", "25.000"})));
     for (const auto& line : form->resultLines)
-        EXPECT_EQ(line->EditColor(), 0);
+        EXPECT_EQ(line->editColor(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -346,7 +346,7 @@ TEST(calculateHeatLossSheet, HotMediumWritesResultsRowAndSavings)
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-139.355"));
     EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("88.62"));
     EXPECT_EQ(result(*form, txtCostPerHour), QStringLiteral("0.070"));
-    EXPECT_TRUE(form->result(txtHeatLossReduction).CO2Visible());
+    EXPECT_TRUE(form->result(txtHeatLossReduction).co2Visible());
 
     const CurrentValues& values = fx.session.values;
     EXPECT_EQ(values.AmbientTemp, 20);
@@ -383,7 +383,7 @@ TEST(calculateHeatLossSheet, NoSavingsUnlessTheMediumIsWarmer)
             EXPECT_EQ(result(*form, txtHeatLossReduction), QStringLiteral("0"));
         }
         EXPECT_EQ(result(*form, txtCostPerHour), QString::fromLatin1(c.cost));
-        EXPECT_FALSE(form->result(txtHeatLossReduction).CO2Visible());
+        EXPECT_FALSE(form->result(txtHeatLossReduction).co2Visible());
         EXPECT_TRUE(dataRows(*form)[0].endsWith(row({result(*form, txtCostPerHour)}) + sevenNoValues()));
     }
 }
@@ -397,7 +397,7 @@ TEST(calculateHeatLossSheet, BareSurfaceWithAutomaticH)
     auto form = openSheet(fx, in);
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 10.208397, 1e-6);
-    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("10.208"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).editText(), QStringLiteral("10.208"));
     EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("-/-"));
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-1225.008"));
@@ -425,8 +425,7 @@ TEST_P(CalcHeatLossSheetRange, AcceptsOrRefuses)
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_TRUE(fx.ui.messages.isEmpty());
-        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(),
-                  QStringLiteral("30.000"));
+        EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).editText(), QStringLiteral("30.000"));
     } else {
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
         EXPECT_TRUE(result(*form, txtHeatLossQ).isEmpty());
@@ -452,7 +451,7 @@ TEST(calculateHeatLossSheet, AlternativeThicknessRecomputes)
     auto form = openSheet(fx);
     ASSERT_TRUE(form->calculate());
     form->result(txtAltProductSize).chooseAlternative(4);
-    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).ParaLineEditText(), QStringLiteral("25.000"));
+    EXPECT_EQ(form->input(&CurrentValues::InsulationThickness).editText(), QStringLiteral("25.000"));
     // k = 1 / (0.025 / 0.04 + 1 / 9) = 1 / 0.736111 = 1.358491 W/m2K, Q = 1.358491 * 2 * -60 = -163.019 W.
     EXPECT_EQ(result(*form, txtTransmittanceK), QStringLiteral("1.358"));
     EXPECT_EQ(result(*form, txtHeatLossQ), QStringLiteral("-163.019"));
@@ -502,7 +501,7 @@ TEST_P(CalcCommonChecks, NoMaterialStopsBeforeAnythingIsRead)
     EXPECT_FALSE(form->calculate());
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
     for (const auto& line : form->resultLines)
-        EXPECT_TRUE(line->ParaLineEditText().isEmpty());
+        EXPECT_TRUE(line->editText().isEmpty());
     EXPECT_EQ(form->reportLines.size(), 2);
     EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
     EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
@@ -543,12 +542,12 @@ TEST_P(CalcCommonChecks, ConductivityZeroIsReportedAsAFault)
     EXPECT_EQ(fx.ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(fx.ui.messages[0].text,
               tx(txtErrCalculation) + QStringLiteral("Floating point division by zero"));
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
     QStringList texts = form->reportLines;
     for (const auto& line : form->inputLines)
-        texts << line->ParaLineEditText();
+        texts << line->editText();
     for (const auto& line : form->resultLines)
-        texts << line->ParaLineEditText();
+        texts << line->editText();
     for (const QString& text : texts) {
         EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << qPrintable(text);
         EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << qPrintable(text);

@@ -243,21 +243,21 @@ struct FormState
     {
         FormState state;
         for (const auto& line : form.inputLines) {
-            state.inputs << line->ParaLineEditText() << line->MaterialText() << line->MediumText()
-                         << line->FlowRateText();
+            state.inputs << line->editText() << line->materialText() << line->mediumText()
+                         << line->flowRateText();
         }
         for (const auto& line : form.resultLines) {
-            state.results << line->ParaLineEditText();
-            state.colours << line->EditColor();
-            state.alternatives << line->Alternatives();
-            state.co2Buttons << line->CO2Visible();
+            state.results << line->editText();
+            state.colours << line->editColor();
+            state.alternatives << line->alternatives();
+            state.co2Buttons << line->co2Visible();
         }
         state.report = form.reportLines;
         const Session& session = form.session();
         state.values = valueTexts(session.values);
         state.fromDialog = session.SurfaceCoeffFromDialog;
         state.cladding = session.CladdingChoice;
-        state.printEnabled = form.Button3Enabled();
+        state.printEnabled = form.printEnabled();
         return state;
     }
 };
@@ -331,8 +331,8 @@ void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed par
 
     for (int i = 0; i < form.resultLines.count(); ++i) {
         const ParameterLine& line = form.resultLines[i];
-        expectReadableResult(line.ParaLineEditText(), "result " + std::to_string(i));
-        for (const QString& item : line.Alternatives())
+        expectReadableResult(line.editText(), "result " + std::to_string(i));
+        for (const QString& item : line.alternatives())
             EXPECT_FALSE(showsInfinityOrNan(item))
                 << "alternative of result " << i << ": " << item.toStdString();
     }
@@ -362,16 +362,16 @@ void expectCalculateOutcome(CalcFixture& fx, CalculationWindow& form, Parsed par
     }
 
     if (calculated) {
-        EXPECT_TRUE(form.Button3Enabled());
+        EXPECT_TRUE(form.printEnabled());
         // Only a flat surface that cannot collect condensate is calculated without a report row.
-        const bool noCondensate = form.kind() == ctCondensationSheet &&
-                                  form.resultLines[1].ParaLineEditText() == QStringLiteral("-/-");
+        const bool noCondensate =
+            form.kind() == ctCondensationSheet && form.resultLines[1].editText() == QStringLiteral("-/-");
         EXPECT_EQ(form.reportLines.size(), rowsBefore + (noCondensate ? 0 : 1));
         for (const int colour : after.colours)
             EXPECT_EQ(colour, 0);
         return;
     }
-    EXPECT_FALSE(form.Button3Enabled());
+    EXPECT_FALSE(form.printEnabled());
     if (computationFailed) {
         // A fault in the middle of the arithmetic keeps what was stored before it; the results it
         // wrote keep the colour of results that do not belong to the inputs shown. The inputs stay as
@@ -443,7 +443,7 @@ TEST_P(HostileLineTest, CalculateRefusesWithItsMessageOrShowsReadableResults)
     const HostileText& h = hostile(row.text);
     const QString text =
         row.typed ? typedThrough([&](QChar key) { return line.keyFilter(key); }, h.text) : h.text;
-    line.setParaLineEditText(text);
+    line.setEditText(text);
     Parsed parsed = row.typed ? h.typed : h.pasted;
     // The economic thickness takes a blank surface temperature limit or humidity as "not given".
     const double CurrentValues::*field = form->layout().inputs[static_cast<std::size_t>(row.line)].field;
@@ -453,7 +453,7 @@ TEST_P(HostileLineTest, CalculateRefusesWithItsMessageOrShowsReadableResults)
         parsed = Parsed::Number;
     // The line as the window shows it: its label and its unit, or the chosen flow unit.
     const InputLineSpec& spec = form->layout().inputs[static_cast<std::size_t>(row.line)];
-    const QString unit = spec.kind == lkFlowRate ? line.FlowRateText()
+    const QString unit = spec.kind == lkFlowRate ? line.flowRateText()
                          : spec.unit != NoText   ? tx(static_cast<TextId>(spec.unit))
                                                  : QString();
     const QString lineName =
@@ -571,7 +571,7 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
     case Box::Material: {
         ParameterLine& line = form->inputLines[layout.materialLine()];
         line.setMaterialText(text);
-        EXPECT_EQ(line.MaterialIndex(), -1);
+        EXPECT_EQ(line.materialIndex(), -1);
         const FormState before = FormState::of(*form);
         EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectMaterial)});
@@ -581,7 +581,7 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
     case Box::FlowRate: {
         ParameterLine& line = form->inputLines[layout.flowRateLine()];
         line.setFlowRateText(text);
-        EXPECT_EQ(line.FlowRateIndex(), -1);
+        EXPECT_EQ(line.flowRateIndex(), -1);
         const FormState before = FormState::of(*form);
         EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgSelectFlowUnit)});
@@ -592,13 +592,13 @@ TEST_P(HostileBoxTest, TextThatNamesNoItemSelectsNothing)
         // The medium only fills its presets when chosen; the calculation reads the lines.
         ParameterLine& line = form->inputLines[layout.mediumLine()];
         line.setMediumText(text);
-        EXPECT_EQ(line.MediumIndex(), -1);
+        EXPECT_EQ(line.mediumIndex(), -1);
         EXPECT_TRUE(form->calculate()) << fx.ui.texts().join(u'\n').toStdString();
         // Closing stores "no medium"; the next window opens without presets and without complaint.
         form->close();
         EXPECT_EQ(fx.session.values.MediumIndex, -1);
         const auto next = fx.open(row.kind);
-        EXPECT_EQ(next->inputLines[layout.mediumLine()].MediumIndex(), -1);
+        EXPECT_EQ(next->inputLines[layout.mediumLine()].mediumIndex(), -1);
         next->inputLines[layout.materialLine()].chooseMaterial(CalcFixture::Foam);
         EXPECT_TRUE(next->calculate()) << fx.ui.texts().join(u'\n').toStdString();
         break;
@@ -735,7 +735,7 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
     const auto form = fx.open(row.kind);
     const KindLayout& layout = form->layout();
     form->inputLines[layout.materialLine()].chooseMaterial(CalcFixture::Foam);
-    const QString hBefore = form->inputLines[layout.surfaceCoeffLine()].ParaLineEditText();
+    const QString hBefore = form->inputLines[layout.surfaceCoeffLine()].editText();
     const CurrentValues stored = fx.session.values;
 
     QString text;
@@ -744,24 +744,24 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
         if (row.outside) {
             d.selectOutside();
             d.chooseCladding(2);
-            d.TntEdit2 = QStringLiteral("3");
+            d.windSpeedText = QStringLiteral("3");
         }
         switch (row.edit) {
         case DialogEdit::Emissivity:
             if (row.typed) {
-                d.TntEdit1.clear();
+                d.emissivityText.clear();
                 for (const QChar key : h.text)
                     d.typeEmissivityKey(key);
             } else {
-                d.TntEdit1 = h.text;
+                d.emissivityText = h.text;
             }
-            text = d.TntEdit1;
+            text = d.emissivityText;
             break;
         case DialogEdit::WindSpeed:
-            d.TntEdit2 = text = h.text;
+            d.windSpeedText = text = h.text;
             break;
         case DialogEdit::SheetWidth:
-            d.TntEdit3 = text = h.text;
+            d.sheetWidthText = text = h.text;
             break;
         }
         d.computeAndClose();
@@ -770,7 +770,7 @@ TEST_P(HostileSurfaceCoefficientTest, RefusedInPlaceOrGivesAReadableH)
     form->inputLines[layout.surfaceCoeffLine()].clickHButton();
     EXPECT_EQ(fx.ui.surfaceCoefficientDialogs, 1);
 
-    const QString hAfter = form->inputLines[layout.surfaceCoeffLine()].ParaLineEditText();
+    const QString hAfter = form->inputLines[layout.surfaceCoeffLine()].editText();
     expectReadableResult(hAfter, "h line");
     EXPECT_TRUE(std::isfinite(fx.session.values.SurfaceCoeff));
     const std::string shown = fx.ui.texts().join(QStringLiteral(" | ")).toStdString();
@@ -829,10 +829,10 @@ std::vector<Co2Row> co2Rows()
 {
     // The figures are read-only and the assumptions take no paste, so typing is the only way in.
     const std::pair<const char*, NumericEdit Co2Dialog::*> fields[] = {
-        {"HeatingDays", &Co2Dialog::sEdit9},
-        {"OperatingHours", &Co2Dialog::sEdit15},
-        {"OilPrice", &Co2Dialog::sNumericEdit1},
-        {"Efficiency", &Co2Dialog::sEdit11}};
+        {"HeatingDays", &Co2Dialog::heatingDaysEdit},
+        {"OperatingHours", &Co2Dialog::operatingHoursEdit},
+        {"OilPrice", &Co2Dialog::oilPriceEdit},
+        {"Efficiency", &Co2Dialog::efficiencyEdit}};
     std::vector<Co2Row> rows;
     for (const auto& [name, field] : fields) {
         for (const int t : allTexts())
@@ -852,7 +852,7 @@ TEST_P(HostileCo2Test, FiguresStayReadable)
     fx.session.values.AmbientTemp = 10;
     fx.session.values.MediumTemp = 60;
     const auto form = calculatedWindow(fx, ctHeatLossPipe);
-    ASSERT_TRUE(form->resultLines[3].CO2Visible());
+    ASSERT_TRUE(form->resultLines[3].co2Visible());
 
     QStringList figuresBefore;
     QStringList figuresAfter;
@@ -865,14 +865,15 @@ TEST_P(HostileCo2Test, FiguresStayReadable)
         for (const QChar key : hostile(row.text).text)
             field.typeKey(key);
         field.exit(fx.session.ui);
-        figuresBefore = {d.sEdit12.text(), d.sEdit8.text(), d.sEdit13.text()};
+        figuresBefore = {d.oilSavedEdit.text(), d.moneySavedEdit.text(), d.co2SavedEdit.text()};
         reportBefore = form->reportLines;
         fx.ui.clear();
         d.calculate();
-        figuresAfter = {d.sEdit12.text(), d.sEdit8.text(), d.sEdit13.text()};
-        printAfter = d.Button3Enabled;
-        for (const NumericEdit* f : {&d.sEdit9, &d.sEdit15, &d.sNumericEdit1, &d.sEdit11, &d.sEdit6,
-                                     &d.sEdit14, &d.sEdit7, &d.sEdit12, &d.sEdit8, &d.sEdit13})
+        figuresAfter = {d.oilSavedEdit.text(), d.moneySavedEdit.text(), d.co2SavedEdit.text()};
+        printAfter = d.printEnabled;
+        for (const NumericEdit* f : {&d.heatingDaysEdit, &d.operatingHoursEdit, &d.oilPriceEdit,
+                                     &d.efficiencyEdit, &d.insulatedLossEdit, &d.bareLossEdit, &d.savingEdit,
+                                     &d.oilSavedEdit, &d.moneySavedEdit, &d.co2SavedEdit})
             fieldTexts << f->text();
     };
     form->resultLines[3].clickCo2Button();

@@ -43,14 +43,14 @@ TEST_P(InputErrorTest, NamesTheLine)
     const int line = row.field ? form->layout().lineOfField(row.field)
                                : form->layout().lineOfText(&CurrentValues::Thicknesses);
     ASSERT_GE(line, 0);
-    form->inputLines[line].setParaLineEditText(QString::fromUtf8(row.text));
+    form->inputLines[line].setEditText(QString::fromUtf8(row.text));
 
     EXPECT_FALSE(form->calculate());
     ASSERT_EQ(fx.ui.messages.size(), 1) << fx.ui.texts().join(u'\n').toStdString();
     EXPECT_EQ(fx.ui.messages[0].kind, UserInterface::MessageKind::Error);
     EXPECT_EQ(fx.ui.messages[0].text, QString::fromUtf8(row.expected));
     EXPECT_EQ(results(*form), resultsBefore);
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
 }
 
 using CV = CurrentValues;

@@ -49,7 +49,7 @@ public:
         if (helpInWindow)
             form.showHelp();
         if (!ambientToType.isEmpty())
-            form.inputLines[0].setParaLineEditText(ambientToType);
+            form.inputLines[0].setEditText(ambientToType);
         form.close();
     }
 };
@@ -251,7 +251,7 @@ TEST_F(MainLogicTest, ValuesEditedInOneWindowPrefillTheNext)
 TEST_F(MainLogicTest, UnitsChosenShowTheCo2DialogsPriceInThem)
 {
     const auto logic = create();
-    const NumericEdit& price = logic->session.co2.sNumericEdit1;
+    const NumericEdit& price = logic->session.co2.oilPriceEdit;
     EXPECT_EQ(price.text(), QStringLiteral("0.90"));
     logic->chooseUnits(UnitSystem::Us);
     EXPECT_EQ(price.text(), QStringLiteral("3.41"));
@@ -262,7 +262,7 @@ TEST_F(MainLogicTest, UnitsChosenShowTheCo2DialogsPriceInThem)
     started.runChoices.language = Language::Russian;
     started.runChoices.units = UnitSystem::Us;
     started.start();
-    EXPECT_EQ(started.session.co2.sNumericEdit1.text(), QStringLiteral("3.41"));
+    EXPECT_EQ(started.session.co2.oilPriceEdit.text(), QStringLiteral("3.41"));
 }
 
 TEST_F(MainLogicTest, AFailingCalculationWindowIsReportedAndReleased)

@@ -39,8 +39,8 @@ TEST_P(EditRuleTest, WritingTheValueRunsTheKindsChangeRule)
     ParameterLine line(&host, GetParam().kind);
     if (GetParam().armed)
         line.armMediumEdit();
-    line.setParaLineEditText(QStringLiteral("12"));
-    EXPECT_EQ(line.ParaLineEditText(), QStringLiteral("12"));
+    line.setEditText(QStringLiteral("12"));
+    EXPECT_EQ(line.editText(), QStringLiteral("12"));
     const QString expected = QString::fromLatin1(GetParam().expected);
     EXPECT_EQ(host.calls, expected.isEmpty() ? QStringList() : QStringList{expected});
 }
@@ -70,15 +70,15 @@ TEST(ParameterLineTest, UserDefinedMaterialIsNeverPreselected)
 {
     ParameterLine line(nullptr, lkMaterial);
     line.setMaterialItems({QStringLiteral("Foam"), tx(txtConductivity)});
-    EXPECT_EQ(line.MaterialText(), tx(txtSelect));
+    EXPECT_EQ(line.materialText(), tx(txtSelect));
     line.setMaterialIndex(0);
-    EXPECT_EQ(line.MaterialText(), QStringLiteral("Foam"));
+    EXPECT_EQ(line.materialText(), QStringLiteral("Foam"));
     line.setMaterialIndex(1);
-    EXPECT_EQ(line.MaterialIndex(), -1);
-    EXPECT_EQ(line.MaterialText(), tx(txtSelect));
+    EXPECT_EQ(line.materialIndex(), -1);
+    EXPECT_EQ(line.materialText(), tx(txtSelect));
     line.setMaterialIndex(0);
     line.setMaterialIndex(2); // beyond the items: nothing changes
-    EXPECT_EQ(line.MaterialIndex(), 0);
+    EXPECT_EQ(line.materialIndex(), 0);
 }
 
 TEST(ParameterLineTest, ChoosingTheUserDefinedMaterialKeepsItAndRunsTheRule)
@@ -87,8 +87,8 @@ TEST(ParameterLineTest, ChoosingTheUserDefinedMaterialKeepsItAndRunsTheRule)
     ParameterLine line(&host, lkMaterial);
     line.setMaterialItems({QStringLiteral("Foam"), tx(txtConductivity)});
     line.chooseMaterial(1);
-    EXPECT_EQ(line.MaterialIndex(), 1);
-    EXPECT_EQ(line.MaterialText(), tx(txtConductivity));
+    EXPECT_EQ(line.materialIndex(), 1);
+    EXPECT_EQ(line.materialText(), tx(txtConductivity));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("material")});
 }
 
@@ -100,10 +100,10 @@ TEST(ParameterLineTest, MediumIndexRunsTheMediumRuleExceptForMinusOne)
     line.setMediumIndex(-1);
     line.setMediumIndex(2); // beyond the items
     EXPECT_TRUE(host.calls.isEmpty());
-    EXPECT_EQ(line.MediumIndex(), -1);
+    EXPECT_EQ(line.mediumIndex(), -1);
     line.setMediumIndex(1);
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("medium")});
-    EXPECT_EQ(line.MediumText(), QStringLiteral("Glycol"));
+    EXPECT_EQ(line.mediumText(), QStringLiteral("Glycol"));
 }
 
 TEST(ParameterLineTest, AlternativesAreReplacedAndTheFirstSelected)
@@ -112,16 +112,16 @@ TEST(ParameterLineTest, AlternativesAreReplacedAndTheFirstSelected)
     ParameterLine line(&host, lkAlternatives);
     line.setAlternatives({QStringLiteral("6"), QStringLiteral("9")});
     EXPECT_EQ(line.alternativeIndex(), 0);
-    EXPECT_EQ(line.AlternativeText(), QStringLiteral("6"));
+    EXPECT_EQ(line.alternativeText(), QStringLiteral("6"));
     line.setAlternativeText(tx(txtSelect));
     EXPECT_EQ(line.alternativeIndex(), -1);
     line.chooseAlternative(1);
-    EXPECT_EQ(line.AlternativeText(), QStringLiteral("9"));
+    EXPECT_EQ(line.alternativeText(), QStringLiteral("9"));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("alternative")});
     line.setAlternatives({});
-    EXPECT_EQ(line.Alternatives(), QStringList());
+    EXPECT_EQ(line.alternatives(), QStringList());
     EXPECT_EQ(line.alternativeIndex(), -1);
-    EXPECT_TRUE(line.AlternativeText().isEmpty());
+    EXPECT_TRUE(line.alternativeText().isEmpty());
 }
 
 TEST(ParameterLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
@@ -129,11 +129,11 @@ TEST(ParameterLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
     RecordingHost host;
     ParameterLine h(&host, lkSurfaceCoeff);
     h.clickHButton(); // still disabled
-    h.setGet_h_enabled(true);
+    h.setSurfaceCoeffButtonEnabled(true);
     h.clickHButton();
     ParameterLine co2(&host, lkResultCo2);
     co2.clickCo2Button(); // hidden at first
-    co2.setCO2Visible(true);
+    co2.setCo2Visible(true);
     co2.clickCo2Button();
     ParameterLine value(&host, lkValue);
     value.clickHButton();
@@ -144,17 +144,17 @@ TEST(ParameterLineTest, ButtonsOnlyActWhenTheyAreThereAndShown)
 TEST(ParameterLineTest, PartsFollowTheKind)
 {
     const ParameterLine material(nullptr, lkMaterial);
-    EXPECT_FALSE(material.ParaLineEditAvailable());
-    EXPECT_FALSE(material.ParaLineUnitAvailable());
+    EXPECT_FALSE(material.hasEdit());
+    EXPECT_FALSE(material.hasUnit());
     const ParameterLine flow(nullptr, lkFlowRate);
-    EXPECT_TRUE(flow.ParaLineFlowRateAvailable());
-    EXPECT_TRUE(flow.ParaLineEditAvailable());
+    EXPECT_TRUE(flow.hasFlowRateBox());
+    EXPECT_TRUE(flow.hasEdit());
     const ParameterLine h(nullptr, lkSurfaceCoeff);
-    EXPECT_TRUE(h.ParaLinehButtonAvailable());
+    EXPECT_TRUE(h.hasSurfaceCoeffButton());
     const ParameterLine result(nullptr, lkResultCo2);
     EXPECT_TRUE(result.isReadOnly());
-    EXPECT_TRUE(result.co2ButtonAvailable());
-    EXPECT_FALSE(result.CO2Visible());
+    EXPECT_TRUE(result.hasCo2Button());
+    EXPECT_FALSE(result.co2Visible());
 }
 
 } // namespace
@@ -164,37 +164,37 @@ namespace {
 // Everything a line shows, as one text per property.
 QStringList shownState(const ParameterLine& line)
 {
-    return {line.ParaLineEditText(),
-            line.ParaLineLabelText(),
-            line.UnitText(),
-            line.CO2Text(),
-            line.ButtonText(),
+    return {line.editText(),
+            line.labelText(),
+            line.unitText(),
+            line.co2Text(),
+            line.buttonText(),
             line.materialItems().join(u'|'),
-            line.MaterialText(),
-            QString::number(line.MaterialIndex()),
+            line.materialText(),
+            QString::number(line.materialIndex()),
             line.flowRateItems().join(u'|'),
-            line.FlowRateText(),
-            QString::number(line.FlowRateIndex()),
+            line.flowRateText(),
+            QString::number(line.flowRateIndex()),
             line.mediumItems().join(u'|'),
-            line.MediumText(),
-            QString::number(line.MediumIndex()),
-            line.Alternatives().join(u'|'),
-            line.AlternativeText(),
+            line.mediumText(),
+            QString::number(line.mediumIndex()),
+            line.alternatives().join(u'|'),
+            line.alternativeText(),
             QString::number(line.alternativeIndex()),
             QString::number(static_cast<int>(line.alternativesKind())),
-            QString::number(line.EditColor()),
-            QString::number(line.CO2Enabled()),
-            QString::number(line.CO2Visible()),
-            QString::number(line.Get_h_enabled())};
+            QString::number(line.editColor()),
+            QString::number(line.co2Enabled()),
+            QString::number(line.co2Visible()),
+            QString::number(line.surfaceCoeffButtonEnabled())};
 }
 
 // A line with every property away from where a new line has it.
 void changeEverything(ParameterLine& line)
 {
-    line.setParaLineEditText(QStringLiteral("12.5"));
-    line.setParaLineLabelText(QStringLiteral("label"));
+    line.setEditText(QStringLiteral("12.5"));
+    line.setLabelText(QStringLiteral("label"));
     line.setUnitText(QStringLiteral("unit"));
-    line.setCO2Text(QStringLiteral("co2"));
+    line.setCo2Text(QStringLiteral("co2"));
     line.setButtonText(QStringLiteral("button"));
     line.setMaterialItems({QStringLiteral("m0"), QStringLiteral("m1")});
     line.setMaterialIndex(1);
@@ -206,9 +206,9 @@ void changeEverything(ParameterLine& line)
     line.setAlternativeText(QStringLiteral("a1"));
     line.setAlternativesKind(AlternativesKind::Thicknesses);
     line.setEditColor(1);
-    line.setCO2Enabled(false);
-    line.setCO2Visible(true);
-    line.setGet_h_enabled(true);
+    line.setCo2Enabled(false);
+    line.setCo2Visible(true);
+    line.setSurfaceCoeffButtonEnabled(true);
     line.armMediumEdit();
 }
 
@@ -226,7 +226,7 @@ TEST(ParameterLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule
     EXPECT_EQ(shownState(copy), shownState(original));
     EXPECT_TRUE(host.calls.isEmpty()) << host.calls.join(u',').toStdString();
     // The armed medium edit came along: editing now marks the results stale.
-    copy.setParaLineEditText(QStringLiteral("1"));
+    copy.setEditText(QStringLiteral("1"));
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("stale")});
 
     // Changed again, it takes the original's state again; and a fresh line back from a changed one.
@@ -241,10 +241,10 @@ TEST(ParameterLineTest, TakingTheStateOfAnotherLineCopiesEverythingAndRunsNoRule
 TEST(ParameterLineTest, TakingTheStateOfALineThatChangedSinceCopiesAgain)
 {
     ParameterLine original(nullptr, lkValue);
-    original.setParaLineEditText(QStringLiteral("1"));
+    original.setEditText(QStringLiteral("1"));
     ParameterLine copy(nullptr, lkValue);
     copy.takeStateOf(original);
-    original.setParaLineEditText(QStringLiteral("2"));
+    original.setEditText(QStringLiteral("2"));
     copy.takeStateOf(original);
-    EXPECT_EQ(copy.ParaLineEditText(), QStringLiteral("2"));
+    EXPECT_EQ(copy.editText(), QStringLiteral("2"));
 }

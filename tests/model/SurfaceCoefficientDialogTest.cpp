@@ -47,7 +47,7 @@ protected:
         ui.clear();
     }
     int hLine() const { return form->layout().surfaceCoeffLine(); }
-    QString hText() const { return form->inputLines[hLine()].ParaLineEditText(); }
+    QString hText() const { return form->inputLines[hLine()].editText(); }
     void pressH(Script script)
     {
         ui.surfaceCoefficientScript = std::move(script);
@@ -114,15 +114,15 @@ TEST_P(Opening, ShowsTheChoicesTheSurfaceAllows)
         EXPECT_EQ(d.claddingVisible, row.claddingVisible);
         EXPECT_EQ(d.orientationVisible, row.orientationVisible);
         EXPECT_EQ(d.sheetWidthVisible, row.sheetWidthVisible);
-        EXPECT_EQ(d.TntEdit1, row.emissivity);
+        EXPECT_EQ(d.emissivityText, row.emissivity);
         if (row.sheetWidthVisible) {
-            EXPECT_EQ(d.TntEdit3, row.sheetWidth);
+            EXPECT_EQ(d.sheetWidthText, row.sheetWidth);
         }
-        EXPECT_TRUE(d.TntRadioButton1);
-        EXPECT_FALSE(d.TntRadioButton2);
-        EXPECT_TRUE(d.TntRadioButton4);
+        EXPECT_TRUE(d.insideChecked);
+        EXPECT_FALSE(d.outsideChecked);
+        EXPECT_TRUE(d.horizontalChecked);
         EXPECT_FALSE(d.windSpeedVisible);
-        EXPECT_EQ(d.TntEdit2, QStringLiteral("1"));
+        EXPECT_EQ(d.windSpeedText, QStringLiteral("1"));
         EXPECT_EQ(d.claddingItems, config.CladdingNames);
         EXPECT_EQ(d.claddingIndex, -1);
         EXPECT_EQ(d.claddingText, tx(txtSelect));
@@ -214,17 +214,17 @@ TEST_F(SurfaceCoefficientDialogTest, HelpRunsTheActivationAgain)
         d.selectOutside();
         EXPECT_TRUE(d.windSpeedVisible);
         EXPECT_FALSE(d.orientationVisible);
-        d.TntEdit2 = QStringLiteral("5");
+        d.windSpeedText = QStringLiteral("5");
         d.chooseCladding(2);
-        EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13"));
+        EXPECT_EQ(d.emissivityText, QStringLiteral("0.13"));
         d.showHelp();
         EXPECT_EQ(ui.helpTexts, QStringList{tx(txtInfoSurfaceCoefficient)});
-        EXPECT_TRUE(d.TntRadioButton1);
-        EXPECT_FALSE(d.TntRadioButton2);
+        EXPECT_TRUE(d.insideChecked);
+        EXPECT_FALSE(d.outsideChecked);
         EXPECT_FALSE(d.windSpeedVisible);
         EXPECT_TRUE(d.orientationVisible);
-        EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13")); // the stored emissivity, which the cladding set
-        EXPECT_EQ(d.TntEdit2, QStringLiteral("1"));
+        EXPECT_EQ(d.emissivityText, QStringLiteral("0.13")); // the stored emissivity, which the cladding set
+        EXPECT_EQ(d.windSpeedText, QStringLiteral("1"));
         EXPECT_EQ(d.claddingIndex, -1);
         EXPECT_EQ(d.claddingText, tx(txtSelect));
         ASSERT_EQ(d.summary.size(), 10);
@@ -240,12 +240,12 @@ TEST_F(SurfaceCoefficientDialogTest, EmissivityKeysGoThroughTheNumericFilter)
     pressH([&](SurfaceCoefficientDialog& d) {
         d.chooseCladding(1);
         EXPECT_EQ(d.typeEmissivityKey(u'x'), QChar(0));
-        EXPECT_EQ(d.TntEdit1, QStringLiteral("0.44"));
+        EXPECT_EQ(d.emissivityText, QStringLiteral("0.44"));
         EXPECT_EQ(d.claddingIndex, 1); // a discarded key leaves the cladding chosen
         EXPECT_EQ(d.typeEmissivityKey(QChar(8)), QChar(8));
         EXPECT_EQ(d.typeEmissivityKey(u','), QChar(u'.'));
         EXPECT_EQ(d.typeEmissivityKey(u'5'), QChar(u'5'));
-        EXPECT_EQ(d.TntEdit1, QStringLiteral("0.4.5"));
+        EXPECT_EQ(d.emissivityText, QStringLiteral("0.4.5"));
         EXPECT_EQ(d.claddingIndex, -1);
         EXPECT_EQ(d.claddingText, tx(txtSelect));
     });
@@ -263,7 +263,7 @@ TEST_F(SurfaceCoefficientDialogTest, TypedEmissivityOutsideNeedsACladdingAgain)
     pressH([&](SurfaceCoefficientDialog& d) {
         d.selectOutside();
         d.chooseCladding(2);
-        d.TntEdit2 = QStringLiteral("3");
+        d.windSpeedText = QStringLiteral("3");
         d.typeEmissivityKey(u'5');
         d.computeAndClose();
         EXPECT_TRUE(d.isOpen());
@@ -323,7 +323,7 @@ TEST_P(Refused, KeepsTheDialogOpenAndHUnchanged)
 
 Script inside(const char* emissivity)
 {
-    return [=](SurfaceCoefficientDialog& d) { d.TntEdit1 = QString::fromUtf8(emissivity); };
+    return [=](SurfaceCoefficientDialog& d) { d.emissivityText = QString::fromUtf8(emissivity); };
 }
 
 Script outside(int cladding, const char* wind)
@@ -332,13 +332,13 @@ Script outside(int cladding, const char* wind)
         d.selectOutside();
         if (cladding >= 0)
             d.chooseCladding(cladding);
-        d.TntEdit2 = QString::fromUtf8(wind);
+        d.windSpeedText = QString::fromUtf8(wind);
     };
 }
 
 Script sheetWidth(const char* width)
 {
-    return [=](SurfaceCoefficientDialog& d) { d.TntEdit3 = QString::fromUtf8(width); };
+    return [=](SurfaceCoefficientDialog& d) { d.sheetWidthText = QString::fromUtf8(width); };
 }
 
 const Expected sensible{Kind::Plain, tx(txtMsgEnterSensibleValues)};
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"NegativeWindInside",
                    ctSurfaceTempPipe,
                    {},
-                   [](SurfaceCoefficientDialog& d) { d.TntEdit2 = QStringLiteral("-1"); },
+                   [](SurfaceCoefficientDialog& d) { d.windSpeedText = QStringLiteral("-1"); },
                    {sensibleWarning}},
         RefusedRow{"AmbientBelowMediumCondensationPipe",
                    ctCondensationPipe,
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"UnparsableWind",
                    ctSurfaceTempPipe,
                    {},
-                   [](SurfaceCoefficientDialog& d) { d.TntEdit2 = QStringLiteral("x"); },
+                   [](SurfaceCoefficientDialog& d) { d.windSpeedText = QStringLiteral("x"); },
                    {calculateH(notANumber("x"))}},
         RefusedRow{
             "UnparsableWindOutside", ctHeatLossPipe, {}, outside(2, "x"), {calculateH(notANumber("x"))}},
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    [](SurfaceCoefficientDialog& d) {
                        outside(2, "3")(d);
-                       d.TntEdit1 = QStringLiteral("e");
+                       d.emissivityText = QStringLiteral("e");
                    },
                    {calculateH(notANumber("e"))}},
         RefusedRow{"UnparsableEmissivitySheetInside",
@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    [](SurfaceCoefficientDialog& d) {
                        outside(2, "3")(d);
-                       d.TntEdit1 = QStringLiteral("e");
+                       d.emissivityText = QStringLiteral("e");
                    },
                    {calculateH(notANumber("e"))}},
         RefusedRow{
@@ -462,12 +462,12 @@ TEST_P(Cancelled, LeavesHAndTheStoredEmissivityAsTheyWere)
         d.selectOutside();
         d.chooseCladding(2);
         d.typeEmissivityKey(u'7');
-        d.TntEdit2 = QStringLiteral("3");
+        d.windSpeedText = QStringLiteral("3");
         row.action(d);
         closed = !d.isOpen();
         // A failed cladding choice puts the stored emissivity back into the edit.
         if (!row.messages.empty()) {
-            EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13"));
+            EXPECT_EQ(d.emissivityText, QStringLiteral("0.13"));
         }
     });
     EXPECT_TRUE(closed);
@@ -595,13 +595,13 @@ INSTANTIATE_TEST_SUITE_P(
         ComputedRow{"InsideIgnoresTheWind",
                     ctHeatLossPipe,
                     {},
-                    [](SurfaceCoefficientDialog& d) { d.TntEdit2 = QStringLiteral("7"); },
+                    [](SurfaceCoefficientDialog& d) { d.windSpeedText = QStringLiteral("7"); },
                     9.737285,
                     0},
         ComputedRow{"PipeInsideHalfTypedEmissivityTakesTheStoredOne",
                     ctSurfaceTempPipe,
                     {},
-                    [](SurfaceCoefficientDialog& d) { d.TntEdit1 = QStringLiteral("-"); },
+                    [](SurfaceCoefficientDialog& d) { d.emissivityText = QStringLiteral("-"); },
                     9.737285,
                     0},
         ComputedRow{"PipeOutside", ctHeatLossPipe, {{0, "-10"}, {1, "60"}}, outside(1, "3"), 34.465605, 0, 1},
@@ -611,7 +611,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{2, "40"}},
                     [](SurfaceCoefficientDialog& d) {
                         d.selectHorizontal();
-                        d.TntEdit3 = QStringLiteral("0.5");
+                        d.sheetWidthText = QStringLiteral("0.5");
                     },
                     7.595684,
                     0.5},
@@ -621,7 +621,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](SurfaceCoefficientDialog& d) {
                         outside(0, "4")(d);
-                        d.TntEdit3 = QStringLiteral("2");
+                        d.sheetWidthText = QStringLiteral("2");
                     },
                     10.987277,
                     2.0,
@@ -665,7 +665,7 @@ TEST_F(SurfaceCoefficientDialogTest, CladdingEmissivityIsUsedAsShown)
     openKind(ctSurfaceTempPipe);
     pressH([](SurfaceCoefficientDialog& d) {
         outside(4, "2")(d);
-        EXPECT_EQ(d.TntEdit1, QStringLiteral("0.13"));
+        EXPECT_EQ(d.emissivityText, QStringLiteral("0.13"));
         d.computeAndClose();
     });
     EXPECT_DOUBLE_EQ(session.values.Emissivity, 0.125);
@@ -682,9 +682,9 @@ TEST_F(SurfaceCoefficientDialogTest, SurfaceTemperatureIsReportedOnlyAfterACompu
     config.ShowSurfaceTemp = true;
     openKind(ctSurfaceTempPipe);
     pressH([](SurfaceCoefficientDialog& d) {
-        d.TntEdit1 = QStringLiteral("1.2");
+        d.emissivityText = QStringLiteral("1.2");
         d.computeAndClose();
-        d.TntEdit1 = QStringLiteral("0.93");
+        d.emissivityText = QStringLiteral("0.93");
         d.computeAndClose();
     });
     expectMessages(

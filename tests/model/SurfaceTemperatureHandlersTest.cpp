@@ -82,7 +82,7 @@ TEST_P(SurfaceTempResults, WritesResultsAndReportRow)
     ASSERT_EQ(form->reportLines.count(), 3);
     EXPECT_EQ(form->reportLines[2].toStdString(), row.reportRow.toStdString());
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
-    EXPECT_TRUE(form->Button3Enabled());
+    EXPECT_TRUE(form->printEnabled());
 }
 
 const QString userDefined = tx(txtConductivity);
@@ -169,7 +169,7 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
     ASSERT_TRUE(form->calculate());
 
     const QString h = u8(row.h);
-    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), h);
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).editText(), h);
     EXPECT_EQ(results(*form), (QStringList{u8("-/-"), u8("80.00")}));
     ASSERT_EQ(form->reportLines.count(), 3);
     const QString thicknessCells = row.kind == ctSurfaceTempPipe ? u8("60.3\t0\t") : u8("0\t");
@@ -271,7 +271,7 @@ TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
     EXPECT_EQ(form->reportLines, report);
     EXPECT_EQ(fx.session.values.InsulationThickness, thickness);
     EXPECT_EQ(fx.session.values.SurfaceCoeff, h);
-    EXPECT_FALSE(form->Button3Enabled());
+    EXPECT_FALSE(form->printEnabled());
 }
 
 const QStringList sensible = {tx(txtMsgEnterSensibleValues)};

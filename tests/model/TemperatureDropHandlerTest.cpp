@@ -211,10 +211,10 @@ TEST(calculateTempDropPipe, BarePipe)
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
     EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
-    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.111"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).editText(), QStringLiteral("12.111"));
     EXPECT_EQ(result(*form, txtTempChange), QStringLiteral("1.37"));
     // Unlike the heat-loss kinds, the thickness line keeps its text.
-    EXPECT_EQ(form->input(&CV::InsulationThickness).ParaLineEditText(), QStringLiteral("0"));
+    EXPECT_EQ(form->input(&CV::InsulationThickness).editText(), QStringLiteral("0"));
 }
 
 struct RangeRow
@@ -247,7 +247,7 @@ TEST_P(CalcTempDropRange, AcceptsOrRefuses)
     } else {
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
         for (const auto& line : form->resultLines)
-            EXPECT_TRUE(line->ParaLineEditText().isEmpty());
+            EXPECT_TRUE(line->editText().isEmpty());
         EXPECT_EQ(form->reportLines.size(), 2);
     }
 }

@@ -285,7 +285,7 @@ void printFromCo2(test::FakeUserInterface& ui, Session& session, CalculationWind
 {
     ui.printDecisionScript = std::move(script);
     ui.co2Script = [](Co2Dialog& co2) {
-        ASSERT_TRUE(co2.Button3Enabled);
+        ASSERT_TRUE(co2.printEnabled);
         co2.print();
     };
     session.co2.showModal(form);
@@ -305,7 +305,7 @@ TEST_F(PrintDecisionTest, Co2DialogPrintsTheCo2ReportOnce)
     ASSERT_EQ(ui.previews.size(), 1u);
     EXPECT_EQ(ui.previews[0].title, tx(txtCo2Info));
     EXPECT_EQ(textAt(ui.previews[0].page, 104, 148)->text, tx(txtCo2Info));
-    EXPECT_EQ(textAt(ui.previews[0].page, 458, 401)->text, session.co2.sEdit9.text());
+    EXPECT_EQ(textAt(ui.previews[0].page, 458, 401)->text, session.co2.heatingDaysEdit.text());
 
     // The next print from the calculation window composes the calculation report.
     print(*form, [](PrintDecision& d) { d.proceed(); });

@@ -316,7 +316,7 @@ TEST_F(ReportTest, PipeHeatLossRows)
     const CalculationWindow& f = *form;
     const RecordingCanvas page = calculationReport(form.get());
 
-    auto value = [&](int line) { return f.inputLines[line].ParaLineEditText(); };
+    auto value = [&](int line) { return f.inputLines[line].editText(); };
     std::vector<DrawnText> inputs;
     append(inputs, rowTexts(inputY(0), tx(txtAmbientTemp), value(0), tx(txtUnitCelsius)));
     append(inputs, rowTexts(inputY(1), tx(txtMediumTemp), value(1), tx(txtUnitCelsius)));
@@ -337,7 +337,7 @@ TEST_F(ReportTest, PipeHeatLossRows)
     append(results, rowTexts(resultY(3), tx(txtHeatLossReduction), result(3), tx(txtUnitPercent)));
     append(results, rowTexts(resultY(4), tx(txtCostPerHour), result(4), tx(txtUnitCurrency)));
     // The alternative thicknesses are offered on screen only: their row stays empty.
-    EXPECT_EQ(f.resultLines[5].Alternatives().size(), 8);
+    EXPECT_EQ(f.resultLines[5].alternatives().size(), 8);
     EXPECT_EQ(resultRows(page), results);
     EXPECT_TRUE(textsAtY(page, resultY(5)).empty());
     EXPECT_FALSE(result(2).isEmpty());
@@ -366,7 +366,7 @@ TEST_F(ReportTest, TemperatureDropPrintsMediumAndFlowUnit)
     // The medium line: density with its unit, and the medium's name in brackets a little lower.
     const std::vector<DrawnText> medium = {
         {43, inputY(2), tx(txtMediumDensity), 14, false, Left},
-        {558, inputY(2), f.inputLines[2].ParaLineEditText(), 14, false, Right},
+        {558, inputY(2), f.inputLines[2].editText(), 14, false, Right},
         {578, inputY(2), tx(txtUnitDensity), 14, false, Left},
         {638, inputY(2) + 2, u8("(Glycol)"), 12, false, Left},
     };
@@ -374,11 +374,11 @@ TEST_F(ReportTest, TemperatureDropPrintsMediumAndFlowUnit)
     std::vector<DrawnText> mediumDrawn = textsAtY(page, inputY(2));
     append(mediumDrawn, textsAtY(page, inputY(2) + 2));
     EXPECT_EQ(mediumDrawn, medium);
-    EXPECT_EQ(f.inputLines[2].ParaLineEditText(), u8("1040.00"));
+    EXPECT_EQ(f.inputLines[2].editText(), u8("1040.00"));
 
     // The flow line has no unit of its own: the chosen flow unit stands in the unit column.
     EXPECT_EQ(textsAtY(page, inputY(4)),
-              rowTexts(inputY(4), tx(txtFlow), f.inputLines[4].ParaLineEditText(), u8("l/s")));
+              rowTexts(inputY(4), tx(txtFlow), f.inputLines[4].editText(), u8("l/s")));
     // Ten input lines, then the results.
     EXPECT_EQ(textsAtY(page, inputY(9)).front().text, tx(txtSurfaceCoefficient));
     EXPECT_TRUE(textsAtY(page, inputY(10)).empty());
@@ -392,7 +392,7 @@ TEST_F(ReportTest, FreezingPrintsEveryAlternativeOnItsOwnRow)
     test::type(*form, 0, "-10");
     test::type(*form, 1, "5");
     ASSERT_TRUE(form->calculate()) << ui.texts().join(u'|').toStdString();
-    const QStringList table = form->resultLines[1].Alternatives();
+    const QStringList table = form->resultLines[1].alternatives();
     ASSERT_EQ(table.size(), 7);
     const RecordingCanvas page = calculationReport(form.get());
 
@@ -414,7 +414,7 @@ TEST_F(ReportTest, UserDefinedMaterialPrintsItsConductivity)
     auto form = open(ctSurfaceTempPipe);
     form->inputLines[4].chooseMaterial(UserDefined);
     ASSERT_DOUBLE_EQ(session.values.UserConductivity, 0.041);
-    ASSERT_EQ(form->inputLines[4].MaterialText(), tx(txtConductivity));
+    ASSERT_EQ(form->inputLines[4].materialText(), tx(txtConductivity));
     const RecordingCanvas page = calculationReport(form.get());
     EXPECT_EQ(textsAtY(page, inputY(4)),
               rowTexts(inputY(4), tx(txtInsulationMaterial), tx(txtConductivity) + u8(" 0.04"),
@@ -718,8 +718,8 @@ TEST_F(ReportTest, Co2Report)
     ui.co2Script = [](Co2Dialog& dialog) { dialog.close(); };
     session.co2.showModal(*form);
     // Figures as the dialog shows them; the report copies its fields' texts.
-    session.co2.sEdit9.setText(u8("200"));
-    session.co2.sEdit13.setText(u8("1234"));
+    session.co2.heatingDaysEdit.setText(u8("200"));
+    session.co2.co2SavedEdit.setText(u8("1234"));
     const RecordingCanvas page = co2Report(form.get());
     EXPECT_TRUE(page.isComplete());
 
@@ -759,16 +759,16 @@ TEST_F(ReportTest, Co2Report)
         TextId unit;
     };
     const Row rows[] = {
-        {401, txtCo2HeatingDays, co2.sEdit9, txtUnitDays},
-        {433, txtCo2OperatingHours, co2.sEdit15, txtUnitHour},
-        {465, txtCo2OilPrice, co2.sNumericEdit1, txtUnitCurrency},
-        {497, txtCo2Efficiency, co2.sEdit11, txtUnitPercent},
-        {617, txtCo2LossInsulated, co2.sEdit6, txtUnitWatt},
-        {649, txtCo2LossBare, co2.sEdit14, txtUnitWatt},
-        {681, txtCo2SavingsPercent, co2.sEdit7, txtUnitPercent},
-        {713, txtCo2OilSavings, co2.sEdit12, txtUnitLitre},
-        {745, txtCo2CostSavings, co2.sEdit8, txtUnitCurrency},
-        {777, txtCo2Reduction, co2.sEdit13, txtUnitKilogram},
+        {401, txtCo2HeatingDays, co2.heatingDaysEdit, txtUnitDays},
+        {433, txtCo2OperatingHours, co2.operatingHoursEdit, txtUnitHour},
+        {465, txtCo2OilPrice, co2.oilPriceEdit, txtUnitCurrency},
+        {497, txtCo2Efficiency, co2.efficiencyEdit, txtUnitPercent},
+        {617, txtCo2LossInsulated, co2.insulatedLossEdit, txtUnitWatt},
+        {649, txtCo2LossBare, co2.bareLossEdit, txtUnitWatt},
+        {681, txtCo2SavingsPercent, co2.savingEdit, txtUnitPercent},
+        {713, txtCo2OilSavings, co2.oilSavedEdit, txtUnitLitre},
+        {745, txtCo2CostSavings, co2.moneySavedEdit, txtUnitCurrency},
+        {777, txtCo2Reduction, co2.co2SavedEdit, txtUnitKilogram},
     };
     for (const Row& row : rows) {
         const std::vector<DrawnText> expected = {
@@ -800,7 +800,7 @@ TEST_F(ReportTest, Co2ReportInUsUnits)
     const RecordingCanvas page = co2Report(form.get());
 
     const Co2Dialog& co2 = session.co2;
-    EXPECT_EQ(co2.sNumericEdit1.text(), u8("3.41"));
+    EXPECT_EQ(co2.oilPriceEdit.text(), u8("3.41"));
     struct Row
     {
         double y;
@@ -809,16 +809,16 @@ TEST_F(ReportTest, Co2ReportInUsUnits)
         QString unit;
     };
     const Row rows[] = {
-        {401, txtCo2HeatingDays, co2.sEdit9, tx(txtUnitDays)},
-        {433, txtCo2OperatingHours, co2.sEdit15, tx(txtUnitHour)},
-        {465, txtCo2OilPricePerGallon, co2.sNumericEdit1, u8("$/gal")},
-        {497, txtCo2Efficiency, co2.sEdit11, tx(txtUnitPercent)},
-        {617, txtCo2LossInsulated, co2.sEdit6, u8("Btu/h")},
-        {649, txtCo2LossBare, co2.sEdit14, u8("Btu/h")},
-        {681, txtCo2SavingsPercent, co2.sEdit7, tx(txtUnitPercent)},
-        {713, txtCo2OilSavings, co2.sEdit12, u8("gal")},
-        {745, txtCo2CostSavings, co2.sEdit8, u8("$")},
-        {777, txtCo2Reduction, co2.sEdit13, u8("lb")},
+        {401, txtCo2HeatingDays, co2.heatingDaysEdit, tx(txtUnitDays)},
+        {433, txtCo2OperatingHours, co2.operatingHoursEdit, tx(txtUnitHour)},
+        {465, txtCo2OilPricePerGallon, co2.oilPriceEdit, u8("$/gal")},
+        {497, txtCo2Efficiency, co2.efficiencyEdit, tx(txtUnitPercent)},
+        {617, txtCo2LossInsulated, co2.insulatedLossEdit, u8("Btu/h")},
+        {649, txtCo2LossBare, co2.bareLossEdit, u8("Btu/h")},
+        {681, txtCo2SavingsPercent, co2.savingEdit, tx(txtUnitPercent)},
+        {713, txtCo2OilSavings, co2.oilSavedEdit, u8("gal")},
+        {745, txtCo2CostSavings, co2.moneySavedEdit, u8("$")},
+        {777, txtCo2Reduction, co2.co2SavedEdit, u8("lb")},
     };
     for (const Row& row : rows) {
         const std::vector<DrawnText> expected = {

@@ -55,22 +55,22 @@ std::unique_ptr<CalculationWindow> CalcFixture::open(CalcType kind)
 
 void type(CalculationWindow& form, int index, const QString& text)
 {
-    form.inputLines[index].setParaLineEditText(text);
+    form.inputLines[index].setEditText(text);
 }
 
 void type(CalculationWindow& form, double CurrentValues::*field, const QString& text)
 {
-    form.input(field).setParaLineEditText(text);
+    form.input(field).setEditText(text);
 }
 
 QString result(const CalculationWindow& form, int index)
 {
-    return form.resultLines[index].ParaLineEditText();
+    return form.resultLines[index].editText();
 }
 
 QString result(const CalculationWindow& form, TextId label)
 {
-    return form.result(label).ParaLineEditText();
+    return form.result(label).editText();
 }
 
 QStringList dataRows(const CalculationWindow& form)

@@ -116,9 +116,9 @@ inline void lengthenLikeAPlottedKind(CalculationWindow& form, int inputs = 21, i
     auto add = [&form](ParameterLineList& lines, ParameterLineKind kind, int number, const char* label,
                        const char* unit) {
         auto line = std::make_unique<ParameterLine>(&form, kind);
-        line->setParaLineLabelText(u8text(label) + u' ' + QString::number(number));
+        line->setLabelText(u8text(label) + u' ' + QString::number(number));
         line->setUnitText(u8text(unit));
-        line->setParaLineEditText(QString::number(1234.5 + number, 'f', 2));
+        line->setEditText(QString::number(1234.5 + number, 'f', 2));
         lines.add(std::move(line));
     };
     for (int i = form.inputLines.count(); i < inputs; ++i)
