@@ -12,7 +12,7 @@ bool acceptsCommon(const CondensationInputs& in)
            within(in.mediumTemp, -200, 300) && within(in.surfaceCoeff, 1, 50);
 }
 
-CondensationResult condensation(const CondensationInputs& in, const ConductivityLaw& law, int geometry)
+CondensationResult condensation(const CondensationInputs& in, const ConductivityLaw& law, Geometry geometry)
 {
     CondensationResult result;
     result.dewPoint = dewPoint(in.ambientTemp, in.relativeHumidity);
@@ -38,14 +38,14 @@ bool acceptsSheetCondensation(const CondensationInputs& in)
 
 CondensationResult pipeCondensation(const CondensationInputs& in, const ConductivityLaw& law)
 {
-    return condensation(in, law, lgPipe);
+    return condensation(in, law, Geometry::Pipe);
 }
 
 CondensationResult sheetCondensation(const CondensationInputs& in, const ConductivityLaw& law)
 {
     CondensationInputs flat = in;
     flat.diameter = 0;
-    return condensation(flat, law, lgFlat);
+    return condensation(flat, law, Geometry::Flat);
 }
 
 } // namespace tervo

@@ -19,9 +19,9 @@ constexpr double StefanBoltzmann = 5.67e-8;
 constexpr double MaxSearchThickness = 0.5;
 constexpr double SearchTolerance = 1e-9;
 
-bool isPipe(int geometry)
+bool isPipe(Geometry geometry)
 {
-    return geometry < lgFlat;
+    return geometry == Geometry::Pipe;
 }
 
 int signOf(double value)
@@ -33,7 +33,7 @@ int signOf(double value)
 // both trials from the surface temperatures of the pass before, and only then updates both surface
 // temperatures. The result of the last pass is returned whatever it is; the caller judges it.
 double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiameter, double h,
-                       double thetaTarget, const ConductivityLaw& law, int geometry)
+                       double thetaTarget, const ConductivityLaw& law, Geometry geometry)
 {
     double x0 = 0.001;
     double x1 = 0.0011;
@@ -65,7 +65,7 @@ double secantThickness(double thetaMedium, double thetaAmbient, double pipeDiame
 // layer grows, so the target is bracketed by comparing signs, for a cold medium as for a hot one.
 std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient, double pipeDiameter,
                                         double h, double thetaTarget, const ConductivityLaw& law,
-                                        int geometry)
+                                        Geometry geometry)
 {
     const auto excess = [&](double x) {
         if (isPipe(geometry)) {
@@ -110,7 +110,7 @@ std::optional<double> bisectedThickness(double thetaMedium, double thetaAmbient,
 } // namespace
 
 double surfaceCoefficientAt(double theta1, double theta2, double emissivity, double length, double speed,
-                            int convectionCase)
+                            ConvectionCase convectionCase)
 {
     // A fault here (in practice a characteristic length of 0 or less, which the input checks exclude) is
     // not reported. The radiation part does not depend on the length, so it is returned alone when it was
@@ -128,19 +128,19 @@ double surfaceCoefficientAt(double theta1, double theta2, double emissivity, dou
         const bool turbulent = fp::checked(length * length * length * dT) > 10;
         double convection = 0.0;
         switch (convectionCase) {
-        case ccVerticalFree:
+        case ConvectionCase::VerticalFree:
             convection = turbulent ? 1.74 * std::cbrt(dT) : 1.32 * std::sqrt(std::sqrt(fp::div(dT, length)));
             break;
-        case ccHorizontalPipeFree:
+        case ConvectionCase::HorizontalPipeFree:
             convection = turbulent ? 1.21 * std::cbrt(dT) : 1.25 * std::sqrt(std::sqrt(fp::div(dT, length)));
             break;
-        case ccPipeWind:
+        case ConvectionCase::PipeWind:
             if (fp::checked(speed * length) > 0.000855)
                 convection = fp::div(8.9 * fp::pow(speed, 0.9), fp::pow(length, 0.1));
             else
                 convection = Pi * fp::pow(fp::div(speed, length), 0.5) + fp::div(0.0081, length);
             break;
-        case ccWallWind:
+        case ConvectionCase::WallWind:
             if (fp::checked(speed * length) > 8)
                 convection = 5.76 * fp::pow(fp::div(fp::pow(speed, 4.0), length), 0.2);
             else
@@ -156,7 +156,7 @@ double surfaceCoefficientAt(double theta1, double theta2, double emissivity, dou
 }
 
 double surfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
-                          double outerDiameter, int geometry)
+                          double outerDiameter, Geometry geometry)
 {
     if (conductance == 0.0)
         return thetaInner;
@@ -174,7 +174,7 @@ double conductivityAt(const ConductivityLaw& law, double theta)
 }
 
 double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
-                        const ConductivityLaw& law, int geometry)
+                        const ConductivityLaw& law, Geometry geometry)
 {
     if (isPipe(geometry)) {
         const double lambda = conductivityAt(law, (theta1 + theta2) * 0.5);
@@ -195,7 +195,7 @@ double dewPoint(double theta, double relativeHumidity)
 
 std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
                                               double h, double thetaTarget, const ConductivityLaw& law,
-                                              int geometry)
+                                              Geometry geometry)
 {
     // The secant search starts at 1 mm. When less than that is needed (a medium a few kelvin below the dew
     // point, a high h) its first step can land on a negative thickness, where both trials see the bare

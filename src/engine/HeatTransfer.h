@@ -9,19 +9,19 @@ namespace tervo {
 // taken as 3.14159 and 2 pi as 6.28318 throughout, as the published examples are computed with them.
 // Faults (division by zero, invalid operation, overflow) raise FloatingPointError.
 
-enum ConvectionCase : int
+enum class ConvectionCase
 {
-    ccVerticalFree = 0,       // vertical walls and vertical pipes, free convection
-    ccHorizontalPipeFree = 1, // horizontal pipes, free convection
-    ccPipeWind = 2,           // pipes in wind
-    ccWallWind = 3,           // walls in wind
+    VerticalFree,       // vertical walls and vertical pipes, free convection
+    HorizontalPipeFree, // horizontal pipes, free convection
+    PipeWind,           // pipes in wind
+    WallWind,           // walls in wind
 };
 
-// Values below lgFlat are taken as a pipe, the others as a flat layer.
-enum LayerGeometry : int
+// The shape of an insulation layer.
+enum class Geometry
 {
-    lgPipe = 0, // cylindrical layer, quantities per metre of pipe
-    lgFlat = 2, // plane layer, quantities per square metre
+    Pipe, // cylindrical layer, quantities per metre of pipe
+    Flat, // plane layer, quantities per square metre
 };
 
 // Below this mean temperature the conductivity laws of the materials are no longer valid, so the value
@@ -41,18 +41,18 @@ struct ConductivityLaw
 // h = radiation part + convection part. Never raises: after a fault (a characteristic length of 0 or
 // less) it returns the radiation part alone, or 0 if even that failed.
 double surfaceCoefficientAt(double theta1, double theta2, double emissivity, double length, double speed,
-                            int convectionCase);
+                            ConvectionCase convectionCase);
 double surfaceTemperature(double thetaInner, double thetaAmbient, double conductance, double h,
-                          double outerDiameter, int geometry);
+                          double outerDiameter, Geometry geometry);
 double conductivityAt(const ConductivityLaw& law, double theta);
 double layerConductance(double theta1, double theta2, double innerDiameterOrThickness, double outerDiameter,
-                        const ConductivityLaw& law, int geometry);
+                        const ConductivityLaw& law, Geometry geometry);
 double dewPoint(double theta, double relativeHumidity);
 // The insulation thickness (m) that puts the outer surface at thetaTarget: the result of ten secant
 // passes started at 1 mm where they get through to a positive thickness, otherwise the thickness found by
 // bisection on (0, 0.5 m], or nullopt when even 0.5 m does not reach the target.
 std::optional<double> thicknessForSurfaceTemp(double thetaMedium, double thetaAmbient, double pipeDiameter,
                                               double h, double thetaTarget, const ConductivityLaw& law,
-                                              int geometry);
+                                              Geometry geometry);
 
 } // namespace tervo

@@ -25,7 +25,7 @@ struct OuterSurface
 {
     double h = 0.0; // W/m2K, 0 to compute it
     double emissivity = 0.93;
-    int convectionCase = ccHorizontalPipeFree;
+    ConvectionCase convectionCase = ConvectionCase::HorizontalPipeFree;
     double windSpeed = 0.0; // m/s
     double wallHeight = 1.0;
 };

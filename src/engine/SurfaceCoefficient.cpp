@@ -37,8 +37,8 @@ public:
         double h = 0.0;
         for (int pass = 0; pass < PassesPerThickness; ++pass) {
             const double conductance =
-                sheet() ? layerConductance(thetaM, surfaceTemp, s, 0, m_law, lgFlat)
-                        : layerConductance(thetaM, surfaceTemp, diameter, outer, m_law, lgPipe);
+                sheet() ? layerConductance(thetaM, surfaceTemp, s, 0, m_law, Geometry::Flat)
+                        : layerConductance(thetaM, surfaceTemp, diameter, outer, m_law, Geometry::Pipe);
             h = surfaceCoefficientAt(surfaceTemp, thetaA, m_surface.emissivity, length, m_surface.windSpeed,
                                      m_convection);
             const double next = surfaceTemperature(thetaM, thetaA, conductance, h, outer, geometry());
@@ -55,14 +55,14 @@ public:
     }
 
     bool sheet() const { return m_surface.shape == Shape::Sheet; }
-    int geometry() const { return sheet() ? lgFlat : lgPipe; }
+    Geometry geometry() const { return sheet() ? Geometry::Flat : Geometry::Pipe; }
 
     double surfaceTemp = 0.0;
 
 private:
     const SurfaceDescription& m_surface;
     const ConductivityLaw& m_law;
-    int m_convection;
+    ConvectionCase m_convection;
 };
 
 // No condensation to fear: h of the surface at the dew point of the stored humidity, radiation
@@ -78,14 +78,14 @@ double hWithoutCondensationRisk(const SurfaceDescription& surface)
 
 } // namespace
 
-int convectionCaseOf(const SurfaceDescription& surface)
+ConvectionCase convectionCaseOf(const SurfaceDescription& surface)
 {
     const bool sheet = surface.shape == Shape::Sheet;
     if (surface.location == Location::Outside)
-        return sheet ? ccWallWind : ccPipeWind;
+        return sheet ? ConvectionCase::WallWind : ConvectionCase::PipeWind;
     if (sheet || !surface.horizontal)
-        return ccVerticalFree;
-    return ccHorizontalPipeFree;
+        return ConvectionCase::VerticalFree;
+    return ConvectionCase::HorizontalPipeFree;
 }
 
 bool acceptsSurface(const SurfaceDescription& surface)

@@ -53,7 +53,7 @@ struct SurfaceCoefficientResult
 };
 
 // Which relation of surfaceCoefficientAt() the described surface follows.
-int convectionCaseOf(const SurfaceDescription& surface);
+ConvectionCase convectionCaseOf(const SurfaceDescription& surface);
 
 // Whether the description is one surfaceCoefficient() computes at all: the checks it makes before any
 // arithmetic.

@@ -19,14 +19,16 @@ double pipeSurfaceTemperature(const SurfaceTemperatureInputs& in, const Conducti
 {
     const double outer = in.diameter + 2 * in.thickness;
     const double conductance =
-        layerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, law, lgPipe);
-    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer, lgPipe);
+        layerConductance(in.mediumTemp, in.ambientTemp, in.diameter, outer, law, Geometry::Pipe);
+    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, outer,
+                              Geometry::Pipe);
 }
 
 double sheetSurfaceTemperature(const SurfaceTemperatureInputs& in, const ConductivityLaw& law)
 {
-    const double conductance = layerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, law, lgFlat);
-    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, lgFlat);
+    const double conductance =
+        layerConductance(in.mediumTemp, in.ambientTemp, in.thickness, 0, law, Geometry::Flat);
+    return surfaceTemperature(in.mediumTemp, in.ambientTemp, conductance, in.surfaceCoeff, 0, Geometry::Flat);
 }
 
 } // namespace tervo

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tervo {
 
 // The calculation kinds: the eight of the first two groups, then the advanced ones. The value is also
 // the kind's number on the command line.
-enum CalcType : int
+enum class CalcType : int
 {
     ctCondensationPipe = 0,
     ctSurfaceTempPipe = 1,
@@ -22,14 +24,23 @@ enum CalcType : int
     ctMultiLayerSheet = 13,
 };
 
+// The kinds are named as the command line and the stored values name them, without the enum's name.
+using enum CalcType;
+
 inline constexpr int CalcTypeCount = 14;
+
+// The kind's place in a table of all kinds, which is its number.
+constexpr std::size_t indexOf(CalcType kind)
+{
+    return static_cast<std::size_t>(kind);
+}
 
 // Kinds 0 to 4 concern a pipe, 5 to 7 a flat surface; of the advanced kinds, each pipe kind is
 // followed by its flat-surface twin.
 constexpr bool isPipeKind(CalcType kind)
 {
     if (kind >= ctPersonnelProtectionPipe)
-        return (kind - ctPersonnelProtectionPipe) % 2 == 0;
+        return (static_cast<int>(kind) - static_cast<int>(ctPersonnelProtectionPipe)) % 2 == 0;
     return kind < ctCondensationSheet;
 }
 

@@ -13,7 +13,7 @@ namespace tervo {
 class ParameterLine;
 
 // The kinds of line of the calculation window and the parts each one has.
-enum ParameterLineKind : int
+enum class ParameterLineKind : int
 {
     lkValue = 0,        // label, value edit, unit
     lkMaterial = 1,     // label, material box
@@ -26,6 +26,7 @@ enum ParameterLineKind : int
     lkList = 8,         // label, edit for several values separated by ';', unit
     lkPreset = 9,       // label, box of preset values, value edit, unit
 };
+using enum ParameterLineKind;
 
 // What the choices of an alternatives line are: entries of a table to read, or thicknesses to
 // calculate again with.

@@ -291,7 +291,7 @@ PersonnelProtectionInput describedSurface(PersonnelProtectionInput in)
 {
     in.surface = OuterSurface{};
     in.surface.emissivity = 0.9;
-    in.surface.convectionCase = ccVerticalFree;
+    in.surface.convectionCase = ConvectionCase::VerticalFree;
     in.surface.wallHeight = 1.0;
     return in;
 }

@@ -117,9 +117,9 @@ std::optional<Conversion> conversion(const QString& metricUnit, const QString& u
 CommandRun runKind(CalcType kind, const char* language, const char* units)
 {
     return runTervo({QStringLiteral("--lang"), QLatin1StringView(language), QStringLiteral("--units"),
-                     QLatin1StringView(units), QStringLiteral("calc"), QString::number(kind),
-                     QStringLiteral("Material=0"), QStringLiteral("Material2=0"),
-                     QStringLiteral("Material3=0")});
+                     QLatin1StringView(units), QStringLiteral("calc"),
+                     QString::number(static_cast<int>(kind)), QStringLiteral("Material=0"),
+                     QStringLiteral("Material2=0"), QStringLiteral("Material3=0")});
 }
 
 class LanguageUnitsTest : public testing::TestWithParam<int>

@@ -235,7 +235,7 @@ TEST_P(EveryWindow, KeepsTheCo2ButtonInsideTheResults)
                 << results->contentsRect().right();
         }
         if (form.kind() == ctHeatLossPipe || form.kind() == ctHeatLossSheet) {
-            EXPECT_EQ(seen, 1) << form.kind();
+            EXPECT_EQ(seen, 1) << static_cast<int>(form.kind());
         }
     });
 }

@@ -260,8 +260,8 @@ TEST_P(PipeFormKindTest, PlacesTheRowsWithoutOverlap)
     const auto& results = get<QGroupBox>(QStringLiteral("GroupBox2"));
     const int fontSize = parameters.font().pointSize();
     const int offset = fontSize + 1;
-    const int inputRows = QList<int>{6, 6, 8, 10, 11, 5, 7, 5}.at(kind);
-    const int resultRows = QList<int>{3, 2, 6, 3, 2, 3, 6, 2}.at(kind);
+    const int inputRows = QList<int>{6, 6, 8, 10, 11, 5, 7, 5}.at(static_cast<int>(kind));
+    const int resultRows = QList<int>{3, 2, 6, 3, 2, 3, 6, 2}.at(static_cast<int>(kind));
     const int gP = (360 - fontSize - 1 - inputRows * 26) / (inputRows + 1);
     const int gR = (192 - results.font().pointSize() - 1 - resultRows * 26) / (resultRows + 1);
 
@@ -823,15 +823,17 @@ TEST_F(PipeFormWindowTest, DISABLED_Screenshots)
         }
         fx.session.values.MaterialIndex = CalcFixture::Foam;
         openWindow(row.kind);
-        view->grab().save(
-            folder +
-            QStringLiteral("/kind%1-%2-before.png").arg(row.kind).arg(QString::fromLatin1(row.name)));
+        view->grab().save(folder + QStringLiteral("/kind%1-%2-before.png")
+                                       .arg(static_cast<int>(row.kind))
+                                       .arg(QString::fromLatin1(row.name)));
         QTest::mouseClick(&button(QStringLiteral("Button1")), Qt::LeftButton);
-        view->grab().save(
-            folder + QStringLiteral("/kind%1-%2-after.png").arg(row.kind).arg(QString::fromLatin1(row.name)));
+        view->grab().save(folder + QStringLiteral("/kind%1-%2-after.png")
+                                       .arg(static_cast<int>(row.kind))
+                                       .arg(QString::fromLatin1(row.name)));
         typeInto(QStringLiteral("ParaLine0.Edit"), QStringLiteral("1"));
-        view->grab().save(
-            folder + QStringLiteral("/kind%1-%2-stale.png").arg(row.kind).arg(QString::fromLatin1(row.name)));
+        view->grab().save(folder + QStringLiteral("/kind%1-%2-stale.png")
+                                       .arg(static_cast<int>(row.kind))
+                                       .arg(QString::fromLatin1(row.name)));
         if (row.kind == ctHeatLossPipe) {
             QTest::mouseClick(&button(QStringLiteral("sButton1")), Qt::LeftButton);
             QTest::keyClicks(view->calculator(), QStringLiteral("12/4="));

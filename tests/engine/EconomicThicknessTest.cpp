@@ -19,7 +19,7 @@ EconomicInputs dn100()
     in.pipeDiameter = 0.1143;
     in.law = {0.034, 0.00013, false};
     in.surface.emissivity = 0.9;
-    in.surface.convectionCase = ccHorizontalPipeFree;
+    in.surface.convectionCase = ConvectionCase::HorizontalPipeFree;
     in.operatingHours = 8000;
     in.energyPrice = 0.06;
     in.efficiency = 0.9;

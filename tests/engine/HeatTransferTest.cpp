@@ -32,7 +32,7 @@ struct SurfaceCoefficientRow
     double emissivity;
     double length;
     double speed;
-    int convectionCase;
+    ConvectionCase convectionCase;
     double expected;
     double tolerance;
 };
@@ -75,28 +75,33 @@ constexpr double hrEqual20 = 5.1422744906;
 // (303.15 - 293.15 and 294.4 - 293.15 are exactly 10 and 1.25; 0.00171 * 0.5 is exactly 0.000855), and
 // the row after each puts it just above.
 const SurfaceCoefficientRow surfaceCoefficientRows[] = {
-    {"HorizontalPipeFree", 30, 20, 0.9, 0.1, 0, ccHorizontalPipeFree, 9.364, 1e-3},
-    {"HorizontalPipeFreeReversed", 20, 30, 0.9, 0.1, 0, ccHorizontalPipeFree, 9.364, 1e-3},
-    {"VerticalFree", 30, 20, 0.9, 0.1, 0, ccVerticalFree, 9.586, 1e-3},
-    {"PipeWind", 30, 20, 0.9, 0.1, 2, ccPipeWind, 26.320, 1e-3},
-    {"WallWind", 30, 20, 0.9, 2, 5, ccWallWind, 23.583, 1e-3},
-    {"VerticalAtThreshold", 30, 20, 0.9, 1, 0, ccVerticalFree, hr30to20 + 2.3473288213, 1e-9},
-    {"VerticalAboveThreshold", 30, 20, 0.9, 1.0001, 0, ccVerticalFree, hr30to20 + 3.7487163607, 1e-9},
-    {"HorizontalAtThreshold", 21.25, 20, 0.9, 2, 0, ccHorizontalPipeFree, hr21to20 + 1.1114246313, 1e-9},
-    {"HorizontalAboveThreshold", 21.25, 20, 0.9, 2.0001, 0, ccHorizontalPipeFree, hr21to20 + 1.3034329875,
+    {"HorizontalPipeFree", 30, 20, 0.9, 0.1, 0, ConvectionCase::HorizontalPipeFree, 9.364, 1e-3},
+    {"HorizontalPipeFreeReversed", 20, 30, 0.9, 0.1, 0, ConvectionCase::HorizontalPipeFree, 9.364, 1e-3},
+    {"VerticalFree", 30, 20, 0.9, 0.1, 0, ConvectionCase::VerticalFree, 9.586, 1e-3},
+    {"PipeWind", 30, 20, 0.9, 0.1, 2, ConvectionCase::PipeWind, 26.320, 1e-3},
+    {"WallWind", 30, 20, 0.9, 2, 5, ConvectionCase::WallWind, 23.583, 1e-3},
+    {"VerticalAtThreshold", 30, 20, 0.9, 1, 0, ConvectionCase::VerticalFree, hr30to20 + 2.3473288213, 1e-9},
+    {"VerticalAboveThreshold", 30, 20, 0.9, 1.0001, 0, ConvectionCase::VerticalFree, hr30to20 + 3.7487163607,
      1e-9},
-    {"PipeWindAtThreshold", 30, 20, 0.9, 0.5, 0.00171, ccPipeWind, hr30to20 + 0.1999225899, 1e-9},
-    {"PipeWindAboveThreshold", 30, 20, 0.9, 0.5, 0.00172, ccPipeWind, hr30to20 + 0.0310076325, 1e-9},
-    {"WallWindAtThreshold", 30, 20, 0.9, 2, 4, ccWallWind, hr30to20 + 5.6002857070, 1e-9},
-    {"WallWindAboveThreshold", 30, 20, 0.9, 2, 4.0001, ccWallWind, hr30to20 + 15.2010351460, 1e-9},
-    {"UnknownCaseIsRadiationOnly", 30, 20, 0.9, 0.1, 2, 7, hr30to20, 1e-9},
-    {"EqualTemperaturesVertical", 20, 20, 0.9, 0.1, 0, ccVerticalFree, hrEqual20, 1e-9},
-    {"EqualTemperaturesHorizontal", 20, 20, 0.9, 0.1, 0, ccHorizontalPipeFree, hrEqual20, 1e-9},
+    {"HorizontalAtThreshold", 21.25, 20, 0.9, 2, 0, ConvectionCase::HorizontalPipeFree,
+     hr21to20 + 1.1114246313, 1e-9},
+    {"HorizontalAboveThreshold", 21.25, 20, 0.9, 2.0001, 0, ConvectionCase::HorizontalPipeFree,
+     hr21to20 + 1.3034329875, 1e-9},
+    {"PipeWindAtThreshold", 30, 20, 0.9, 0.5, 0.00171, ConvectionCase::PipeWind, hr30to20 + 0.1999225899,
+     1e-9},
+    {"PipeWindAboveThreshold", 30, 20, 0.9, 0.5, 0.00172, ConvectionCase::PipeWind, hr30to20 + 0.0310076325,
+     1e-9},
+    {"WallWindAtThreshold", 30, 20, 0.9, 2, 4, ConvectionCase::WallWind, hr30to20 + 5.6002857070, 1e-9},
+    {"WallWindAboveThreshold", 30, 20, 0.9, 2, 4.0001, ConvectionCase::WallWind, hr30to20 + 15.2010351460,
+     1e-9},
+    {"UnknownCaseIsRadiationOnly", 30, 20, 0.9, 0.1, 2, static_cast<ConvectionCase>(7), hr30to20, 1e-9},
+    {"EqualTemperaturesVertical", 20, 20, 0.9, 0.1, 0, ConvectionCase::VerticalFree, hrEqual20, 1e-9},
+    {"EqualTemperaturesHorizontal", 20, 20, 0.9, 0.1, 0, ConvectionCase::HorizontalPipeFree, hrEqual20, 1e-9},
     // A length of 0 faults in the convection part; the radiation part comes back alone.
-    {"ZeroLengthFreeGivesRadiation", 30, 20, 0.9, 0, 0, ccVerticalFree, hr30to20, 1e-9},
-    {"ZeroLengthWindGivesRadiation", 30, 20, 0.9, 0, 2, ccPipeWind, hr30to20, 1e-9},
-    {"ZeroLengthEqualTemperatures", 20, 20, 0.9, 0, 0, ccHorizontalPipeFree, hrEqual20, 1e-9},
-    {"OverflowingRadiationGivesZero", 1e300, 20, 0.9, 0.1, 0, ccVerticalFree, 0, 0},
+    {"ZeroLengthFreeGivesRadiation", 30, 20, 0.9, 0, 0, ConvectionCase::VerticalFree, hr30to20, 1e-9},
+    {"ZeroLengthWindGivesRadiation", 30, 20, 0.9, 0, 2, ConvectionCase::PipeWind, hr30to20, 1e-9},
+    {"ZeroLengthEqualTemperatures", 20, 20, 0.9, 0, 0, ConvectionCase::HorizontalPipeFree, hrEqual20, 1e-9},
+    {"OverflowingRadiationGivesZero", 1e300, 20, 0.9, 0.1, 0, ConvectionCase::VerticalFree, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SurfaceCoefficientTest, testing::ValuesIn(surfaceCoefficientRows),
@@ -133,7 +138,7 @@ struct NoLayerRow
     const char* name;
     double innerOrThickness;
     double outer;
-    int geometry;
+    Geometry geometry;
 };
 
 class NoLayerTest : public testing::TestWithParam<NoLayerRow>
@@ -149,10 +154,10 @@ TEST_P(NoLayerTest, GivesZeroConductanceAndTheMediumTemperature)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, NoLayerTest,
-                         testing::Values(NoLayerRow{"PipeOuterEqualsInner", 0.0603, 0.0603, lgPipe},
-                                         NoLayerRow{"PipeOuterBelowInner", 0.0603, 0.05, lgPipe},
-                                         NoLayerRow{"FlatZeroThickness", 0, 0, lgFlat},
-                                         NoLayerRow{"FlatNegativeThickness", -0.01, 0, lgFlat}),
+                         testing::Values(NoLayerRow{"PipeOuterEqualsInner", 0.0603, 0.0603, Geometry::Pipe},
+                                         NoLayerRow{"PipeOuterBelowInner", 0.0603, 0.05, Geometry::Pipe},
+                                         NoLayerRow{"FlatZeroThickness", 0, 0, Geometry::Flat},
+                                         NoLayerRow{"FlatNegativeThickness", -0.01, 0, Geometry::Flat}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfaceTemperatureTest, PipeExample)
@@ -161,35 +166,34 @@ TEST(SurfaceTemperatureTest, PipeExample)
     // * 6.28318 = 0.36389608 W/mK; the surface has 1 / (3.14159 * 0.1203 * 9) = 0.29399663 m K/W against the
     // layer's 1 / C = 2.74803730, so it is at 20 + 60 * 0.29399663 / 3.04203393 = 25.7987 degC.
     const double outer = 0.0603 + 2 * 0.03;
-    const double c = layerConductance(80, 20, 0.0603, outer, foamLaw, lgPipe);
+    const double c = layerConductance(80, 20, 0.0603, outer, foamLaw, Geometry::Pipe);
     EXPECT_NEAR(c, 0.36389608, 1e-8);
-    const double surface = surfaceTemperature(80, 20, c, 9, outer, lgPipe);
+    const double surface = surfaceTemperature(80, 20, c, 9, outer, Geometry::Pipe);
     EXPECT_NEAR(surface, 25.7987, 1e-4);
-    // Only the product of diameter and h matters, and geometry 1 is a pipe too.
-    EXPECT_NEAR(surfaceTemperature(80, 20, c, outer, 9, lgPipe), surface, 1e-12);
-    EXPECT_EQ(surfaceTemperature(80, 20, c, 9, outer, 1), surface);
+    // Only the product of diameter and h matters.
+    EXPECT_NEAR(surfaceTemperature(80, 20, c, outer, 9, Geometry::Pipe), surface, 1e-12);
 }
 
 TEST(SurfaceTemperatureTest, SheetExample)
 {
-    const double c = layerConductance(20, 80, 0.05, 0, typedLaw, lgFlat);
+    const double c = layerConductance(20, 80, 0.05, 0, typedLaw, Geometry::Flat);
     EXPECT_DOUBLE_EQ(c, 0.8);
-    EXPECT_NEAR(surfaceTemperature(80, 20, c, 10, 0, lgFlat), 24.44, 5e-3);
+    EXPECT_NEAR(surfaceTemperature(80, 20, c, 10, 0, Geometry::Flat), 24.44, 5e-3);
 }
 
 TEST(SurfaceTemperatureTest, ZeroHRaisesInsteadOfReturningInfinity)
 {
-    EXPECT_THROW(surfaceTemperature(80, 20, 0.8, 0, 0, lgFlat), FloatingPointError);
-    EXPECT_THROW(layerConductance(80, 20, 0, 0.1, foamLaw, lgPipe), FloatingPointError);
+    EXPECT_THROW(surfaceTemperature(80, 20, 0.8, 0, 0, Geometry::Flat), FloatingPointError);
+    EXPECT_THROW(layerConductance(80, 20, 0, 0.1, foamLaw, Geometry::Pipe), FloatingPointError);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // ThicknessForSurfaceTemp
 
 // Surface temperature at thickness x with the conductance at the mean of medium and target.
-double surfaceAt(double x, double tm, double ta, double d, double h, double target, int geometry)
+double surfaceAt(double x, double tm, double ta, double d, double h, double target, Geometry geometry)
 {
-    if (geometry == lgPipe) {
+    if (geometry == Geometry::Pipe) {
         const double c = layerConductance(tm, target, d, d + 2 * x, foamLaw, geometry);
         return surfaceTemperature(tm, ta, c, h, d + 2 * x, geometry);
     }
@@ -208,10 +212,10 @@ constexpr double DewPoint20At60 = 11.990315;
 TEST(ThicknessForSurfaceTempTest, PutsTheSurfaceAtTheTarget)
 {
     const std::optional<double> x =
-        thicknessForSurfaceTemp(0, 20, 0.0603, 9, DewPoint20At60, foamLaw, lgPipe);
+        thicknessForSurfaceTemp(0, 20, 0.0603, 9, DewPoint20At60, foamLaw, Geometry::Pipe);
     ASSERT_TRUE(x.has_value());
     EXPECT_NEAR(*x, 0.0054551, 1e-7);
-    EXPECT_NEAR(surfaceAt(*x, 0, 20, 0.0603, 9, DewPoint20At60, lgPipe), DewPoint20At60, 1e-6);
+    EXPECT_NEAR(surfaceAt(*x, 0, 20, 0.0603, 9, DewPoint20At60, Geometry::Pipe), DewPoint20At60, 1e-6);
 }
 
 struct ThinLayerRow
@@ -222,7 +226,7 @@ struct ThinLayerRow
     double diameter;
     double h;
     double target;
-    int geometry;
+    Geometry geometry;
 };
 
 class ThinLayerTest : public testing::TestWithParam<ThinLayerRow>
@@ -248,18 +252,20 @@ TEST_P(ThinLayerTest, FindsTheThicknessWhereTheSecantSearchFails)
                 row.target, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ThinLayerTest,
-    testing::Values(ThinLayerRow{"MediumJustBelowDewPointPipe", 11.99, 20, 0.0603, 9, DewPoint20At60, lgPipe},
-                    ThinLayerRow{"MediumJustBelowDewPointFlat", 11.99, 20, 0, 10, DewPoint20At60, lgFlat},
-                    ThinLayerRow{"HotMediumPipe", 80, 20, 0.0603, 9, 79.9, lgPipe},
-                    ThinLayerRow{"HotMediumFlat", 80, 20, 0, 10, 79.9, lgFlat}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ThinLayerTest,
+                         testing::Values(ThinLayerRow{"MediumJustBelowDewPointPipe", 11.99, 20, 0.0603, 9,
+                                                      DewPoint20At60, Geometry::Pipe},
+                                         ThinLayerRow{"MediumJustBelowDewPointFlat", 11.99, 20, 0, 10,
+                                                      DewPoint20At60, Geometry::Flat},
+                                         ThinLayerRow{"HotMediumPipe", 80, 20, 0.0603, 9, 79.9,
+                                                      Geometry::Pipe},
+                                         ThinLayerRow{"HotMediumFlat", 80, 20, 0, 10, 79.9, Geometry::Flat}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // No layer at all would do; the thinnest layer the bracket resolves is what comes back.
 TEST(ThicknessForSurfaceTempTest, MediumAtTheTargetNeedsNextToNothing)
 {
-    for (const int geometry : {int(lgPipe), int(lgFlat)}) {
+    for (const Geometry geometry : {Geometry::Pipe, Geometry::Flat}) {
         const std::optional<double> x =
             thicknessForSurfaceTemp(11.99, 20, 0.0603, 9, 11.99, foamLaw, geometry);
         ASSERT_TRUE(x.has_value());
@@ -281,7 +287,7 @@ TEST(ThicknessForSurfaceTempTest, RealisticCondensationCasesAllGiveAThickness)
                 if (medium > dew)
                     continue;
                 for (const double diameter : {0.0102, 0.0213, 0.0603, 0.114, 0.0}) {
-                    const int geometry = diameter > 0 ? lgPipe : lgFlat;
+                    const Geometry geometry = diameter > 0 ? Geometry::Pipe : Geometry::Flat;
                     for (const double h : {5.0, 10.0, 15.0}) {
                         const QString where = QStringLiteral("air %1 at %2 %, medium %3, D %4, h %5")
                                                   .arg(ambient)
@@ -310,7 +316,7 @@ struct UnreachableRow
     double diameter;
     double h;
     double target;
-    int geometry;
+    Geometry geometry;
 };
 
 class UnreachableTest : public testing::TestWithParam<UnreachableRow>
@@ -327,16 +333,16 @@ TEST_P(UnreachableTest, GivesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnreachableTest,
-    testing::Values(UnreachableRow{"TargetBelowColdMediumPipe", 10, 20, 0.0603, 9, 5, lgPipe},
-                    UnreachableRow{"TargetBelowColdMediumFlat", 10, 20, 0, 9, 5, lgFlat},
-                    UnreachableRow{"TargetAboveAmbientPipe", -30, 20, 0.0603, 15, 25, lgPipe},
-                    UnreachableRow{"TargetAboveHotMediumPipe", 30, 20, 0.0603, 9, 35, lgPipe},
-                    UnreachableRow{"TargetAboveHotMediumFlat", 30, 20, 0, 9, 35, lgFlat}),
+    testing::Values(UnreachableRow{"TargetBelowColdMediumPipe", 10, 20, 0.0603, 9, 5, Geometry::Pipe},
+                    UnreachableRow{"TargetBelowColdMediumFlat", 10, 20, 0, 9, 5, Geometry::Flat},
+                    UnreachableRow{"TargetAboveAmbientPipe", -30, 20, 0.0603, 15, 25, Geometry::Pipe},
+                    UnreachableRow{"TargetAboveHotMediumPipe", 30, 20, 0.0603, 9, 35, Geometry::Pipe},
+                    UnreachableRow{"TargetAboveHotMediumFlat", 30, 20, 0, 9, 35, Geometry::Flat}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ThicknessForSurfaceTempTest, FaultOutsideTheSearchStillRaises)
 {
-    EXPECT_THROW(thicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, foamLaw, lgPipe), FloatingPointError);
+    EXPECT_THROW(thicknessForSurfaceTemp(0, 20, 0.0603, 0, 10, foamLaw, Geometry::Pipe), FloatingPointError);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ MultiLayerInputs dn150(double firstLayer, double secondLayer)
     in.layers[1] = {secondLayer, GlassWool};
     in.layerCount = 2;
     in.surface.emissivity = 0.9;
-    in.surface.convectionCase = ccHorizontalPipeFree;
+    in.surface.convectionCase = ConvectionCase::HorizontalPipeFree;
     return in;
 }
 
@@ -117,13 +117,13 @@ TEST(MultiLayerTest, OneLayerAgreesWithTheMarchOfSeveral)
     OuterSurface still;
     still.emissivity = 0.9;
     OuterSurface wall = still;
-    wall.convectionCase = ccVerticalFree;
+    wall.convectionCase = ConvectionCase::VerticalFree;
     wall.wallHeight = 2;
     OuterSurface pipeWind = still;
-    pipeWind.convectionCase = ccPipeWind;
+    pipeWind.convectionCase = ConvectionCase::PipeWind;
     pipeWind.windSpeed = 5;
     OuterSurface wallWind = wall;
-    wallWind.convectionCase = ccWallWind;
+    wallWind.convectionCase = ConvectionCase::WallWind;
     wallWind.windSpeed = 8;
     OuterSurface bright = still;
     bright.emissivity = 0.95;

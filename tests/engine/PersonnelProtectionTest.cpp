@@ -21,7 +21,7 @@ PersonnelProtectionInputs dn100(double emissivity, double givenH = 0)
     in.law = {0.034, 0.00013, false};
     in.surface.emissivity = emissivity;
     in.surface.h = givenH;
-    in.surface.convectionCase = ccHorizontalPipeFree;
+    in.surface.convectionCase = ConvectionCase::HorizontalPipeFree;
     in.surfaceTempLimit = 60;
     return in;
 }
@@ -30,7 +30,7 @@ PersonnelProtectionInputs wall(double emissivity)
 {
     PersonnelProtectionInputs in = dn100(emissivity);
     in.pipeDiameter = 0;
-    in.surface.convectionCase = ccVerticalFree;
+    in.surface.convectionCase = ConvectionCase::VerticalFree;
     in.surface.wallHeight = 2;
     return in;
 }

@@ -124,7 +124,7 @@ const char* kindTestName(CalcType kind)
                                                      "EconomicThicknessSheet",
                                                      "MultiLayerPipe",
                                                      "MultiLayerSheet"};
-    return names[kind];
+    return names[indexOf(kind)];
 }
 
 } // namespace tervo::test

@@ -10,7 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
+
+namespace tervo {
+
+// A kind in a test's messages: its number, as the command line takes it.
+inline std::ostream& operator<<(std::ostream& out, CalcType kind)
+{
+    return out << static_cast<int>(kind);
+}
+
+} // namespace tervo
 
 namespace tervo::test {
 
