@@ -25,6 +25,8 @@ packages=(
     build-essential cmake
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev poppler-utils clang-format
+    # The check that no two components of the model include each other.
+    python3
     fonts-dejavu-core fonts-liberation
     # The desktop program: Qt's platform plugins and its Russian texts (Yes and No of the boxes).
     qt6-qpa-plugins qt6-translations-l10n

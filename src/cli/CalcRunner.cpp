@@ -4,6 +4,7 @@
 #include "model/CalculationWindow.h"
 #include "model/Co2Dialog.h"
 #include "model/ConductivityDialog.h"
+#include "model/DismissingUserInterface.h"
 #include "model/KindLayouts.h"
 #include "model/Session.h"
 #include "model/SurfaceCoefficientDialog.h"
@@ -77,7 +78,7 @@ const QString& keysMessage()
 }
 
 // The user of one run: records what the program shows and plays the dialogs with the row's values.
-class RowUserInterface : public UserInterface
+class RowUserInterface : public DismissingUserInterface
 {
 public:
     // The row's texts by column, null where the row gives none.
@@ -509,8 +510,7 @@ private:
         }
         outcome.results.reserve(m_form.resultLines.count());
         for (const auto& line : m_form.resultLines)
-            outcome.results.append(line->hasAlternatives() ? joinedAlternatives(*line)
-                                                                 : line->editText());
+            outcome.results.append(line->hasAlternatives() ? joinedAlternatives(*line) : line->editText());
         if (m_calculated && m_form.reportLines.size() > 2)
             outcome.reportRow = m_form.reportLines.last();
         if (describe) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserInterface.h"
+#include "model/DismissingUserInterface.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@ namespace tervo {
 // results) and, when an echo stream is given, written to it at once. Questions get No, since nobody
 // can answer them, and no document is opened; a help document is named by its path, which is all a
 // text mode can show of it.
-class ConsoleUserInterface : public UserInterface
+class ConsoleUserInterface : public DismissingUserInterface
 {
 public:
     struct Message

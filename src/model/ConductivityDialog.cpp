@@ -1,7 +1,7 @@
 #include "model/ConductivityDialog.h"
 
 #include "config/TextTable.h"
-#include "model/Session.h"
+#include "model/CurrentValues.h"
 #include "model/UserInterface.h"
 #include "util/Errors.h"
 #include "util/NumberText.h"
@@ -24,7 +24,9 @@ QString rangeMessage()
 
 } // namespace
 
-ConductivityDialog::ConductivityDialog(Session& session) : m_session(session) {}
+ConductivityDialog::ConductivityDialog(UserInterface& ui, CurrentValues& values) : m_ui(ui), m_values(values)
+{
+}
 
 void ConductivityDialog::showModal()
 {
@@ -32,7 +34,7 @@ void ConductivityDialog::showModal()
     activate();
     m_open = true;
     changed();
-    m_session.ui.runThermalConductivityDialog(*this);
+    m_ui.runThermalConductivityDialog(*this);
 }
 
 void ConductivityDialog::show()
@@ -50,14 +52,14 @@ void ConductivityDialog::activate()
 
 void ConductivityDialog::confirm()
 {
-    UserInterface& ui = m_session.ui;
+    UserInterface& ui = m_ui;
     if (conductivityText.isEmpty()) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return;
     }
     double lambda = 0.0;
     try {
-        lambda = fromShown(Quantity::Conductivity, parseNumber(conductivityText), m_session.units());
+        lambda = fromShown(Quantity::Conductivity, parseNumber(conductivityText), m_units);
     } catch (const Error& e) {
         ui.error(e.message());
         return;
@@ -69,7 +71,7 @@ void ConductivityDialog::confirm()
         return;
     }
     try {
-        m_session.values.UserConductivity = lambda;
+        m_values.UserConductivity = lambda;
     } catch (const Error&) {
         ui.plain(tx(txtMsgEnterSensibleValues));
         return;
@@ -79,7 +81,7 @@ void ConductivityDialog::confirm()
 
 QString ConductivityDialog::unit() const
 {
-    return unitText(Quantity::Conductivity, txtUnitConductivity, m_session.units());
+    return unitText(Quantity::Conductivity, txtUnitConductivity, m_units);
 }
 
 void ConductivityDialog::cancel()
@@ -91,6 +93,7 @@ void ConductivityDialog::takeFieldsOf(const ConductivityDialog& other)
 {
     conductivityText = other.conductivityText;
     explanation = other.explanation;
+    m_units = other.m_units;
     close();
 }
 

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "model/Units.h"
+
 #include <QString>
 
 #include <functional>
 
 namespace tervo {
 
-class Session;
+struct CurrentValues;
+class UserInterface;
 
 // The dialog in which the user types the conductivity of the user-defined material. Its only effect
-// is UserConductivity of the session's CurrentValues.
+// is UserConductivity of the CurrentValues it is given.
 class ConductivityDialog
 {
 public:
-    explicit ConductivityDialog(Session& session);
+    ConductivityDialog(UserInterface& ui, CurrentValues& values);
     ConductivityDialog(const ConductivityDialog&) = delete;
     ConductivityDialog& operator=(const ConductivityDialog&) = delete;
 
@@ -22,8 +25,9 @@ public:
     // The text the dialog shows to explain the value asked for.
     QString explanation;
 
-    // The unit of the conductivity typed: that of the units the session shows.
+    // The unit of the conductivity typed: that of the units the windows show.
     QString unit() const;
+    void setUnits(UnitChoice units) { m_units = units; }
 
     // Shows the dialog modally; returns when it has closed.
     void showModal();
@@ -37,7 +41,6 @@ public:
     void takeFieldsOf(const ConductivityDialog& other);
 
     bool isOpen() const { return m_open; }
-    Session& session() const { return m_session; }
 
     std::function<void()> onChange;
 
@@ -45,7 +48,9 @@ private:
     void close();
     void changed();
 
-    Session& m_session;
+    UserInterface& m_ui;
+    CurrentValues& m_values;
+    UnitChoice m_units;
     bool m_open = false;
 };
 

@@ -5,7 +5,7 @@
 namespace tervo {
 
 Session::Session(const Configuration& config, const ProductTables& tables, UserInterface& ui)
-    : config(config), tables(tables), ui(ui), co2(ui, config, values), thermalConductivity(*this)
+    : config(config), tables(tables), ui(ui), co2(ui, config, values), thermalConductivity(ui, values)
 {
 }
 
@@ -25,6 +25,7 @@ void Session::setUnits(UnitChoice chosen)
 {
     m_units = chosen;
     co2.setUnits(chosen);
+    thermalConductivity.setUnits(chosen);
 }
 
 ReportPrinter::~ReportPrinter() = default;

@@ -29,14 +29,14 @@ public:
     virtual bool showHelpDocument(const QString& path);
 
     // The modal dialogs. Each call shows the dialog for its model and returns once the model has
-    // closed; the model itself has already run its show and activation steps. The defaults close the
-    // dialog at once through its close box, as a user who dismisses it would.
-    virtual void runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog);
-    virtual void runThermalConductivityDialog(ConductivityDialog& dialog);
-    virtual void runCo2Dialog(Co2Dialog& dialog);
+    // closed; the model itself has already run its show and activation steps. DismissingUserInterface
+    // closes each at once, for a user interface that shows no windows.
+    virtual void runSurfaceCoefficientDialog(SurfaceCoefficientDialog& dialog) = 0;
+    virtual void runThermalConductivityDialog(ConductivityDialog& dialog) = 0;
+    virtual void runCo2Dialog(Co2Dialog& dialog) = 0;
     // The calculation window for form (constructed for its kind, not yet shown), modal: returns once
-    // it has closed. The default shows and closes it at once, as a user who only looks would.
-    virtual void runCalculationWindow(CalculationWindow& form);
+    // it has closed.
+    virtual void runCalculationWindow(CalculationWindow& form) = 0;
 
     // Puts text on the clipboard as Unicode text. The default does nothing.
     virtual void setClipboardText(const QString& text);

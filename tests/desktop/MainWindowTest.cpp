@@ -47,7 +47,7 @@ public:
     void runCalculationWindow(CalculationWindow& form) override
     {
         openedKinds.append(form.kind());
-        UserInterface::runCalculationWindow(form);
+        DismissingUserInterface::runCalculationWindow(form);
     }
 };
 

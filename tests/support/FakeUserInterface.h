@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/UserInterface.h"
+#include "model/DismissingUserInterface.h"
 #include "report/ReportComposer.h"
 #include "report/ReportUserInterface.h"
 #include "support/RecordingMessageSink.h"
@@ -17,7 +17,7 @@ namespace tervo::test {
 
 // Records every message and answers confirmations from a script, so a test can drive the logic and
 // then read what the user would have seen.
-class FakeUserInterface : public MessageRecorder<UserInterface>, public ReportUserInterface
+class FakeUserInterface : public MessageRecorder<DismissingUserInterface>, public ReportUserInterface
 {
 public:
     bool confirm(const QString& text) override;
