@@ -5,6 +5,7 @@
 #include "model/UserInterface.h"
 #include "util/NumberText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tervo {
@@ -77,11 +78,13 @@ void tellNotices(MessageTarget target, const calculation::Notices& notices)
 
 namespace {
 
-calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
+calculation::Notices noticesWhere(const calculation::Notices& notices,
+                                  std::initializer_list<NoticeCode> codes, bool ofCodes)
 {
     calculation::Notices chosen;
     for (const calculation::Notice& notice : notices) {
-        if ((notice.code == code) == ofCode)
+        const bool listed = std::find(codes.begin(), codes.end(), notice.code) != codes.end();
+        if (listed == ofCodes)
             chosen.add(notice);
     }
     return chosen;
@@ -89,14 +92,16 @@ calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCod
 
 } // namespace
 
-void tellNoticesOf(MessageTarget target, const calculation::Notices& notices, NoticeCode code)
+void tellNoticesOf(MessageTarget target, const calculation::Notices& notices,
+                   std::initializer_list<calculation::NoticeCode> codes)
 {
-    tellNotices(target, noticesWhere(notices, code, true));
+    tellNotices(target, noticesWhere(notices, codes, true));
 }
 
-void tellNoticesExcept(MessageTarget target, const calculation::Notices& notices, NoticeCode code)
+void tellNoticesExcept(MessageTarget target, const calculation::Notices& notices,
+                       std::initializer_list<calculation::NoticeCode> codes)
 {
-    tellNotices(target, noticesWhere(notices, code, false));
+    tellNotices(target, noticesWhere(notices, codes, false));
 }
 
 void tellCo2AssumptionRefusal(MessageTarget target, const calculation::Refusal& refusal)

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace tervo {
 
 class ProductTable;
@@ -24,10 +26,12 @@ struct MessageTarget
 // message, in the interface's language and units, shown through the target's user interface.
 void tellNotices(MessageTarget target, const calculation::Notices& notices);
 void tellRefusal(MessageTarget target, const calculation::Refusal& refusal);
-// The notices of code alone, or all others: a window tells the slab advice after it wrote its results.
-void tellNoticesOf(MessageTarget target, const calculation::Notices& notices, calculation::NoticeCode code);
+// The notices of the codes alone, or all others, in their order: a window tells the slab advice and a
+// missing product table where the results that follow them are written.
+void tellNoticesOf(MessageTarget target, const calculation::Notices& notices,
+                   std::initializer_list<calculation::NoticeCode> codes);
 void tellNoticesExcept(MessageTarget target, const calculation::Notices& notices,
-                       calculation::NoticeCode code);
+                       std::initializer_list<calculation::NoticeCode> codes);
 // A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
 void tellCo2AssumptionRefusal(MessageTarget target, const calculation::Refusal& refusal);
 

@@ -19,22 +19,6 @@ namespace {
 using CV = CurrentValues;
 using calculation::NoticeCode;
 
-// The notices of codes, or all others: the window tells the slab advice and a missing product table
-// where the results that follow them are written.
-calculation::Notices noticesWhere(const calculation::Notices& notices,
-                                  std::initializer_list<NoticeCode> codes, bool ofCodes)
-{
-    calculation::Notices chosen;
-    for (const calculation::Notice& notice : notices) {
-        bool listed = false;
-        for (const NoticeCode code : codes)
-            listed = listed || notice.code == code;
-        if (listed == ofCodes)
-            chosen.add(notice);
-    }
-    return chosen;
-}
-
 // The inputs in the order the window reads them: the first text that is not a number is the one
 // reported. Nothing is read before a material is chosen.
 calculation::CondensationInput readInput(CalculationWindow& form, bool pipe)
@@ -65,10 +49,9 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
 {
     Session& session = form.session();
     const calculation::CondensationResult& r = outcome.result;
-    const std::initializer_list<NoticeCode> placed = {NoticeCode::RecommendSlabs,
-                                                      NoticeCode::PipeProductTableMissing,
-                                                      NoticeCode::SheetProductTableMissing};
-    tellNotices(session.messages(), noticesWhere(outcome.notices, placed, false));
+    tellNoticesExcept(session.messages(), outcome.notices,
+                      {NoticeCode::RecommendSlabs, NoticeCode::PipeProductTableMissing,
+                       NoticeCode::SheetProductTableMissing});
     if (r.dewPointFound)
         calc::setValue(form.result(txtDewPoint), "#########0.00", r.dewPoint);
     if (!outcome.ok()) {
@@ -85,18 +68,15 @@ bool showResults(CalculationWindow& form, const calculation::CondensationInput& 
         productLine.setEditText(none);
         return true;
     }
-    tellNotices(session.messages(), noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
     calc::setValue(thicknessLine, in.pipe ? "#########0.000" : "#########0.00", r.thickness * 1000);
-    tellNotices(session.messages(),
-                noticesWhere(outcome.notices,
-                             {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing},
-                             true));
+    tellNoticesOf(session.messages(), outcome.notices,
+                  {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing});
     const ProductTables& tables = session.tables;
-    productLine.setEditText(
-        in.material.userDefined
-            ? QStringLiteral("-/-")
-            : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(),
-                          r.product));
+    productLine.setEditText(in.material.userDefined ? QStringLiteral("-/-")
+                                                    : productText(in.pipe ? tables.PipeProductTable.get()
+                                                                          : tables.SheetProductTable.get(),
+                                                                  r.product));
     // The other kinds open with this as their thickness.
     session.values.InsulationThickness = r.thickness;
     return true;
@@ -115,13 +95,13 @@ bool calculateCondensationPipe(CalculationWindow& form)
     const QString note =
         in.material.userDefined ? formatNumber("#0.0000", form.session().values.UserConductivity) : QString();
     ParameterLine& materialLine = form.inputOfKind(lkMaterial);
-    form.reportLines.append(calc::reportRow(
-        {form.input(&CV::AmbientTemp).editText(), form.input(&CV::MediumTemp).editText(),
-         form.input(&CV::PipeDiameter).editText(), materialLine.materialText() + u' ' + note,
-         form.inputOfKind(lkSurfaceCoeff).editText(), form.input(&CV::RelHumidity).editText(),
-         form.result(txtDewPoint).editText(), form.result(txtMinThickness).editText(),
-         form.result(txtProductSize).editText()},
-        false));
+    form.reportLines.append(
+        calc::reportRow({form.input(&CV::AmbientTemp).editText(), form.input(&CV::MediumTemp).editText(),
+                         form.input(&CV::PipeDiameter).editText(), materialLine.materialText() + u' ' + note,
+                         form.inputOfKind(lkSurfaceCoeff).editText(), form.input(&CV::RelHumidity).editText(),
+                         form.result(txtDewPoint).editText(), form.result(txtMinThickness).editText(),
+                         form.result(txtProductSize).editText()},
+                        false));
     return true;
 }
 
@@ -137,10 +117,9 @@ bool calculateCondensationSheet(CalculationWindow& form)
 
     form.reportLines.append(calc::reportRow(
         {form.input(&CV::AmbientTemp).editText(), form.input(&CV::MediumTemp).editText(),
-         form.inputOfKind(lkMaterial).materialText() + u' ',
-         form.inputOfKind(lkSurfaceCoeff).editText(), form.input(&CV::RelHumidity).editText(),
-         form.result(txtDewPoint).editText(), form.result(txtMinThickness).editText(),
-         form.result(txtProductSize).editText()}));
+         form.inputOfKind(lkMaterial).materialText() + u' ', form.inputOfKind(lkSurfaceCoeff).editText(),
+         form.input(&CV::RelHumidity).editText(), form.result(txtDewPoint).editText(),
+         form.result(txtMinThickness).editText(), form.result(txtProductSize).editText()}));
     return true;
 }
 

@@ -57,18 +57,6 @@ calculation::EconomicThicknessInput readInput(CalculationWindow& form, const cal
     return in;
 }
 
-// The notices of code, or all others: the window tells that the range may be extended after the
-// product's look-up.
-calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
-{
-    calculation::Notices chosen;
-    for (const calculation::Notice& notice : notices) {
-        if ((notice.code == code) == ofCode)
-            chosen.add(notice);
-    }
-    return chosen;
-}
-
 TextId governingText(calculation::GoverningNeed need)
 {
     switch (need) {
@@ -138,14 +126,14 @@ bool calculateEconomicThickness(CalculationWindow& form)
         return tellOutcome(session.messages(), outcome);
     const calculation::EconomicThicknessFigures& r = outcome.result;
 
-    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::ExtendRange, false));
+    tellNoticesExcept(session.messages(), outcome.notices, {NoticeCode::ExtendRange});
     QString product = QStringLiteral("-/-");
     if (!material.userDefined && r.recommendedThickness > 0.0) {
         const double millimetres = r.recommendedThickness * 1000;
         product = in.pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, session.ui)
                           : session.tables.LookupSheetProduct(millimetres, session.ui);
     }
-    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::ExtendRange, true));
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::ExtendRange});
 
     calc::setValue(form.result(txtEconomicThickness), "#########0.0", r.thickness * 1000);
     ParameterLine& costLine = form.result(txtAnnualCost);
@@ -167,7 +155,7 @@ bool calculateEconomicThickness(CalculationWindow& form)
     } else {
         paybackLine.setEditText(yearsText(r.simplePayback));
         discountedLine.setEditText(r.discountedPayback ? yearsText(*r.discountedPayback)
-                                                               : tx(txtNeverPaysBack));
+                                                       : tx(txtNeverPaysBack));
     }
     calc::setValue(form.result(txtRecommendedThickness), "#########0.0", r.recommendedThickness * 1000);
     form.result(txtGoverning).setEditText(tx(governingText(r.governing)));

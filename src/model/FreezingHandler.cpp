@@ -72,7 +72,7 @@ bool calculateFreezePipe(CalculationWindow& form)
         return tellOutcome(session.messages(), outcome);
     const calculation::FreezingResult& r = outcome.result;
 
-    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
     if (r.surfaceCoeffAutomatic)
         calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
     ParameterLine& timeLine = form.result(txtCriticalFreezeTime);
@@ -80,7 +80,7 @@ bool calculateFreezePipe(CalculationWindow& form)
         calc::setValue(timeLine, "#0.00", r.hours);
     else
         showState(form, r.state);
-    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
 
     // The freezing point's cell names its unit.
     const ParameterLine& freezingLine = form.input(&CV::FreezingTemp);

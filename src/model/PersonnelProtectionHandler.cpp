@@ -50,17 +50,6 @@ std::function<std::optional<double>(double)> productThicknessOf(const ProductTab
     };
 }
 
-// The notices of code, or all others: the window tells the slab advice after the product's look-up.
-calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
-{
-    calculation::Notices chosen;
-    for (const calculation::Notice& notice : notices) {
-        if ((notice.code == code) == ofCode)
-            chosen.add(notice);
-    }
-    return chosen;
-}
-
 // Surface temperature against thickness up to a little beyond the chosen one, with the limit, in units.
 Plot surfaceTempPlot(const calculation::PersonnelProtectionInput& in, double chosen, UnitChoice units)
 {
@@ -111,7 +100,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
         return tellOutcome(session.messages(), outcome);
     const calculation::PersonnelProtectionFigures& r = outcome.result;
 
-    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    tellNoticesExcept(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
     QString product;
     if (!r.needed) {
         product = tx(txtNoInsulationNeeded);
@@ -122,7 +111,7 @@ bool calculatePersonnelProtection(CalculationWindow& form)
         product = in.pipe ? session.tables.LookupPipeProduct(in.pipeDiameter, millimetres, session.ui)
                           : session.tables.LookupSheetProduct(millimetres, session.ui);
     }
-    tellNotices(session.messages(), noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
 
     calc::setValue(form.result(txtMinThickness), "#########0.0", r.thickness * 1000);
     form.result(txtProductSize).setEditText(product);

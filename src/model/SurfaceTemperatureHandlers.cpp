@@ -43,7 +43,7 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
         return tellOutcome(session.messages(), outcome);
     const calculation::SurfaceTemperatureResult& r = outcome.result;
 
-    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
     if (r.surfaceCoeffAutomatic) {
         // The dialog keeps the wall height of every flat surface it was given.
         if (!pipe && r.surfaceAccepted)
@@ -56,7 +56,7 @@ bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
     // A bare surface has no insulation whose conductivity could be shown.
     if (r.bare)
         conductivityLine.setEditText(QStringLiteral("-/-"));
-    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
 
     form.reportLines.append(calc::rowOfLines(form));
     return true;

@@ -49,7 +49,7 @@ bool calculateTempDropPipe(CalculationWindow& form)
         return tellOutcome(session.messages(), outcome);
     const calculation::TemperatureDropResult& r = outcome.result;
 
-    tellNoticesExcept(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesExcept(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
     if (r.surfaceCoeffAutomatic)
         calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
     ParameterLine& conductivityLine = form.result(txtMeanConductivity);
@@ -61,7 +61,7 @@ bool calculateTempDropPipe(CalculationWindow& form)
     // A bare pipe has no insulation whose conductivity could be shown; its thickness line keeps its text.
     if (r.bare)
         conductivityLine.setEditText(QStringLiteral("-/-"));
-    tellNoticesOf(session.messages(), outcome.notices, NoticeCode::RecommendSlabs);
+    tellNoticesOf(session.messages(), outcome.notices, {NoticeCode::RecommendSlabs});
 
     // The flow's cell names the flow's unit, which its line chooses from a list.
     form.reportLines.append(calc::reportRow({
