@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CalcColumns.h"
+#include "model/CalcType.h"
 #include "model/Units.h"
 #include "model/UserInterface.h"
 
@@ -17,6 +18,13 @@ namespace tervo {
 class Configuration;
 class ProductTables;
 class CalculationWindow;
+class DirectCalculation;
+class WindowReplay;
+struct ReplaySetup;
+
+namespace rowsteps {
+struct Slot;
+}
 
 // ok: the calculation wrote its results; rejected: a check of the program refused the input (a
 // message says why); error: the calculation failed, or a value could not be entered at all.
@@ -66,34 +74,46 @@ struct CalcOutcome
 //  6. calculate.
 // A dialog that does not accept what was given (it shows its message and stays open, or closes
 // without a result) ends the run before calculate: rejected, or error when it showed an error box.
+//
+// The kinds the calculation layer calculates are run on it directly (DirectCalculation), without a
+// program or a window; the others, and a run that wants the calculated window, are played on a window
+// (WindowReplay). Both give the same outcome.
 class CalcRunner
 {
 public:
     // units: what the values given and the results written are in.
     CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
                QList<InputColumn> columns, UnitChoice units = {});
+    ~CalcRunner();
+    CalcRunner(const CalcRunner&) = delete;
+    CalcRunner& operator=(const CalcRunner&) = delete;
 
     CalcType kind() const { return m_kind; }
     const QList<InputColumn>& columns() const { return m_columns; }
 
+    // How runs are calculated: directly where the kind allows it, or always on a window.
+    enum class Path
+    {
+        Direct,
+        Window,
+    };
+    // Whether runs without a calculated callback are calculated directly.
+    bool direct() const { return m_direct != nullptr; }
+
     // cells: one text per column. line, when not 0, is named in the message about a value that cannot
     // be entered; describe fills title, resultLabels and resultUnits.
     // calculated, when given, is called with the window after a successful calculation (the report
-    // is made from it).
+    // is made from it); such a run is played on a window.
     CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
                     const std::function<void(const CalculationWindow&)>& calculated = {}) const;
 
-private:
-    struct Desk;
-
-public:
-    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does. Instead
-    // of starting a program and showing a window for every run, it keeps one of each, shown once, and
-    // sets the one it plays on back to that state before each run.
+    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does. On a
+    // window, instead of starting a program and showing a window for every run, it keeps one of each,
+    // shown once, and sets the one it plays on back to that state before each run.
     class Worker
     {
     public:
-        explicit Worker(const CalcRunner& runner);
+        explicit Worker(const CalcRunner& runner, Path path = Path::Direct);
         ~Worker();
         Worker(const Worker&) = delete;
         Worker& operator=(const Worker&) = delete;
@@ -103,26 +123,20 @@ public:
 
     private:
         const CalcRunner& m_runner;
-        std::unique_ptr<const Desk> m_shown; // as shown, never played on
-        std::unique_ptr<Desk> m_desk;
+        bool m_direct;
+        std::unique_ptr<WindowReplay> m_replay; // made at the first run that needs it
     };
 
 private:
-    class Run;
-
-    struct Slot
-    {
-        InputColumn column;
-        bool used = false; // read by this kind at all
-        int line = -1;     // the input line of a value column
-    };
+    ReplaySetup replaySetup() const;
 
     const Configuration& m_config;
     const ProductTables& m_tables;
     CalcType m_kind;
     QList<InputColumn> m_columns;
     UnitChoice m_units;
-    std::vector<Slot> m_slots;
+    std::vector<rowsteps::Slot> m_slots;
+    std::unique_ptr<const DirectCalculation> m_direct; // null for a kind played on a window
 };
 
 } // namespace tervo

@@ -17,7 +17,16 @@ using calculation::RefusalCode;
 
 void tellNotices(Session& session, const calculation::Notices& notices)
 {
-    UserInterface& ui = session.ui;
+    tellNotices(session.ui, session.units(), notices);
+}
+
+void tellRefusal(Session& session, const calculation::Refusal& refusal)
+{
+    tellRefusal(session.ui, session.units(), refusal);
+}
+
+void tellNotices(UserInterface& ui, UnitChoice units, const calculation::Notices& notices)
+{
     for (const calculation::Notice& notice : notices) {
         switch (notice.code) {
         case NoticeCode::MaterialBelowMinTemp:
@@ -30,7 +39,6 @@ void tellNotices(Session& session, const calculation::Notices& notices)
             ui.plain(tx(txtMsgEnterSensibleValues));
             break;
         case NoticeCode::SurfaceTemperature: {
-            const UnitChoice units = session.units();
             ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
                      formatNumber("#0.0", toShown(Quantity::Temperature, notice.value, units)) +
                      unitText(Quantity::Temperature, txtUnitCelsius, units));
@@ -40,7 +48,7 @@ void tellNotices(Session& session, const calculation::Notices& notices)
             ui.information(tx(txtRecommendSlabs));
             break;
         case NoticeCode::LimitNotReachable:
-            ui.plain(calc::limitNotReachableMessage(notice.value, notice.limit, session.units()));
+            ui.plain(calc::limitNotReachableMessage(notice.value, notice.limit, units));
             break;
         case NoticeCode::LimitAtOrBelowAmbient:
             ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
@@ -82,9 +90,8 @@ void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refu
     }
 }
 
-void tellRefusal(Session& session, const calculation::Refusal& refusal)
+void tellRefusal(UserInterface& ui, UnitChoice units, const calculation::Refusal& refusal)
 {
-    UserInterface& ui = session.ui;
     switch (refusal.code) {
     case RefusalCode::NoMaterial:
         ui.plain(tx(txtMsgSelectMaterial));
@@ -105,15 +112,15 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal)
         ui.plain(tx(txtMsgLimitAtOrBelowAmbient));
         break;
     case RefusalCode::LimitNotReachable:
-        ui.plain(calc::limitNotReachableMessage(refusal.value, refusal.high, session.units()));
+        ui.plain(calc::limitNotReachableMessage(refusal.value, refusal.high, units));
         break;
     case RefusalCode::ThicknessListOutOfRange:
-        ui.plain(tx(session.units().isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
+        ui.plain(tx(units.isUs() ? txtMsgThicknessListInches : txtMsgThicknessList));
         break;
     case RefusalCode::LayerTooHot:
     case RefusalCode::LayerTooCold:
         // The multi-layer window words it with the layer's material; without one the message names none.
-        ui.plain(layerLimitMessage(refusal, {}, QString(), session.units()));
+        ui.plain(layerLimitMessage(refusal, {}, QString(), units));
         break;
     }
 }

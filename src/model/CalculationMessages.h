@@ -11,11 +11,15 @@ namespace tervo {
 class CalculationWindow;
 class ParameterLine;
 class Session;
+class UserInterface;
 
 // Where a calculation's codes become what the user reads: each notice and refusal as its text-table
 // message, in the interface's language and units, shown through the session's user interface.
 void tellNotices(Session& session, const calculation::Notices& notices);
 void tellRefusal(Session& session, const calculation::Refusal& refusal);
+// The same told to ui in units, for a calculation that runs without a session (the command line).
+void tellNotices(UserInterface& ui, UnitChoice units, const calculation::Notices& notices);
+void tellRefusal(UserInterface& ui, UnitChoice units, const calculation::Refusal& refusal);
 // A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
 void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal);
 
@@ -25,6 +29,17 @@ template <class Result> bool tellOutcome(Session& session, const calculation::Ou
     tellNotices(session, outcome.notices);
     if (outcome.refusal) {
         tellRefusal(session, *outcome.refusal);
+        return false;
+    }
+    return true;
+}
+
+template <class Result>
+bool tellOutcome(UserInterface& ui, UnitChoice units, const calculation::Outcome<Result>& outcome)
+{
+    tellNotices(ui, units, outcome.notices);
+    if (outcome.refusal) {
+        tellRefusal(ui, units, *outcome.refusal);
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 #include "model/ParameterLine.h"
 
 #include "config/TextTable.h"
-#include "util/KeyFilter.h"
+#include "util/FieldKeys.h"
 #include "util/SharedData.h"
 
 namespace tervo {
@@ -255,23 +255,25 @@ void ParameterLine::setEditColor(int color)
 
 QChar ParameterLine::keyFilter(QChar key) const
 {
+    return fieldKey(fieldKeys(), key);
+}
+
+FieldKeys ParameterLine::fieldKeys() const
+{
     switch (m_kind) {
     case lkValue:
     case lkSurfaceCoeff:
     case lkFlowRate:
-        return numericKey(key);
     case lkPreset:
-        return numericKey(key);
+        return FieldKeys::Number;
     case lkList:
         // Several values: separated by ';', with blanks for legibility.
-        if (key == u';' || key == u' ')
-            return key;
-        return numericKey(key);
+        return FieldKeys::NumberList;
     case lkMedium:
-        return key;
+        return FieldKeys::Any;
     default:
         // Boxes are pick-only and results read-only.
-        return QChar(0);
+        return FieldKeys::None;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Units.h"
+#include "util/FieldKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -159,6 +160,8 @@ public:
     // What the user does. A key typed into a value edit goes through keyFilter() first (0 = discard);
     // the boxes take no keys at all. Choosing in a box selects and runs the box's change rule.
     QChar keyFilter(QChar key) const;
+    // The keys the line's edit takes.
+    FieldKeys fieldKeys() const;
     void chooseMaterial(int index);
     void chooseFlowRate(int index);
     void chooseMedium(int index);
