@@ -36,10 +36,10 @@ struct FreshLine
 {
     ParameterLineKind kind = lkValue;
     FieldKeys keys = FieldKeys::None;
-    QString text;     // the edit's text, or the material box's
-    QString name;     // the label and unit, as a message about the line names it
-    QString label;    // result lines: as shown
-    QString unit;     // result lines: as shown
+    QString text;  // the edit's text, or the material box's
+    QString name;  // the label and unit, as a message about the line names it
+    QString label; // result lines: as shown
+    QString unit;  // result lines: as shown
     Quantity quantity = Quantity::Plain;
     std::int32_t CV::*materialIndex = nullptr;
 };
@@ -118,7 +118,8 @@ public:
     const QString& materialText(int line) const
     {
         const int index = materials[static_cast<std::size_t>(line)];
-        return index >= 0 ? config.MaterialNames.at(index) : fresh.inputs[static_cast<std::size_t>(line)].text;
+        return index >= 0 ? config.MaterialNames.at(index)
+                          : fresh.inputs[static_cast<std::size_t>(line)].text;
     }
     bool userDefined(int line) const { return materialText(line) == tx(txtConductivity); }
 
@@ -189,8 +190,7 @@ public:
     // The report row of every input line and result line (see calc::rowOfLines).
     QString rowOfLines() const
     {
-        const QString conductivity =
-            shown(Quantity::Conductivity, "#0.0000", values.UserConductivity);
+        const QString conductivity = shown(Quantity::Conductivity, "#0.0000", values.UserConductivity);
         QString row;
         for (std::size_t i = 0; i < fresh.inputs.size(); ++i) {
             const int line = static_cast<int>(i);
@@ -253,8 +253,9 @@ public:
         const auto figure = [&](int unit, double value) {
             return formatNumber(pattern, toShown(quantityOfUnit(unit), value, units));
         };
-        calc::appendReportCells(row, {texts[0], texts[1], texts[2], texts[3], figure(counted.oil, figures.oil),
-                                      figure(counted.money, figures.cost), figure(counted.co2, figures.co2)});
+        calc::appendReportCells(row,
+                                {texts[0], texts[1], texts[2], texts[3], figure(counted.oil, figures.oil),
+                                 figure(counted.money, figures.cost), figure(counted.co2, figures.co2)});
     }
 
     const DirectCalculation::Fresh& fresh;
@@ -265,8 +266,8 @@ public:
     rowsteps::RowMessages& ui;
     const UnitChoice units;
 
-    std::vector<QString> texts;  // of the input lines
-    std::vector<int> materials;  // the choice of each material line, -1 for none
+    std::vector<QString> texts;   // of the input lines
+    std::vector<int> materials;   // the choice of each material line, -1 for none
     std::vector<QString> results; // of the result lines
     bool co2Visible = false;
     bool alternativesShown = false;
@@ -348,7 +349,8 @@ bool heatLoss(Form& form)
 }
 
 // The notices of code, or all others.
-calculation::Notices noticesWhere(const calculation::Notices& notices, calculation::NoticeCode code, bool ofCode)
+calculation::Notices noticesWhere(const calculation::Notices& notices, calculation::NoticeCode code,
+                                  bool ofCode)
 {
     calculation::Notices chosen;
     for (const calculation::Notice& notice : notices) {
@@ -388,8 +390,8 @@ bool personnelProtection(Form& form)
         in.productThickness = [&tables = form.tables, pipe = in.pipe,
                                diameter = in.pipeDiameter](double thickness) -> std::optional<double> {
             const double millimetres = thickness * 1000;
-            const ProductRow* row = pipe ? tables.findPipeProduct(diameter, millimetres)
-                                         : tables.findSheetProduct(millimetres);
+            const ProductRow* row =
+                pipe ? tables.findPipeProduct(diameter, millimetres) : tables.findSheetProduct(millimetres);
             if (!row)
                 return std::nullopt;
             return row->ThicknessTo / 1000;
@@ -683,16 +685,12 @@ const DirectCalculation::Kind* adapterOf(CalcType kind)
     return nullptr;
 }
 
-// A user for the one window shown to learn what a fresh window holds; what it shows is not kept.
-class SilentUserInterface : public rowsteps::RowMessages
-{
-};
-
-std::unique_ptr<DirectCalculation::Fresh> freshWindow(const Configuration& config, const ProductTables& tables,
-                                                      CalcType kind, UnitChoice units)
+std::unique_ptr<DirectCalculation::Fresh>
+freshWindow(const Configuration& config, const ProductTables& tables, CalcType kind, UnitChoice units)
 {
     auto fresh = std::make_unique<DirectCalculation::Fresh>();
-    SilentUserInterface ui;
+    // The one window shown to learn what a fresh window holds; what it might show is not kept.
+    rowsteps::RowMessages ui;
     Session session(config, tables, ui);
     session.setUnits(units);
     CalculationWindow form(session, kind);
@@ -779,7 +777,8 @@ private:
             return CalcStatus::Error;
         qsizetype first = m_ui.messages.size();
         const std::vector<int> materialLines = m_form.layout.materialLines();
-        for (std::size_t layer = 0; layer < m_choices.materials.size() && layer < materialLines.size(); ++layer) {
+        for (std::size_t layer = 0; layer < m_choices.materials.size() && layer < materialLines.size();
+             ++layer) {
             const int index = m_choices.materials[layer];
             if (index < 0)
                 continue;
@@ -889,28 +888,31 @@ private:
         QString windSpeed = form.units.isUs()
                                 ? formatNumber("#0.0", toShown(Quantity::Speed, 1.0, form.units))
                                 : QStringLiteral("1");
-        QString sheetWidth = sheet ? formatNumber("#0.00", toShown(Quantity::Length, form.values.SheetWidth,
-                                                                   form.units))
-                                   : QString();
+        QString sheetWidth =
+            sheet ? formatNumber("#0.00", toShown(Quantity::Length, form.values.SheetWidth, form.units))
+                  : QString();
         int cladding = -1;
         bool horizontal = true;
 
         const bool outside = m_cells.text(InputColumn::HLocation)
                                  ->compare(QLatin1StringView("outside"), Qt::CaseInsensitive) == 0;
         if (outside && !outsideVisible) {
-            m_ui.problem(InputColumn::HLocation,
-                         QStringLiteral("outside is not offered for a bare surface (insulation thickness 0)"));
+            m_ui.problem(
+                InputColumn::HLocation,
+                QStringLiteral("outside is not offered for a bare surface (insulation thickness 0)"));
             return false;
         }
         // The orientation is offered inside, around a pipe.
-        if (const QString* orientation = m_cells.text(InputColumn::Orientation); orientation && !outside && !sheet)
+        if (const QString* orientation = m_cells.text(InputColumn::Orientation);
+            orientation && !outside && !sheet)
             horizontal = orientation->compare(QLatin1StringView("vertical"), Qt::CaseInsensitive) != 0;
         if (const QString* speed = m_cells.text(InputColumn::WindSpeed); speed && outside)
             windSpeed = *speed;
         if (const QString* name = m_cells.text(InputColumn::Cladding)) {
             if (!claddingVisible) {
-                m_ui.problem(InputColumn::Cladding,
-                             QStringLiteral("no cladding is offered for a bare surface (insulation thickness 0)"));
+                m_ui.problem(
+                    InputColumn::Cladding,
+                    QStringLiteral("no cladding is offered for a bare surface (insulation thickness 0)"));
                 return false;
             }
             cladding = rowsteps::listIndex(form.config.CladdingNames, *name, form.config.CladdingDataNames);
@@ -974,8 +976,8 @@ private:
 
     // One computation of h by the dialog for the installation the lines describe; false after telling
     // why the inputs were refused.
-    bool surfaceCoefficient(bool outside, bool horizontal, const QString& emissivity, const QString& windSpeed,
-                            const QString& sheetWidth)
+    bool surfaceCoefficient(bool outside, bool horizontal, const QString& emissivity,
+                            const QString& windSpeed, const QString& sheetWidth)
     {
         Form& form = m_form;
         const bool sheet = !form.pipe();
@@ -984,7 +986,8 @@ private:
         calculation::SurfaceCoefficientInput input;
         SurfaceDescription& surface = input.surface;
         surface.shape = sheet ? SurfaceDescription::Shape::Sheet : SurfaceDescription::Shape::Pipe;
-        surface.location = outside ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
+        surface.location =
+            outside ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
         surface.horizontal = horizontal;
         surface.ambientTemp = form.value(0);
         surface.mediumTemp = form.value(1);
@@ -1062,7 +1065,8 @@ private:
         outcome.results.reserve(static_cast<qsizetype>(fresh.results.size()));
         for (std::size_t i = 0; i < fresh.results.size(); ++i) {
             if (fresh.results[i].kind == lkAlternatives)
-                outcome.results.append(m_form.alternativesShown && m_calculated ? fresh.alternatives : QString());
+                outcome.results.append(m_form.alternativesShown && m_calculated ? fresh.alternatives
+                                                                                : QString());
             else
                 outcome.results.append(std::move(m_form.results[i]));
         }

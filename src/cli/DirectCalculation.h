@@ -23,8 +23,8 @@ public:
     static bool hasDirectCalculation(CalcType kind);
 
     // What a fresh window of the kind shows is learnt once, here.
-    DirectCalculation(const Configuration& config, const ProductTables& tables, CalcType kind, UnitChoice units,
-                      const std::vector<rowsteps::Slot>& columnSlots);
+    DirectCalculation(const Configuration& config, const ProductTables& tables, CalcType kind,
+                      UnitChoice units, const std::vector<rowsteps::Slot>& columnSlots);
     ~DirectCalculation();
     DirectCalculation(const DirectCalculation&) = delete;
     DirectCalculation& operator=(const DirectCalculation&) = delete;

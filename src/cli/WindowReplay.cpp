@@ -178,7 +178,8 @@ QString joinedAlternatives(const ParameterLine& line)
 // what one shown after them would.
 struct WindowReplay::Desk
 {
-    explicit Desk(const ReplaySetup& setup) : session(setup.config, setup.tables, ui), form(session, setup.kind)
+    explicit Desk(const ReplaySetup& setup)
+        : session(setup.config, setup.tables, ui), form(session, setup.kind)
     {
         session.setUnits(setup.units);
         form.show();
@@ -327,7 +328,8 @@ CalcOutcome WindowReplay::run(const QStringList& cells, qint64 line, bool descri
 }
 
 CalcOutcome WindowReplay::runOnce(const ReplaySetup& setup, const QStringList& cells, qint64 line,
-                                  bool describe, const std::function<void(const CalculationWindow&)>& calculated)
+                                  bool describe,
+                                  const std::function<void(const CalculationWindow&)>& calculated)
 {
     Desk desk(setup);
     return Run(setup, desk, line).play(cells, describe, calculated);

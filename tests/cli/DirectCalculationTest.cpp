@@ -34,16 +34,20 @@ struct ColumnTexts
 const std::vector<ColumnTexts>& columnTexts()
 {
     static const std::vector<ColumnTexts> all = {
-        {C::AmbientTemp, {"-30", "-10", "0", "5", "10", "20", "25", "30", "40", "20,5", " 12 ", "abc", "1e3", "99"}},
+        {C::AmbientTemp,
+         {"-30", "-10", "0", "5", "10", "20", "25", "30", "40", "20,5", " 12 ", "abc", "1e3", "99"}},
         {C::MediumTemp,
-         {"-60", "-20", "-5", "2", "5", "20", "40", "60", "80.5", "150", "300", "450", "700", "x", "+5", "25"}},
-        {C::PipeDiameter, {"15", "22", "28", "48", "89", "114", "115", "160", "273", "508", "0", "-5", "1 000"}},
+         {"-60", "-20", "-5", "2", "5", "20", "40", "60", "80.5", "150", "300", "450", "700", "x", "+5",
+          "25"}},
+        {C::PipeDiameter,
+         {"15", "22", "28", "48", "89", "114", "115", "160", "273", "508", "0", "-5", "1 000"}},
         {C::InsulationThickness, {"0", "0.0", "3", "9", "19", "40", "100", "250", "-1", "1-2", "600"}},
         {C::PipeLength, {"1", "25", "120", "0", "-"}},
         {C::SurfaceArea, {"1", "12", "0,5", "0"}},
         {C::SurfaceCoeff, {"9", "25", "3,5", "0", "100", "."}},
         {C::CostPerKw, {"0.05", "0.12", "0", "-1"}},
-        {C::Material, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "Stone wool slabs", "CELLULAR GLASS", "99"}},
+        {C::Material,
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "Stone wool slabs", "CELLULAR GLASS", "99"}},
         {C::UserConductivity, {"0.04", "0,025", "0.065", "0.07", "0", "abc", "-0.03"}},
         {C::HeatingDays, {"200", "365", "0", "400", "1.5.", "-30"}},
         {C::OperatingHours, {"24", "8", "0", "30", "x"}},
@@ -148,9 +152,9 @@ struct Variant
 std::vector<Variant> variants()
 {
     std::vector<Variant> all;
-    for (const CalcType kind : {ctHeatLossPipe, ctHeatLossSheet, ctPersonnelProtectionPipe, ctPersonnelProtectionSheet,
-                                ctEconomicThicknessPipe, ctEconomicThicknessSheet, ctMultiLayerPipe,
-                                ctMultiLayerSheet}) {
+    for (const CalcType kind :
+         {ctHeatLossPipe, ctHeatLossSheet, ctPersonnelProtectionPipe, ctPersonnelProtectionSheet,
+          ctEconomicThicknessPipe, ctEconomicThicknessSheet, ctMultiLayerPipe, ctMultiLayerSheet}) {
         all.push_back({kind, {}, u'.'});
         all.push_back({kind, {UnitSystem::Us, PriceBasis::Mmbtu}, u'.'});
         all.push_back({kind, {}, u','});
@@ -201,11 +205,13 @@ TEST_P(DirectCalculationTest, EveryRowComesOutAsTheWindowShowsIt)
     EXPECT_GT(failed, Rows / 20) << "rows failed: " << failed;
 }
 
-INSTANTIATE_TEST_SUITE_P(PortedKinds, DirectCalculationTest, testing::ValuesIn(variants()), [](const auto& info) {
-    const Variant& v = info.param;
-    return calcKindName(v.kind).replace(u'-', u'_').toStdString() + (v.units.isUs() ? "_us" : "_metric") +
-           (v.decimal == u',' ? "_comma" : "");
-});
+INSTANTIATE_TEST_SUITE_P(PortedKinds, DirectCalculationTest, testing::ValuesIn(variants()),
+                         [](const auto& info) {
+                             const Variant& v = info.param;
+                             return calcKindName(v.kind).replace(u'-', u'_').toStdString() +
+                                    (v.units.isUs() ? "_us" : "_metric") +
+                                    (v.decimal == u',' ? "_comma" : "");
+                         });
 
 // The kinds whose calculations the calculation layer does not have yet are still played on a window.
 TEST(DirectCalculationKinds, AreTheEightThatTheCalculationLayerHas)
