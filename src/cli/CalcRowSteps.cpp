@@ -10,19 +10,22 @@ namespace tervo::rowsteps {
 
 namespace {
 
-// The names an entry of a pick list goes by besides the one shown, so that a row written in one
+// Whether an entry of a pick list goes by name besides the text it shows, so that a row written in one
 // language works in the other: the data file's own and English names, and for the entries the program
 // adds itself their names in every language.
-QStringList otherNames(const QString& shown, const DataText* dataName)
+bool goesBy(const QString& shown, const DataText* dataName, const QString& name)
 {
-    QStringList names;
-    if (dataName)
-        names << dataName->own << dataName->english;
+    const auto same = [&name](const QString& other) {
+        return !other.isEmpty() && other.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (dataName && (same(dataName->own) || same(dataName->english)))
+        return true;
     for (const TextId id : {txtConductivity, txtNone}) {
-        if (shown == tx(id))
-            names << shippedText(Language::Russian, id) << shippedText(Language::English, id);
+        if (shown == tx(id) &&
+            (same(shippedText(Language::Russian, id)) || same(shippedText(Language::English, id))))
+            return true;
     }
-    return names;
+    return false;
 }
 
 QString listChoices(const QStringList& items)
@@ -168,11 +171,8 @@ int listIndex(const QStringList& items, const QString& text, const QList<DataTex
             return static_cast<int>(i);
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
-        const QStringList names = otherNames(items[i], i < dataNames.size() ? &dataNames[i] : nullptr);
-        for (const QString& name : names) {
-            if (!name.isEmpty() && name.compare(text, Qt::CaseInsensitive) == 0)
-                return static_cast<int>(i);
-        }
+        if (goesBy(items[i], i < dataNames.size() ? &dataNames[i] : nullptr, text))
+            return static_cast<int>(i);
     }
     bool number = false;
     const int index = text.toInt(&number);

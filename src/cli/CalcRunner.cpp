@@ -43,9 +43,11 @@ CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe
     return WindowReplay::runOnce(replaySetup(), cells, line, describe, calculated);
 }
 
-CalcRunner::Worker::Worker(const CalcRunner& runner, Path path)
-    : m_runner(runner), m_direct(runner.m_direct && path == Path::Direct)
+CalcRunner::Worker::Worker(const CalcRunner& runner, Path path) : m_runner(runner)
 {
+    if (runner.m_direct && path == Path::Direct)
+        m_direct = std::make_unique<const DirectCalculation>(runner.m_config, runner.m_tables, runner.m_kind,
+                                                             runner.m_units, runner.m_slots);
 }
 
 CalcRunner::Worker::~Worker() = default;
@@ -54,7 +56,7 @@ CalcOutcome CalcRunner::Worker::run(const QStringList& cells, qint64 line, bool 
                                     const std::function<void(const CalculationWindow&)>& calculated)
 {
     if (m_direct && !calculated)
-        return m_runner.m_direct->run(cells, line, describe);
+        return m_direct->run(cells, line, describe);
     if (!m_replay)
         m_replay = std::make_unique<WindowReplay>(m_runner.replaySetup());
     return m_replay->run(cells, line, describe, calculated);

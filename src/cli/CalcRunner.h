@@ -123,7 +123,8 @@ public:
 
     private:
         const CalcRunner& m_runner;
-        bool m_direct;
+        // A worker's own, so that the threads do not contend for the use counts of the texts of one.
+        std::unique_ptr<const DirectCalculation> m_direct;
         std::unique_ptr<WindowReplay> m_replay; // made at the first run that needs it
     };
 

@@ -192,6 +192,8 @@ public:
     {
         const QString conductivity = shown(Quantity::Conductivity, "#0.0000", values.UserConductivity);
         QString row;
+        // Room for the cells and the CO2 cells after them.
+        row.reserve(320);
         for (std::size_t i = 0; i < fresh.inputs.size(); ++i) {
             const int line = static_cast<int>(i);
             if (fresh.inputs[i].kind != lkMaterial)
