@@ -1,5 +1,6 @@
 #include "calculation/EconomicThicknessCalculation.h"
 
+#include "calculation/CondensationCalculation.h"
 #include "engine/Condensation.h"
 #include "engine/EconomicThickness.h"
 #include "engine/PersonnelProtection.h"
@@ -150,11 +151,19 @@ std::optional<double> condensationThickness(const EconomicThicknessInput& in, st
     const double diameter = in.pipe ? in.pipeDiameter : 0.0;
     const CondensationInputs dew{in.ambientTemp, in.mediumTemp, diameter, in.surfaceCoeff,
                                  *in.relativeHumidity};
-    if (!(in.pipe ? acceptsPipeCondensation(dew) : acceptsSheetCondensation(dew))) {
+    // The condensation kind's own ranges; this kind names no field of them.
+    CondensationInput check;
+    check.pipe = in.pipe;
+    check.ambientTemp = in.ambientTemp;
+    check.mediumTemp = in.mediumTemp;
+    check.pipeDiameter = diameter;
+    check.surfaceCoeff = in.surfaceCoeff;
+    check.relativeHumidity = *in.relativeHumidity;
+    if (condensationRangeRefusal(check)) {
         refusal = Refusal{RefusalCode::InputsOutOfRange};
         return std::nullopt;
     }
-    const CondensationResult found =
+    const tervo::CondensationResult found =
         in.pipe ? pipeCondensation(dew, in.material.law) : sheetCondensation(dew, in.material.law);
     if (found.risk && !found.thickness) {
         refusal = Refusal{RefusalCode::Unsolvable};

@@ -24,6 +24,10 @@ enum class NoticeCode
     // Multi-layer insulation: told together with the refusal of a layer too hot, the thickness (value, m)
     // that layer (the inner one) needs for the face after it to stay within the next layer's limit.
     LayerThicknessHint,
+    // The product table a thickness was to be looked up in could not be read: the pipes' or the flat
+    // surfaces'. The product is then shown as an error.
+    PipeProductTableMissing,
+    SheetProductTableMissing,
 };
 
 struct Notice
@@ -96,6 +100,10 @@ enum class Field
     // The CO2 savings: the dialog's assumptions (and OperatingHours above).
     HeatingDays,
     Efficiency,
+    // Freezing: the medium's freezing point (degC), its latent heat (J/kg), the share that may freeze (0..1).
+    FreezingTemp,
+    LatentHeat,
+    IceShare,
 };
 
 struct Refusal

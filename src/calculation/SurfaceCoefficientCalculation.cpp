@@ -9,7 +9,15 @@ namespace tervo::calculation {
 
 namespace {
 
-std::optional<Refusal> rangeRefusal(const SurfaceDescription& surface)
+// Two places, as the dialog's field shows the emissivity and the calculation reads it back.
+double asShownInField(double emissivity)
+{
+    return std::round(emissivity * 100.0) / 100.0;
+}
+
+} // namespace
+
+std::optional<Refusal> surfaceRefusal(const SurfaceDescription& surface)
 {
     if (surface.condensation && surface.ambientTemp < surface.mediumTemp)
         return Refusal{RefusalCode::InputsOutOfRange, Field::AmbientTemp, surface.ambientTemp,
@@ -24,18 +32,10 @@ std::optional<Refusal> rangeRefusal(const SurfaceDescription& surface)
     return std::nullopt;
 }
 
-// Two places, as the dialog's field shows the emissivity and the calculation reads it back.
-double asShownInField(double emissivity)
-{
-    return std::round(emissivity * 100.0) / 100.0;
-}
-
-} // namespace
-
 Outcome<SurfaceCoefficientFigures> surfaceCoefficientOf(const SurfaceCoefficientInput& in)
 {
     Outcome<SurfaceCoefficientFigures> outcome;
-    if (std::optional<Refusal> refusal = rangeRefusal(in.surface); refusal) {
+    if (std::optional<Refusal> refusal = surfaceRefusal(in.surface); refusal) {
         outcome.refuse(*refusal);
         return outcome;
     }
@@ -65,7 +65,7 @@ DefaultSurfaceCoefficient defaultSurfaceCoefficient(const DefaultSurface& in, No
     surface.sheetHeight = 1.0;
     input.law = in.law;
     input.reportSurfaceTemp = in.reportSurfaceTemp;
-    const bool accepted = !rangeRefusal(surface);
+    const bool accepted = !surfaceRefusal(surface);
     try {
         const Outcome<SurfaceCoefficientFigures> outcome = surfaceCoefficientOf(input);
         for (const Notice& notice : outcome.notices)

@@ -26,6 +26,12 @@ struct SurfaceCoefficientFigures
 // thickness keeps the surface at the dew point) what the dialog cannot compute.
 Outcome<SurfaceCoefficientFigures> surfaceCoefficientOf(const SurfaceCoefficientInput& in);
 
+// The range checks surfaceCoefficientOf makes first, in its order: for condensation the air colder
+// than the medium (AmbientTemp), then the emissivity outside 0..1, the thickness outside 0..0.5 m and,
+// outside a building, wind over 10 m/s. The first check takes the two temperatures alone, so that a
+// description holding nothing else yet is refused by it or not at all.
+std::optional<Refusal> surfaceRefusal(const SurfaceDescription& surface);
+
 // The h of a surface nobody described: what the dialog gives before any of its choices is changed
 // (inside a building, a horizontal pipe, still air, a wall 1 m high) with the emissivity of steel as its
 // field shows it (two places). The calculations take it for a bare surface, and as the reference a

@@ -119,12 +119,6 @@ void loadTable(std::unique_ptr<ProductTable>& target, const QString& path, Messa
     }
 }
 
-const QString& errorProductText()
-{
-    static const QString text = QStringLiteral("Error!");
-    return text;
-}
-
 template <typename Matches> const ProductRow* find(const ProductTable* table, Matches matches)
 {
     if (!table)
@@ -138,17 +132,13 @@ template <typename Matches> const ProductRow* find(const ProductTable* table, Ma
 }
 
 template <typename Matches>
-QString lookup(const ProductTable* table, const QString& notOpenMessage, MessageSink& ui, Matches matches)
+QString lookup(const ProductTable* table, bool pipeTable, MessageSink& ui, Matches matches)
 {
     if (!table) {
-        ui.error(tx(txtErrFindTolerance) + notOpenMessage);
-        return errorProductText();
+        ui.error(ProductTables::notLoadedMessage(pipeTable));
+        return ProductTables::notLoadedText();
     }
-    const ProductRow* row = find(table, matches);
-    if (!row)
-        return tx(txtSeeHelp);
-    const QString& text = row->productText(language());
-    return text.isEmpty() ? tx(txtSeeHelp) : text;
+    return ProductTables::designationOf(find(table, matches));
 }
 
 bool thicknessInBand(const ProductRow& row, double thicknessMm)
@@ -166,6 +156,26 @@ auto pipeRowFor(double diameterMm, double thicknessMm)
 
 } // namespace
 
+QString ProductTables::designationOf(const ProductRow* row)
+{
+    if (!row)
+        return tx(txtSeeHelp);
+    const QString& text = row->productText(language());
+    return text.isEmpty() ? tx(txtSeeHelp) : text;
+}
+
+const QString& ProductTables::notLoadedText()
+{
+    static const QString text = QStringLiteral("Error!");
+    return text;
+}
+
+QString ProductTables::notLoadedMessage(bool pipeTable)
+{
+    return tx(txtErrFindTolerance) + (pipeTable ? QStringLiteral("Pipes Tolerance table not open!")
+                                                : QStringLiteral("Sheets Tolerance table not open!"));
+}
+
 void ProductTables::LoadPipeProductTable(const DataLocation& location, MessageSink& ui)
 {
     loadTable(PipeProductTable, location.pipeTableFile(), ui);
@@ -179,8 +189,7 @@ void ProductTables::LoadSheetProductTable(const DataLocation& location, MessageS
 QString ProductTables::LookupPipeProduct(double pipeDiameterM, double thicknessMm, MessageSink& ui) const
 {
     const double diameterMm = pipeDiameterM * 1000.0;
-    return lookup(PipeProductTable.get(), QStringLiteral("Pipes Tolerance table not open!"), ui,
-                  pipeRowFor(diameterMm, thicknessMm));
+    return lookup(PipeProductTable.get(), true, ui, pipeRowFor(diameterMm, thicknessMm));
 }
 
 const ProductRow* ProductTables::findPipeProduct(double pipeDiameterM, double thicknessMm) const
@@ -196,7 +205,7 @@ const ProductRow* ProductTables::findSheetProduct(double thicknessMm) const
 
 QString ProductTables::LookupSheetProduct(double thicknessMm, MessageSink& ui) const
 {
-    return lookup(SheetProductTable.get(), QStringLiteral("Sheets Tolerance table not open!"), ui,
+    return lookup(SheetProductTable.get(), false, ui,
                   [&](const ProductRow& row) { return thicknessInBand(row, thicknessMm); });
 }
 

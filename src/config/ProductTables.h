@@ -66,6 +66,13 @@ public:
     // its ThicknessTo is the thickness of the product.
     const ProductRow* findPipeProduct(double pipeDiameterM, double thicknessMm) const;
     const ProductRow* findSheetProduct(double thicknessMm) const;
+
+    // What the look-ups show: the designation of row in the language of the texts, txtSeeHelp for no
+    // row or a row that names no product; without the table, notLoadedText after telling the user
+    // notLoadedMessage of the pipes' or the sheets' table.
+    static QString designationOf(const ProductRow* row);
+    static const QString& notLoadedText();
+    static QString notLoadedMessage(bool pipeTable);
 };
 
 } // namespace tervo

@@ -38,6 +38,8 @@ constexpr int SmallBoxLeft = 270; // flow-rate and medium boxes
 constexpr int SmallBoxWidth = 100;
 constexpr int AlternativesLeft = 350;
 constexpr int AlternativesWidth = 150;
+// Thicknesses to calculate again with stand further right, in a narrower box, than a table to read.
+constexpr int ThicknessAlternativesShift = 60;
 constexpr int ButtonWidth = 90;
 constexpr int InputUnitDistance = 10;
 constexpr int ResultUnitDistance = 5;
@@ -324,6 +326,11 @@ void ParameterLineView::lineChanged(const ParameterLine&)
     refresh();
 }
 
+int ParameterLineView::alternativesShift() const
+{
+    return m_line.alternativesKind() == AlternativesKind::Thicknesses ? ThicknessAlternativesShift : 0;
+}
+
 int ParameterLineView::firstControlLeft() const
 {
     switch (m_line.kind()) {
@@ -333,7 +340,7 @@ int ParameterLineView::firstControlLeft() const
     case lkList:
         return SmallBoxLeft;
     case lkAlternatives:
-        return AlternativesLeft + m_line.MoveAlternative();
+        return AlternativesLeft + alternativesShift();
     default:
         return EditLeft;
     }
@@ -444,7 +451,7 @@ void ParameterLineView::refresh()
     if (m_presetBox)
         showItems(m_presetBox, m_line.presetItems(), m_line.presetIndex(), m_line.PresetText());
     if (m_alternativesBox) {
-        const int move = m_line.MoveAlternative();
+        const int move = alternativesShift();
         m_alternativesBox->setGeometry(AlternativesLeft + move, m_top, AlternativesWidth - move,
                                        RowGrid::RowHeight);
         showItems(m_alternativesBox, m_line.Alternatives(), m_line.alternativeIndex(),

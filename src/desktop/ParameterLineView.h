@@ -114,6 +114,8 @@ private:
     void fitResultEdit();
     void placeUnit();
     void showColour();
+    // How far the alternatives box stands right of its usual place, and is narrower, for what it offers.
+    int alternativesShift() const;
     int firstControlLeft() const;
 
     ParameterLine& m_line;

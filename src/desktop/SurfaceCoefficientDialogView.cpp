@@ -28,11 +28,13 @@ namespace {
 
 constexpr int SummaryFontSize = 10;
 
-// Summary columns inside the parameters box, and the height of a row (the rows are 16 apart).
+// Summary columns inside the parameters box, the top of its first row and the height of a row (the
+// rows are 16 apart).
 constexpr int SummaryLabelLeft = 16;
 constexpr int SummaryValueLeft = 260;
 constexpr int SummaryUnitLeft = 350;
 constexpr int SummaryNoUnitLeft = 480;
+constexpr int SummaryTop = 120;
 constexpr int SummaryRowHeight = 16;
 constexpr int ParametersBoxWidth = 526;
 
@@ -295,9 +297,10 @@ void SurfaceCoefficientDialogView::rebuildSummary()
     // Every activation lays its rows over those of the one before, as the model lists them.
     const int innerRight = ParametersBoxWidth - 8;
     for (const SurfaceCoefficientDialog::SummaryRow& row : model().summary) {
-        add(row.label, plain, SummaryLabelLeft, SummaryValueLeft - 4, row.top);
-        add(row.value, plain, SummaryValueLeft, row.hasUnit ? SummaryUnitLeft - 4 : innerRight, row.top);
-        add(row.unit, bold, row.hasUnit ? SummaryUnitLeft : SummaryNoUnitLeft, innerRight, row.top);
+        const int top = SummaryTop + SummaryRowHeight * row.row;
+        add(row.label, plain, SummaryLabelLeft, SummaryValueLeft - 4, top);
+        add(row.value, plain, SummaryValueLeft, row.hasUnit ? SummaryUnitLeft - 4 : innerRight, top);
+        add(row.unit, bold, row.hasUnit ? SummaryUnitLeft : SummaryNoUnitLeft, innerRight, top);
     }
     m_summaryRowsShown = model().summary.size();
 }

@@ -37,7 +37,9 @@ std::optional<double> economicSurfaceCoefficient(CalculationWindow& form, const 
 std::optional<double> multiLayerSurfaceCoefficient(CalculationWindow& form, const OuterSurface& surface);
 
 // The freezing times in hours of the freezing kind's inputs with other insulation thicknesses (m), one
-// per thickness; used for the table of standard thicknesses.
+// per thickness; used for the table of standard thicknesses. The lines are read as the calculation left
+// them, the thickness line not at all; inputs out of range are told once per thickness and give 0 each,
+// and a medium that never freezes or is frozen already shows so in the time line and gives 0.
 std::vector<double> freezeTimesForThicknesses(CalculationWindow& form, std::span<const double> thicknesses);
 
 } // namespace tervo

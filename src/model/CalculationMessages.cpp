@@ -1,5 +1,6 @@
 #include "model/CalculationMessages.h"
 
+#include "config/ProductTables.h"
 #include "config/TextTable.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
@@ -65,8 +66,36 @@ void tellNotices(UserInterface& ui, UnitChoice units, const calculation::Notices
         case NoticeCode::LayerThicknessHint:
             // Told within the refusal of the layer after it (layerLimitMessage).
             break;
+        case NoticeCode::PipeProductTableMissing:
+        case NoticeCode::SheetProductTableMissing:
+            ui.error(ProductTables::notLoadedMessage(notice.code == NoticeCode::PipeProductTableMissing));
+            break;
         }
     }
+}
+
+namespace {
+
+calculation::Notices noticesWhere(const calculation::Notices& notices, NoticeCode code, bool ofCode)
+{
+    calculation::Notices chosen;
+    for (const calculation::Notice& notice : notices) {
+        if ((notice.code == code) == ofCode)
+            chosen.add(notice);
+    }
+    return chosen;
+}
+
+} // namespace
+
+void tellNoticesOf(Session& session, const calculation::Notices& notices, NoticeCode code)
+{
+    tellNotices(session, noticesWhere(notices, code, true));
+}
+
+void tellNoticesExcept(Session& session, const calculation::Notices& notices, NoticeCode code)
+{
+    tellNotices(session, noticesWhere(notices, code, false));
 }
 
 void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal)
@@ -161,6 +190,35 @@ calculation::Material materialOf(const CalculationWindow& form, const ParameterL
     material.polyethyleneNote = record.PolyethyleneNote;
     material.userDefined = calc::isUserDefinedMaterial(materialLine);
     return material;
+}
+
+calculation::ProductSizes productSizesOf(const ProductTable* table)
+{
+    calculation::ProductSizes sizes;
+    sizes.loaded = table != nullptr;
+    if (!table)
+        return sizes;
+    sizes.sizes.reserve(static_cast<std::size_t>(table->count()));
+    for (int i = 0; i < table->count(); ++i) {
+        const ProductRow& row = table->at(i);
+        sizes.sizes.push_back({row.DiameterFrom, row.DiameterTo, row.ThicknessFrom, row.ThicknessTo});
+    }
+    return sizes;
+}
+
+QString productText(const ProductTable* table, const calculation::ProductMatch& match)
+{
+    using Kind = calculation::ProductMatch::Kind;
+    switch (match.kind) {
+    case Kind::NoTable:
+        return ProductTables::notLoadedText();
+    case Kind::Found:
+        return ProductTables::designationOf(table ? &table->at(match.index) : nullptr);
+    case Kind::NoneCovers:
+    case Kind::NotLookedUp:
+        break;
+    }
+    return ProductTables::designationOf(nullptr);
 }
 
 } // namespace tervo

@@ -2,6 +2,7 @@
 
 #include "calculation/Material.h"
 #include "calculation/Outcome.h"
+#include "calculation/ProductSizes.h"
 #include "model/Units.h"
 
 #include <QString>
@@ -10,6 +11,7 @@ namespace tervo {
 
 class CalculationWindow;
 class ParameterLine;
+class ProductTable;
 class Session;
 class UserInterface;
 
@@ -20,6 +22,9 @@ void tellRefusal(Session& session, const calculation::Refusal& refusal);
 // The same told to ui in units, for a calculation that runs without a session (the command line).
 void tellNotices(UserInterface& ui, UnitChoice units, const calculation::Notices& notices);
 void tellRefusal(UserInterface& ui, UnitChoice units, const calculation::Refusal& refusal);
+// The notices of code alone, or all others: a window tells the slab advice after it wrote its results.
+void tellNoticesOf(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
+void tellNoticesExcept(Session& session, const calculation::Notices& notices, calculation::NoticeCode code);
 // A refusal of the CO2 dialog's assumptions (co2AssumptionRefusal): each field has its own message.
 void tellCo2AssumptionRefusal(Session& session, const calculation::Refusal& refusal);
 
@@ -55,5 +60,11 @@ QString layerLimitMessage(const calculation::Refusal& refusal, const calculation
 // The material a material line of the window has chosen, as the calculations take it: the
 // user-defined entry (recognised by its text) with the conductivity the user typed.
 calculation::Material materialOf(const CalculationWindow& form, const ParameterLine& materialLine);
+
+// A product table's sizes as the calculations look them up (none loaded for a table not read), and
+// the designation the window shows for what a look-up in it found: the size's product, txtSeeHelp
+// where none covers, the look-up's error text without the table.
+calculation::ProductSizes productSizesOf(const ProductTable* table);
+QString productText(const ProductTable* table, const calculation::ProductMatch& match);
 
 } // namespace tervo

@@ -96,31 +96,17 @@ bool isUserDefinedMaterial(const ParameterLine& materialLine)
     return materialLine.MaterialText() == tx(txtConductivity);
 }
 
-Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& materialLine, int materialIndex,
-                              double thetaAmbient, double thetaMedium)
+QString materialCell(const CalculationWindow& form, const ParameterLine& materialLine)
 {
-    Conductivity result;
-    if (isUserDefinedMaterial(materialLine)) {
-        result.lambda = form.session().values.UserConductivity;
-        result.note = userConductivityText(form.session());
-    } else {
-        result.lambda =
-            conductivityAt(form.conductivityLaw(materialIndex), (thetaAmbient + thetaMedium) * 0.5);
-    }
-    return result;
+    if (isUserDefinedMaterial(materialLine))
+        return materialLine.MaterialText() + u' ' + userConductivityText(form.session());
+    return materialLine.MaterialText() + u' ';
 }
 
-double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, double thickness, double h)
+void showBareSurfaceCoefficient(CalculationWindow& form, double h)
 {
-    if (form.session().SurfaceCoeffFromDialog || thickness != 0.0)
-        return h;
-    try {
-        const double automatic = form.AutoSurfaceCoefficient();
-        setValue(hLine, "#0.000", form.session().values.SurfaceCoeff);
-        return automatic;
-    } catch (const Error&) {
-        return h;
-    }
+    form.session().values.SurfaceCoeff = h;
+    setValue(form.inputOfKind(lkSurfaceCoeff), "#0.000", h);
 }
 
 void recommendSlabsFor(CalculationWindow& form, double diameter)
@@ -227,16 +213,6 @@ QString rowOfLines(const CalculationWindow& form)
             appendReportCells(row, {line->ParaLineEditText()});
     }
     return row;
-}
-
-Installation readInstallation(const CalculationWindow& form)
-{
-    Installation installation;
-    installation.ambientTemp = value(form.inputLines[0]);
-    installation.mediumTemp = value(form.inputLines[1]);
-    if (const int line = form.layout().diameterLine(); line >= 0)
-        installation.pipeDiameter = value(form.inputLines[line]) / 1000;
-    return installation;
 }
 
 OuterSurface outerSurface(const CalculationWindow& form, double typedH)

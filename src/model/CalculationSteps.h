@@ -61,23 +61,16 @@ QString shownText(const ParameterLine& line, const char* pattern, double value);
 // Writes value (in the line's metric unit) as the line's text, as shownText gives it.
 void setValue(ParameterLine& line, const char* pattern, double value);
 
-// The conductivity a calculation uses and the note its report row carries after the material's name:
-// the user-defined material (recognised by the material line's text) takes UserConductivity and notes
-// it with four places; any other material its law at the mean of ambient and medium, with no note.
-struct Conductivity
-{
-    double lambda = 0.0;
-    QString note;
-};
-Conductivity meanConductivity(CalculationWindow& form, const ParameterLine& materialLine, int materialIndex,
-                              double thetaAmbient, double thetaMedium);
-
 // Whether the material line shows the user-defined conductivity entry.
 bool isUserDefinedMaterial(const ParameterLine& materialLine);
+// A material line's cell of a report row: the material's name and, for the user-defined entry, the
+// conductivity typed (four places, in the units shown), separated by a space that is there either way.
+QString materialCell(const CalculationWindow& form, const ParameterLine& materialLine);
 
-// The automatic h for a bare surface (thickness exactly 0, h not from the dialog): computes it, writes
-// it into the h line formatted "#0.000" and returns it; any fault leaves h as it was.
-double bareSurfaceCoefficient(CalculationWindow& form, ParameterLine& hLine, double thickness, double h);
+// Shows the default h a calculation computed a bare surface with (or the held one it kept) in the h line,
+// and holds it as the h the program has. Writing the line counts as an edit of it: the h is no longer
+// the dialog's.
+void showBareSurfaceCoefficient(CalculationWindow& form, double h);
 
 // Pipe sections are made up to 115 mm; from there on the user is told to insulate with slabs or rolls.
 void recommendSlabsFor(CalculationWindow& form, double diameter);
@@ -105,16 +98,6 @@ QString rowOfLines(const CalculationWindow& form);
 // computed from the texts just written so that the row matches what the dialog shows.
 void appendCo2Cells(QString& row, const CalculationWindow& form, const ParameterLine& heatLossLine,
                     const ParameterLine& reductionLine);
-
-// The first lines of every advanced kind: the air and medium temperatures (degC) and, for a pipe,
-// its outside diameter (m; 0 for a flat surface). Throws ConversionError for a text that is not a number.
-struct Installation
-{
-    double ambientTemp = 0.0;
-    double mediumTemp = 0.0;
-    double pipeDiameter = 0.0;
-};
-Installation readInstallation(const CalculationWindow& form);
 
 // The outer surface an advanced kind calculates with: the h of its h line, or, while the h comes from
 // the surface coefficient dialog, the surface the dialog described with h computed at the surface

@@ -236,8 +236,8 @@ void CalculationWindow::buildResultLines()
         line.setUnitText(unitText(quantity, spec.unit, m_session.units()));
         if (spec.kind == lkResultCo2)
             line.setCO2Text(tx(txtCo2Info));
-        if (spec.kind == lkAlternatives && (m_kind == ctHeatLossPipe || m_kind == ctHeatLossSheet))
-            line.setMoveAlternative(60);
+        if (spec.kind == lkAlternatives)
+            line.setAlternativesKind(spec.alternatives);
     }
 }
 
@@ -283,9 +283,9 @@ void CalculationWindow::followUp()
     } else if (m_kind == ctFreezePipe) {
         // Times for the standard thicknesses only make sense when the medium does freeze: for "never",
         // an already frozen medium or no result at all the table stays empty.
-        const QString& result = resultLines[0].ParaLineEditText();
+        const QString& time = result(txtCriticalFreezeTime).ParaLineEditText();
         QStringList table;
-        const bool freezes = !result.isEmpty() && result != tx(txtNever) && result != tx(txtFrozenMedium);
+        const bool freezes = !time.isEmpty() && time != tx(txtNever) && time != tx(txtFrozenMedium);
         if (freezes && m_session.units().isUs()) {
             const std::vector<double> hours = freezeTimesForThicknesses(*this, freezeTableInchesInMetres);
             for (std::size_t i = 0; i < hours.size(); ++i)
@@ -303,7 +303,7 @@ void CalculationWindow::followUp()
                 table.append(std::move(entry));
             }
         }
-        ParameterLine& alternatives = resultLines[1];
+        ParameterLine& alternatives = result(txtAltFreezeTime);
         alternatives.setAlternatives(table);
         alternatives.setAlternativeText(tx(txtSelect));
     }
@@ -314,7 +314,7 @@ bool CalculationWindow::calculate()
     setPrintEnabled(false);
     try {
         if (m_kind == ctFreezePipe)
-            resultLines[0].setParaLineEditText(QString());
+            result(txtCriticalFreezeTime).setParaLineEditText(QString());
         if (!runCalculation())
             return false;
         followUp();
@@ -456,17 +456,17 @@ void CalculationWindow::MediumChanged(ParameterLine& line)
         calc::setValue(line, "#0.00", medium.Density);
 
         // A preset goes only into a line that is what it is expected to be.
-        auto fill = [&](int offset, TextId label, double value) {
-            ParameterLine& target = lineAt(inputLines, MediumLineIndex + offset);
+        auto fill = [&](double CurrentValues::*field, TextId label, double value) {
+            ParameterLine& target = input(field);
             if (target.ParaLineEditAvailable() && target.ParaLineLabelText() == tx(label))
                 calc::setValue(target, "#0.00", value);
         };
         if (m_kind == ctTempDropPipe) {
-            fill(1, txtHeatCapacity, medium.SpecificHeat);
+            fill(&CurrentValues::HeatCapacity, txtHeatCapacity, medium.SpecificHeat);
         } else if (m_kind == ctFreezePipe) {
-            fill(1, txtHeatCapacity, medium.SpecificHeat);
-            fill(2, txtFreezingTemp, medium.FreezingPoint);
-            fill(3, txtLatentHeat, medium.LatentHeat);
+            fill(&CurrentValues::HeatCapacity, txtHeatCapacity, medium.SpecificHeat);
+            fill(&CurrentValues::FreezingTemp, txtFreezingTemp, medium.FreezingPoint);
+            fill(&CurrentValues::LatentHeat, txtLatentHeat, medium.LatentHeat);
         }
     } catch (const std::exception& e) {
         m_session.ui.error(tx(txtErrMedium) + failureText(e));

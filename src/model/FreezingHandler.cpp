@@ -1,139 +1,123 @@
 #include "model/CalculationHandlers.h"
 
+#include "calculation/FreezingCalculation.h"
 #include "config/TextTable.h"
-#include "engine/Freezing.h"
-#include "engine/HeatLoss.h"
-#include "engine/HeatTransfer.h"
+#include "model/CalculationMessages.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/ParameterLine.h"
 #include "model/Session.h"
-#include "model/UserInterface.h"
-
-#include <optional>
 
 namespace tervo {
 
 namespace {
 
-// Reads the lines in their order; the thickness line only when the thickness is not given.
-FreezingInputs readInputs(const CalculationWindow& form, double* thickness)
+using CV = CurrentValues;
+using calculation::FreezingState;
+using calculation::NoticeCode;
+
+// The inputs as the window's lines hold them, in the order the window reads them: the first text that
+// is not a number is the one reported. The thickness line only when the thickness is asked for.
+calculation::FreezingInput readInput(CalculationWindow& form, const calculation::Material& material,
+                                     bool withThickness)
 {
-    FreezingInputs in;
-    in.ambientTemp = calc::value(form.inputLines[0]);
-    in.mediumTemp = calc::value(form.inputLines[1]);
-    in.density = calc::value(form.inputLines[2]);
-    in.heatCapacity = calc::value(form.inputLines[3]);
-    in.freezingTemp = calc::value(form.inputLines[4]);
-    in.latentHeat = calc::value(form.inputLines[5]);
-    in.ice = calc::value(form.inputLines[6]);
-    in.diameter = calc::value(form.inputLines[7]);
-    if (thickness)
-        *thickness = calc::value(form.inputLines[8]);
-    in.surfaceCoeff = calc::value(form.inputLines[10]);
-    in.diameter /= 1000.0;
-    if (thickness)
-        *thickness /= 1000.0;
-    in.latentHeat *= 1000.0;
-    in.ice *= 0.01;
+    const Session& session = form.session();
+    calculation::FreezingInput in;
+    in.material = material;
+    in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
+    in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
+    in.density = calc::value(form.input(&CV::MediumDensity));
+    in.heatCapacity = calc::value(form.input(&CV::HeatCapacity));
+    in.freezingTemp = calc::value(form.input(&CV::FreezingTemp));
+    in.latentHeat = calc::value(form.input(&CV::LatentHeat)) * 1000.0;
+    in.iceShare = calc::value(form.input(&CV::MaxIce)) * 0.01;
+    in.pipeDiameter = calc::value(form.input(&CV::PipeDiameter)) / 1000.0;
+    if (withThickness)
+        in.thickness = calc::value(form.input(&CV::InsulationThickness)) / 1000.0;
+    in.surfaceCoeff = calc::value(form.inputOfKind(lkSurfaceCoeff));
+    in.surfaceCoeffFromDialog = session.SurfaceCoeffFromDialog;
+    in.steelEmissivity = session.config.SteelEmissivity;
+    in.reportSurfaceTemp = session.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = session.values.SurfaceCoeff;
     return in;
 }
 
-// The time to freeze in hours when the medium does freeze, otherwise nothing; result line 0 gets the
-// answer for the orderings in which it never freezes or is frozen already.
-std::optional<double> showFreezeTime(CalculationWindow& form, const FreezingInputs& in, double k)
+// The answer for the orderings of air, medium and freezing point in which the medium never freezes or
+// is frozen already; nothing for the others.
+void showState(CalculationWindow& form, FreezingState state)
 {
-    const FreezeTime time = freezeTime(in, k);
-    switch (time.outcome) {
-    case FreezeTime::Outcome::Freezes:
-        return time.hours;
-    case FreezeTime::Outcome::Never:
-        form.resultLines[0].setParaLineEditText(tx(txtNever));
-        break;
-    case FreezeTime::Outcome::Frozen:
-        form.resultLines[0].setParaLineEditText(tx(txtFrozenMedium));
-        break;
-    case FreezeTime::Outcome::Undetermined:
-        break;
-    }
-    return std::nullopt;
+    if (state == FreezingState::Never)
+        form.result(txtCriticalFreezeTime).setParaLineEditText(tx(txtNever));
+    else if (state == FreezingState::Frozen)
+        form.result(txtCriticalFreezeTime).setParaLineEditText(tx(txtFrozenMedium));
 }
 
 } // namespace
 
 bool calculateFreezePipe(CalculationWindow& form)
 {
-    UserInterface& ui = form.session().ui;
-    ParameterLine& materialLine = form.inputLines[9];
-
-    const int material = materialLine.MaterialIndex();
-    if (!checkMaterialChosen(material, ui))
-        return false;
-
-    double thickness = 0.0;
-    const FreezingInputs in = readInputs(form, &thickness);
-
-    if (!checkMaterialLimits(form.material(material), in.ambientTemp, in.mediumTemp,
-                             materialLine.MaterialText(), ui))
-        return false;
-
-    if (!acceptsFreezing(in) || thickness < 0) {
-        ui.plain(tx(txtMsgEnterSensibleValues));
-        return false;
+    Session& session = form.session();
+    ParameterLine& materialLine = form.inputOfKind(lkMaterial);
+    const calculation::Material material = materialOf(form, materialLine);
+    // Nothing is read before a material is chosen.
+    if (!material.chosen) {
+        calculation::FreezingInput none;
+        none.material = material;
+        return tellOutcome(session, calculation::freezing(none));
     }
+    const calculation::FreezingInput in = readInput(form, material, true);
 
-    const double h = calc::bareSurfaceCoefficient(form, form.inputLines[10], thickness, in.surfaceCoeff);
+    const calculation::Outcome<calculation::FreezingResult> outcome = calculation::freezing(in);
+    if (!outcome.ok())
+        return tellOutcome(session, outcome);
+    const calculation::FreezingResult& r = outcome.result;
 
-    const calc::Conductivity conductivity =
-        calc::meanConductivity(form, materialLine, material, in.ambientTemp, in.mediumTemp);
-    const double k = pipeTransmittance(in.diameter, thickness, conductivity.lambda, h);
+    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    if (r.surfaceCoeffAutomatic)
+        calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
+    ParameterLine& timeLine = form.result(txtCriticalFreezeTime);
+    if (r.state == FreezingState::Freezes)
+        calc::setValue(timeLine, "#0.00", r.hours);
+    else
+        showState(form, r.state);
+    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
 
-    if (const std::optional<double> hours = showFreezeTime(form, in, k))
-        calc::setValue(form.resultLines[0], "#0.00", *hours);
-
-    calc::recommendSlabsFor(form, in.diameter);
-
+    // The freezing point's cell names its unit.
+    const ParameterLine& freezingLine = form.input(&CV::FreezingTemp);
     form.reportLines.append(calc::reportRow({
-        form.inputLines[0].ParaLineEditText(),
-        form.inputLines[1].ParaLineEditText(),
-        form.inputLines[2].ParaLineEditText(),
-        form.inputLines[3].ParaLineEditText(),
-        form.inputLines[4].ParaLineEditText() + u'[' + form.inputLines[4].UnitText() + u']',
-        form.inputLines[5].ParaLineEditText(),
-        form.inputLines[6].ParaLineEditText(),
-        form.inputLines[7].ParaLineEditText(),
-        form.inputLines[8].ParaLineEditText(),
-        materialLine.MaterialText() + u' ' + conductivity.note,
-        form.inputLines[10].ParaLineEditText(),
-        form.resultLines[0].ParaLineEditText(),
+        form.input(&CV::AmbientTemp).ParaLineEditText(),
+        form.input(&CV::MediumTemp).ParaLineEditText(),
+        form.input(&CV::MediumDensity).ParaLineEditText(),
+        form.input(&CV::HeatCapacity).ParaLineEditText(),
+        freezingLine.ParaLineEditText() + u'[' + freezingLine.UnitText() + u']',
+        form.input(&CV::LatentHeat).ParaLineEditText(),
+        form.input(&CV::MaxIce).ParaLineEditText(),
+        form.input(&CV::PipeDiameter).ParaLineEditText(),
+        form.input(&CV::InsulationThickness).ParaLineEditText(),
+        calc::materialCell(form, materialLine),
+        form.inputOfKind(lkSurfaceCoeff).ParaLineEditText(),
+        timeLine.ParaLineEditText(),
     }));
     return true;
 }
 
 std::vector<double> freezeTimesForThicknesses(CalculationWindow& form, std::span<const double> thicknesses)
 {
-    // Nothing below changes the lines, so they are read once for all thicknesses.
-    const FreezingInputs in = readInputs(form, nullptr);
-    std::vector<double> hours;
-    hours.reserve(thicknesses.size());
-    if (!acceptsFreezing(in)) {
-        for (std::size_t i = 0; i < thicknesses.size(); ++i) {
-            form.session().ui.plain(tx(txtMsgEnterSensibleValues));
-            hours.push_back(0.0);
-        }
-        return hours;
+    Session& session = form.session();
+    // The h line as the calculation left it: a bare pipe's shows the h it was computed with.
+    const calculation::FreezingInput in =
+        readInput(form, materialOf(form, form.inputOfKind(lkMaterial)), false);
+    const calculation::Outcome<calculation::FreezingTable> outcome =
+        calculation::freezingTable(in, thicknesses);
+    if (!outcome.ok()) {
+        // Each thickness tells its refusal and gets no time.
+        for (std::size_t i = 0; i < thicknesses.size(); ++i)
+            tellRefusal(session, *outcome.refusal);
+        return std::vector<double>(thicknesses.size(), 0.0);
     }
-
-    ParameterLine& materialLine = form.inputLines[9];
-    const calc::Conductivity conductivity = calc::meanConductivity(
-        form, materialLine, materialLine.MaterialIndex(), in.ambientTemp, in.mediumTemp);
-    for (const double thickness : thicknesses) {
-        const double h = calc::bareSurfaceCoefficient(form, form.inputLines[10], thickness, in.surfaceCoeff);
-        const double k = pipeTransmittance(in.diameter, thickness, conductivity.lambda, h);
-        // The table is only filled when the medium freezes; in the other cases there is no time to give.
-        hours.push_back(showFreezeTime(form, in, k).value_or(0.0));
-    }
-    return hours;
+    if (!thicknesses.empty())
+        showState(form, outcome.result.state);
+    return outcome.result.hours;
 }
 
 } // namespace tervo

@@ -78,7 +78,8 @@ std::vector<ResultLineSpec> heatLossResults(bool pipe)
         {lkResult, txtHeatLossQ, NoText, txtUnitWatt},
         {lkResultCo2, txtHeatLossReduction, NoText, txtUnitPercent},
         {lkResult, txtCostPerHour, NoText, txtUnitCurrency},
-        {lkAlternatives, txtAltProductSize, NoText, txtUnitMillimetre},
+        {lkAlternatives, txtAltProductSize, NoText, txtUnitMillimetre, Quantity::OfUnit,
+         AlternativesKind::Thicknesses},
     };
 }
 

@@ -46,6 +46,8 @@ struct ResultLineSpec
     int labelSuffix = NoText; // glued directly to the label
     int unit = NoText;
     Quantity quantity = Quantity::OfUnit;
+    // An alternatives line: what it offers.
+    AlternativesKind alternatives = AlternativesKind::Table;
 
     Quantity shownQuantity() const { return quantity == Quantity::OfUnit ? quantityOfUnit(unit) : quantity; }
 };

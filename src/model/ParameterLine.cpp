@@ -49,7 +49,7 @@ void ParameterLine::State::takeFrom(const State& other)
     alternatives.takeFrom(other.alternatives);
     presets.takeFrom(other.presets);
     assignUnlessShared(presetValues, other.presetValues);
-    moveAlternative = other.moveAlternative;
+    alternativesKind = other.alternativesKind;
     editColor = other.editColor;
     co2Enabled = other.co2Enabled;
     co2Visible = other.co2Visible;
@@ -235,9 +235,9 @@ void ParameterLine::setMediumIndex(int index)
         m_host->MediumChanged(*this);
 }
 
-void ParameterLine::setMoveAlternative(int pixels)
+void ParameterLine::setAlternativesKind(AlternativesKind kind)
 {
-    m_state.moveAlternative = pixels;
+    m_state.alternativesKind = kind;
     notify();
 }
 

@@ -28,6 +28,14 @@ enum ParameterLineKind : int
     lkPreset = 9,       // label, box of preset values, value edit, unit
 };
 
+// What the choices of an alternatives line are: entries of a table to read, or thicknesses to
+// calculate again with.
+enum class AlternativesKind
+{
+    Table,
+    Thicknesses,
+};
+
 // The window that hosts the lines: the rules that tie one line to the others live there.
 class ParameterLineHost
 {
@@ -132,9 +140,9 @@ public:
     void setMediumIndex(int index);
     int alternativeIndex() const { return m_state.alternatives.index; }
 
-    // How far the alternatives box is moved right (and made narrower) in the view.
-    int MoveAlternative() const { return m_state.moveAlternative; }
-    void setMoveAlternative(int pixels);
+    // What the alternatives box offers; the view places each kind where it belongs.
+    AlternativesKind alternativesKind() const { return m_state.alternativesKind; }
+    void setAlternativesKind(AlternativesKind kind);
 
     // Reading gives a copy of the alternatives box's items; writing replaces them and selects the first.
     QStringList Alternatives() const { return m_state.alternatives.items; }
@@ -207,7 +215,7 @@ private:
         Box alternatives;
         Box presets;
         QStringList presetValues;
-        int moveAlternative = 0;
+        AlternativesKind alternativesKind = AlternativesKind::Table;
         int editColor = 0;
         bool co2Enabled = true;
         bool co2Visible = false;

@@ -1,9 +1,11 @@
 #include "model/SurfaceCoefficientDialog.h"
 
+#include "calculation/SurfaceCoefficientCalculation.h"
 #include "config/TextTable.h"
 #include "engine/HeatTransfer.h"
 #include "engine/SurfaceCoefficient.h"
 #include "model/CalculationHandlers.h"
+#include "model/CalculationMessages.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/Session.h"
@@ -18,17 +20,6 @@
 namespace tervo {
 
 namespace {
-
-// Tops of the summary rows inside the parameter box.
-constexpr int SummaryTop = 120;
-constexpr int SummaryRowHeight = 16;
-
-const ParameterLine& lineAt(const CalculationWindow& form, int index)
-{
-    if (index < 0 || index >= form.inputLines.count())
-        throw listIndexOutOfBounds(index);
-    return form.inputLines[index];
-}
 
 // Tells the view once a handler has finished, however it left.
 class ChangeNotice
@@ -75,7 +66,7 @@ public:
 
 private:
     bool sheet() const { return !isPipeKind(m_form.kind()); }
-    bool refuse() const;
+    bool refuse(const calculation::Refusal& refusal) const;
     double readEmissivity() const;
     bool runAdvanced(const SurfaceDescription& surface);
 
@@ -84,9 +75,9 @@ private:
     const SurfaceChoice& m_choice;
 };
 
-bool SurfaceCoeffRun::refuse() const
+bool SurfaceCoeffRun::refuse(const calculation::Refusal& refusal) const
 {
-    m_session.ui.plain(tx(txtMsgEnterSensibleValues));
+    tellRefusal(m_session, refusal);
     return false;
 }
 
@@ -105,38 +96,40 @@ double SurfaceCoeffRun::readEmissivity() const
 
 bool SurfaceCoeffRun::run()
 {
-    const KindLayout& layout = m_form.layout();
+    using CV = CurrentValues;
     CurrentValues& values = m_session.values;
 
-    SurfaceDescription surface;
+    calculation::SurfaceCoefficientInput in;
+    SurfaceDescription& surface = in.surface;
     surface.shape = sheet() ? SurfaceDescription::Shape::Sheet : SurfaceDescription::Shape::Pipe;
     surface.location = m_choice.location;
     surface.horizontal = m_choice.horizontal;
     surface.condensation = m_form.kind() == ctCondensationPipe || m_form.kind() == ctCondensationSheet;
 
-    // The lines are read in this order, and a refusal of condensation comes before the rest is read.
-    surface.ambientTemp = calc::value(lineAt(m_form, 0));
-    surface.mediumTemp = calc::value(lineAt(m_form, 1));
-    if (surface.condensation && surface.ambientTemp < surface.mediumTemp)
-        return refuse();
-    const double diameter = sheet() ? 0.0 : calc::value(lineAt(m_form, layout.diameterLine()));
+    // The lines are read in this order, and a refusal of condensation comes before the rest is read:
+    // the calculation's first check takes the two temperatures alone.
+    surface.ambientTemp = calc::value(m_form.input(&CV::AmbientTemp));
+    surface.mediumTemp = calc::value(m_form.input(&CV::MediumTemp));
+    if (const std::optional<calculation::Refusal> refusal = calculation::surfaceRefusal(surface))
+        return refuse(*refusal);
+    const double diameter = sheet() ? 0.0 : calc::value(m_form.input(&CV::PipeDiameter));
     // The condensation kinds seek the thickness; the stored one only seeds the search. The advanced
     // kinds seek it, or have several layers, in their own calculation.
     const bool advanced = isAdvancedKind(m_form.kind());
     const double thickness = advanced               ? 0.0
                              : surface.condensation ? values.InsulationThickness
-                                                    : calc::value(lineAt(m_form, layout.thicknessLine()));
-    const int material = lineAt(m_form, layout.materialLine()).MaterialIndex();
+                                                    : calc::value(m_form.input(&CV::InsulationThickness));
     if (surface.condensation)
-        surface.relativeHumidity = calc::value(lineAt(m_form, layout.humidityLine()));
+        surface.relativeHumidity = calc::value(m_form.input(&CV::RelHumidity));
     surface.emissivity = readEmissivity();
     if (surface.location == SurfaceDescription::Location::Outside)
         surface.windSpeed = fromShown(Quantity::Speed, parseNumber(m_choice.windSpeed), m_choice.units);
     surface.pipeDiameter = diameter * 0.001;
     surface.thickness = thickness * 0.001;
 
-    if (!acceptsSurface(surface))
-        return refuse();
+    // The width is kept once the description passed the checks, whatever the calculation then says.
+    if (const std::optional<calculation::Refusal> refusal = calculation::surfaceRefusal(surface))
+        return refuse(*refusal);
     if (sheet()) {
         values.SheetWidth = fromShown(Quantity::Length, parseNumber(m_choice.sheetWidth), m_choice.units);
         surface.sheetHeight = values.SheetWidth;
@@ -144,18 +137,15 @@ bool SurfaceCoeffRun::run()
     if (advanced)
         return runAdvanced(surface);
     surface.storedHumidity = values.RelHumidity;
+    in.law = m_form.conductivityLaw(m_form.inputOfKind(lkMaterial).MaterialIndex());
+    in.reportSurfaceTemp = m_session.config.ShowSurfaceTemp;
 
-    const SurfaceCoefficientResult result = surfaceCoefficient(surface, m_form.conductivityLaw(material));
-    if (result.refused)
-        return refuse();
-
-    values.SurfaceCoeff = result.h;
-    if (m_session.config.ShowSurfaceTemp) {
-        const UnitChoice units = m_session.units();
-        m_session.ui.plain(tx(txtSurfaceTemp) + QStringLiteral(": ") +
-                           formatNumber("#0.0", toShown(Quantity::Temperature, result.surfaceTemp, units)) +
-                           unitText(Quantity::Temperature, txtUnitCelsius, units));
-    }
+    const calculation::Outcome<calculation::SurfaceCoefficientFigures> outcome =
+        calculation::surfaceCoefficientOf(in);
+    if (!outcome.ok())
+        return refuse(*outcome.refusal);
+    values.SurfaceCoeff = outcome.result.h;
+    tellNotices(m_session, outcome.notices);
     return true;
 }
 
@@ -189,7 +179,7 @@ bool SurfaceCoeffRun::runAdvanced(const SurfaceDescription& surface)
         outer.wallHeight = surface.sheetHeight;
     const std::optional<double> h = advancedSurfaceCoefficient(m_form, outer);
     if (!h)
-        return refuse();
+        return refuse({calculation::RefusalCode::InputsOutOfRange});
     m_session.DialogSurface = outer;
     m_session.values.SurfaceCoeff = *h;
     return true;
@@ -277,7 +267,7 @@ void SurfaceCoefficientDialog::activate()
     claddingIndex = -1;
     claddingText = tx(txtSelect);
 
-    // Each activation lays a fresh set of rows, starting again at the top.
+    // Each activation lays a fresh set of rows, starting again at the first.
     int k = 0;
     for (const auto& line : m_form.inputLines) {
         if (line->ParaLinehButtonAvailable())
@@ -291,7 +281,7 @@ void SurfaceCoefficientDialog::activate()
         row.hasUnit = line->ParaLineUnitAvailable();
         if (row.hasUnit)
             row.unit = line->UnitText();
-        row.top = SummaryTop + SummaryRowHeight * k;
+        row.row = k;
         summary.append(row);
         ++k;
     }

@@ -16,14 +16,16 @@ class CalculationWindow;
 class SurfaceCoefficientDialog
 {
 public:
-    // A row of the read-only summary of the calculation window's inputs.
+    // A row of the read-only summary of the calculation window's inputs. Every activation lists its
+    // rows again after those of the one before, counting them from the summary's first row; the view
+    // places each row by that count.
     struct SummaryRow
     {
         QString label;
         QString value;
         QString unit;
         bool hasUnit = false;
-        int top = 0;
+        int row = 0;
     };
 
     explicit SurfaceCoefficientDialog(CalculationWindow& form);

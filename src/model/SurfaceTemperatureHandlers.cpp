@@ -1,96 +1,77 @@
 #include "model/CalculationHandlers.h"
 
+#include "calculation/SurfaceTemperatureCalculation.h"
 #include "config/TextTable.h"
-#include "engine/HeatTransfer.h"
-#include "engine/SurfaceTemperature.h"
+#include "model/CalculationMessages.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/ParameterLine.h"
 #include "model/Session.h"
-#include "model/UserInterface.h"
 
 namespace tervo {
 
+namespace {
+
+using CV = CurrentValues;
+using calculation::NoticeCode;
+
+// Both surface temperature windows: the pipe's lines and the flat surface's differ only in the pipe's
+// diameter.
+bool calculateSurfaceTemp(CalculationWindow& form, bool pipe)
+{
+    Session& session = form.session();
+    calculation::SurfaceTemperatureInput in;
+    in.pipe = pipe;
+    in.material = materialOf(form, form.inputOfKind(lkMaterial));
+    // Nothing is read before a material is chosen.
+    if (!in.material.chosen)
+        return tellOutcome(session, calculation::surfaceTemperature(in));
+    in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
+    in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
+    if (pipe)
+        in.pipeDiameter = calc::value(form.input(&CV::PipeDiameter)) / 1000;
+    in.thickness = calc::value(form.input(&CV::InsulationThickness)) / 1000;
+    in.surfaceCoeff = calc::value(form.inputOfKind(lkSurfaceCoeff));
+    in.surfaceCoeffFromDialog = session.SurfaceCoeffFromDialog;
+    in.steelEmissivity = session.config.SteelEmissivity;
+    in.reportSurfaceTemp = session.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = session.values.SurfaceCoeff;
+
+    const calculation::Outcome<calculation::SurfaceTemperatureResult> outcome =
+        calculation::surfaceTemperature(in);
+    if (!outcome.ok())
+        return tellOutcome(session, outcome);
+    const calculation::SurfaceTemperatureResult& r = outcome.result;
+
+    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    if (r.surfaceCoeffAutomatic) {
+        // The dialog keeps the wall height of every flat surface it was given.
+        if (!pipe && r.surfaceAccepted)
+            session.values.SheetWidth = 1.0;
+        calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
+    }
+    ParameterLine& conductivityLine = form.result(txtMeanConductivity);
+    calc::setValue(conductivityLine, "#########0.0000", r.conductivity);
+    calc::setValue(form.result(txtSurfaceTemp), "#########0.00", r.surfaceTemp);
+    // A bare surface has no insulation whose conductivity could be shown.
+    if (r.bare)
+        conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
+    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
+
+    form.reportLines.append(calc::rowOfLines(form));
+    return true;
+}
+
+} // namespace
+
 bool calculateSurfaceTempPipe(CalculationWindow& form)
 {
-    UserInterface& ui = form.session().ui;
-    ParameterLine& materialLine = form.inputLines[4];
-    const int material = materialLine.MaterialIndex();
-    if (!checkMaterialChosen(material, ui))
-        return false;
-
-    const double thetaAmbient = calc::value(form.inputLines[0]);
-    const double thetaMedium = calc::value(form.inputLines[1]);
-    const double diameter = calc::value(form.inputLines[2]) / 1000;
-    const double thickness = calc::value(form.inputLines[3]) / 1000;
-    double h = calc::value(form.inputLines[5]);
-
-    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
-                             ui))
-        return false;
-    if (!acceptsPipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h}))
-        return calc::refuseInputs(form);
-
-    h = calc::bareSurfaceCoefficient(form, form.inputLines[5], thickness, h);
-
-    const calc::Conductivity conductivity =
-        calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
-    calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
-
-    const double surface = pipeSurfaceTemperature({thetaAmbient, thetaMedium, diameter, thickness, h},
-                                                  form.conductivityLaw(material));
-    calc::setValue(form.resultLines[1], "#########0.00", surface);
-    // A bare pipe has no insulation whose conductivity could be shown.
-    if (thickness == 0)
-        form.resultLines[0].setParaLineEditText(QStringLiteral("-/-"));
-
-    calc::recommendSlabsFor(form, diameter);
-
-    form.reportLines.append(calc::reportRow(
-        {form.inputLines[0].ParaLineEditText(), form.inputLines[1].ParaLineEditText(),
-         form.inputLines[2].ParaLineEditText(), form.inputLines[3].ParaLineEditText(),
-         materialLine.MaterialText() + u' ' + conductivity.note, form.inputLines[5].ParaLineEditText(),
-         form.resultLines[0].ParaLineEditText(), form.resultLines[1].ParaLineEditText()}));
-    return true;
+    return calculateSurfaceTemp(form, true);
 }
 
 bool calculateSurfaceTempSheet(CalculationWindow& form)
 {
-    UserInterface& ui = form.session().ui;
-    ParameterLine& materialLine = form.inputLines[3];
-    const int material = materialLine.MaterialIndex();
-    if (!checkMaterialChosen(material, ui))
-        return false;
-
-    const double thetaAmbient = calc::value(form.inputLines[0]);
-    const double thetaMedium = calc::value(form.inputLines[1]);
-    const double thickness = calc::value(form.inputLines[2]) / 1000;
-    double h = calc::value(form.inputLines[4]);
-
-    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
-                             ui))
-        return false;
-    if (!acceptsSheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}))
-        return calc::refuseInputs(form);
-
-    h = calc::bareSurfaceCoefficient(form, form.inputLines[4], thickness, h);
-
-    const calc::Conductivity conductivity =
-        calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
-    calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
-
-    const double surface =
-        sheetSurfaceTemperature({thetaAmbient, thetaMedium, 0, thickness, h}, form.conductivityLaw(material));
-    calc::setValue(form.resultLines[1], "#########0.00", surface);
-    if (thickness == 0)
-        form.resultLines[0].setParaLineEditText(QStringLiteral("-/-"));
-
-    form.reportLines.append(calc::reportRow(
-        {form.inputLines[0].ParaLineEditText(), form.inputLines[1].ParaLineEditText(),
-         form.inputLines[2].ParaLineEditText(), materialLine.MaterialText() + u' ' + conductivity.note,
-         form.inputLines[4].ParaLineEditText(), form.resultLines[0].ParaLineEditText(),
-         form.resultLines[1].ParaLineEditText()}));
-    return true;
+    return calculateSurfaceTemp(form, false);
 }
 
 } // namespace tervo

@@ -1,92 +1,83 @@
 #include "model/CalculationHandlers.h"
 
+#include "calculation/TemperatureDropCalculation.h"
 #include "config/TextTable.h"
-#include "engine/HeatLoss.h"
-#include "engine/HeatTransfer.h"
-#include "engine/TemperatureDrop.h"
+#include "model/CalculationMessages.h"
 #include "model/CalculationSteps.h"
 #include "model/CalculationWindow.h"
 #include "model/ParameterLine.h"
 #include "model/Session.h"
-#include "model/UserInterface.h"
 
 namespace tervo {
+
+using CV = CurrentValues;
+using calculation::NoticeCode;
 
 bool calculateTempDropPipe(CalculationWindow& form)
 {
     Session& session = form.session();
-    UserInterface& ui = session.ui;
-    ParameterLine& flowLine = form.inputLines[4];
-    ParameterLine& materialLine = form.inputLines[8];
+    ParameterLine& materialLine = form.inputOfKind(lkMaterial);
+    ParameterLine& flowLine = form.input(&CV::Flow);
+    ParameterLine& hLine = form.inputOfKind(lkSurfaceCoeff);
 
-    const QString flowUnitText = flowLine.FlowRateText();
-
-    const int material = materialLine.MaterialIndex();
-    if (!checkMaterialChosen(material, ui))
-        return false;
-    const int flowUnitIndex = flowLine.FlowRateIndex();
-    if (flowUnitIndex < 0) {
-        ui.plain(tx(txtMsgSelectFlowUnit));
-        return false;
-    }
-
-    const auto flowUnit = static_cast<FlowUnit>(flowUnitIndex);
-    TemperatureDropInputs in;
-    in.ambientTemp = calc::value(form.inputLines[0]);
-    in.mediumTemp = calc::value(form.inputLines[1]);
-    in.density = calc::value(form.inputLines[2]);
-    in.heatCapacity = calc::value(form.inputLines[3]);
+    calculation::TemperatureDropInput in;
+    in.material = materialOf(form, materialLine);
+    const int flowUnit = flowLine.FlowRateIndex();
+    if (flowUnit < 0)
+        in.flowUnit = std::nullopt;
+    else
+        in.flowUnit = static_cast<FlowUnit>(flowUnit);
+    // Nothing is read before a material and a flow unit are chosen.
+    if (!in.material.chosen || !in.flowUnit)
+        return tellOutcome(session, calculation::temperatureDrop(in));
+    in.ambientTemp = calc::value(form.input(&CV::AmbientTemp));
+    in.mediumTemp = calc::value(form.input(&CV::MediumTemp));
+    in.density = calc::value(form.input(&CV::MediumDensity));
+    in.heatCapacity = calc::value(form.input(&CV::HeatCapacity));
     in.flow = calc::value(flowLine);
-    in.diameter = calc::value(form.inputLines[5]);
-    in.thickness = calc::value(form.inputLines[6]);
-    in.length = calc::value(form.inputLines[7]);
-    in.surfaceCoeff = calc::value(form.inputLines[9]);
+    in.pipeDiameter = calc::value(form.input(&CV::PipeDiameter)) / 1000.0;
+    in.thickness = calc::value(form.input(&CV::InsulationThickness)) / 1000.0;
+    in.length = calc::value(form.input(&CV::PipeLength));
+    in.surfaceCoeff = calc::value(hLine);
+    in.surfaceCoeffFromDialog = session.SurfaceCoeffFromDialog;
+    in.steelEmissivity = session.config.SteelEmissivity;
+    in.reportSurfaceTemp = session.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = session.values.SurfaceCoeff;
 
-    in.flow = siFlow(in.flow, flowUnit);
-    in.diameter /= 1000.0;
-    in.thickness /= 1000.0;
-    const double thetaAmbient = in.ambientTemp;
-    const double thetaMedium = in.mediumTemp;
+    const calculation::Outcome<calculation::TemperatureDropResult> outcome = calculation::temperatureDrop(in);
+    if (!outcome.ok())
+        return tellOutcome(session, outcome);
+    const calculation::TemperatureDropResult& r = outcome.result;
 
-    if (!checkMaterialLimits(form.material(material), thetaAmbient, thetaMedium, materialLine.MaterialText(),
-                             ui))
-        return false;
+    tellNoticesExcept(session, outcome.notices, NoticeCode::RecommendSlabs);
+    if (r.surfaceCoeffAutomatic)
+        calc::showBareSurfaceCoefficient(form, r.surfaceCoeff);
+    ParameterLine& conductivityLine = form.result(txtMeanConductivity);
+    ParameterLine& changeLine = form.result(txtTempChange);
+    ParameterLine& heatLine = form.result(txtHeatLossQ);
+    calc::setValue(conductivityLine, "#########0.0000", r.conductivity);
+    calc::setValue(changeLine, "#########0.00", r.temperatureChange);
+    calc::setValue(heatLine, "#########0.000", r.heatFlow);
+    // A bare pipe has no insulation whose conductivity could be shown; its thickness line keeps its text.
+    if (r.bare)
+        conductivityLine.setParaLineEditText(QStringLiteral("-/-"));
+    tellNoticesOf(session, outcome.notices, NoticeCode::RecommendSlabs);
 
-    if (!acceptsTemperatureDrop(in)) {
-        ui.plain(tx(txtMsgEnterSensibleValues));
-        return false;
-    }
-
-    in.surfaceCoeff = calc::bareSurfaceCoefficient(form, form.inputLines[9], in.thickness, in.surfaceCoeff);
-
-    const calc::Conductivity conductivity =
-        calc::meanConductivity(form, materialLine, material, thetaAmbient, thetaMedium);
-    calc::setValue(form.resultLines[0], "#########0.0000", conductivity.lambda);
-
-    const double k = pipeTransmittance(in.diameter, in.thickness, conductivity.lambda, in.surfaceCoeff);
-    const double flowMass = massFlow(in, flowUnit);
-    const double change = temperatureChange(in, k, flowMass);
-    calc::setValue(form.resultLines[1], "#########0.00", change);
-    calc::setValue(form.resultLines[2], "#########0.000", temperatureDropHeatFlow(in, flowMass, change));
-
-    if (in.thickness == 0.0)
-        form.resultLines[0].setParaLineEditText(QStringLiteral("-/-"));
-    calc::recommendSlabsFor(form, in.diameter);
-
+    // The flow's cell names the flow's unit, which its line chooses from a list.
     form.reportLines.append(calc::reportRow({
-        form.inputLines[0].ParaLineEditText(),
-        form.inputLines[1].ParaLineEditText(),
-        form.inputLines[2].ParaLineEditText(),
-        form.inputLines[3].ParaLineEditText(),
-        flowLine.ParaLineEditText() + u'[' + flowUnitText + u']',
-        form.inputLines[5].ParaLineEditText(),
-        form.inputLines[6].ParaLineEditText(),
-        form.inputLines[7].ParaLineEditText(),
-        materialLine.MaterialText() + u' ' + conductivity.note,
-        form.inputLines[9].ParaLineEditText(),
-        form.resultLines[0].ParaLineEditText(),
-        form.resultLines[1].ParaLineEditText(),
-        form.resultLines[2].ParaLineEditText(),
+        form.input(&CV::AmbientTemp).ParaLineEditText(),
+        form.input(&CV::MediumTemp).ParaLineEditText(),
+        form.input(&CV::MediumDensity).ParaLineEditText(),
+        form.input(&CV::HeatCapacity).ParaLineEditText(),
+        flowLine.ParaLineEditText() + u'[' + flowLine.FlowRateText() + u']',
+        form.input(&CV::PipeDiameter).ParaLineEditText(),
+        form.input(&CV::InsulationThickness).ParaLineEditText(),
+        form.input(&CV::PipeLength).ParaLineEditText(),
+        calc::materialCell(form, materialLine),
+        hLine.ParaLineEditText(),
+        conductivityLine.ParaLineEditText(),
+        changeLine.ParaLineEditText(),
+        heatLine.ParaLineEditText(),
     }));
     return true;
 }

@@ -550,6 +550,16 @@ TEST_F(PipeFormWindowTest, AlternativeThicknessRecalculates)
     EXPECT_EQ(boxShade(), current);
 }
 
+// The freezing times are a table to read: their box stands in the usual place, at its full width.
+TEST_F(PipeFormWindowTest, FreezeTimeTableStandsInItsUsualPlace)
+{
+    openWindow(ctFreezePipe);
+    const int line = form->layout().resultOfLabel(txtAltFreezeTime);
+    QComboBox& alternatives = box(QStringLiteral("Result%1.AlternativesBox").arg(line));
+    EXPECT_EQ(alternatives.geometry().left(), 350);
+    EXPECT_EQ(alternatives.width(), 150);
+}
+
 struct CloseRow
 {
     const char* name;

@@ -91,6 +91,18 @@ QStringList labelColumn(const QWidget& box, int left)
     return texts;
 }
 
+// The tops of the unnamed labels that start at left in box, from the top down.
+QList<int> labelTops(const QWidget& box, int left)
+{
+    QList<int> tops;
+    for (const QLabel* label : box.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->x() == left && label->objectName().isEmpty())
+            tops.append(label->y());
+    }
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
+
 class GuiFixture : public CalcFixture, public testing::Test
 {
 protected:
@@ -201,6 +213,11 @@ TEST_P(SurfaceCoefficientOpening, ShowsTheChoicesOfTheInstallation)
         }
         EXPECT_EQ(labelColumn(*box, 16), labels);
         EXPECT_EQ(labelColumn(*box, 260), values);
+        QList<int> tops;
+        for (int i = 0; i < labels.size(); ++i)
+            tops.append(120 + 16 * i);
+        EXPECT_EQ(labelTops(*box, 16), tops);
+        EXPECT_EQ(labelTops(*box, 260), tops);
         EXPECT_TRUE(values.contains(QString::fromLatin1(row.thicknessValue)));
         EXPECT_TRUE(values.contains(QStringLiteral("Foam")));
         // The material line has no unit: its third label is empty, further right.
@@ -315,6 +332,7 @@ TEST_F(SurfaceCoefficientWindow, HelpActivatesTheDialogAgain)
         // The second activation lays its summary over the first.
         const QStringList labels = labelColumn(*child<QGroupBox>(dialog, "GroupBox1"), 16);
         EXPECT_EQ(labels.count(tx(txtAmbientTemp)), 2);
+        EXPECT_EQ(labelTops(*child<QGroupBox>(dialog, "GroupBox1"), 16).count(120), 2);
         EXPECT_TRUE(dialog.isVisible());
     });
 }

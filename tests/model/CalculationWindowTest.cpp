@@ -107,7 +107,9 @@ TEST(TPipeFormTest, ResultLinesCarryTheirButtons)
     const auto form = fx.open(ctHeatLossPipe);
     EXPECT_EQ(form->resultLines[3].CO2Text(), tx(txtCo2Info));
     EXPECT_FALSE(form->resultLines[3].CO2Visible());
-    EXPECT_EQ(form->resultLines[5].MoveAlternative(), 60);
+    // Its alternatives are thicknesses to calculate again with; the freezing kind's a table to read.
+    EXPECT_EQ(form->resultLines[5].alternativesKind(), AlternativesKind::Thicknesses);
+    EXPECT_EQ(fx.open(ctFreezePipe)->result(txtAltFreezeTime).alternativesKind(), AlternativesKind::Table);
     EXPECT_EQ(form->inputLines[6].ButtonText(), tx(txtCalculateH));
     EXPECT_TRUE(form->inputLines[6].Get_h_enabled());
     EXPECT_EQ(form->resultLines[2].ParaLineLabelText(), tx(txtHeatLossQ));
@@ -123,40 +125,47 @@ TEST(TPipeFormTest, MediumLinesAndFlowUnits)
     fx.session.values.FlowUnitIndex = 2;
     const auto drop = fx.open(ctTempDropPipe);
     EXPECT_EQ(drop->MediumLineIndex, 2);
-    EXPECT_EQ(drop->inputLines[2].MediumText(), QStringLiteral("Glycol"));
-    EXPECT_EQ(drop->inputLines[2].ParaLineEditText(), QStringLiteral("1040.00"));
-    EXPECT_EQ(drop->inputLines[3].ParaLineEditText(), QStringLiteral("3700.00"));
-    EXPECT_EQ(drop->inputLines[4].FlowRateText(), QStringLiteral("ft/s"));
+    ParameterLine& dropMedium = drop->input(&CurrentValues::MediumDensity);
+    EXPECT_EQ(dropMedium.MediumText(), QStringLiteral("Glycol"));
+    EXPECT_EQ(dropMedium.ParaLineEditText(), QStringLiteral("1040.00"));
+    EXPECT_EQ(drop->input(&CurrentValues::HeatCapacity).ParaLineEditText(), QStringLiteral("3700.00"));
+    EXPECT_EQ(drop->input(&CurrentValues::Flow).FlowRateText(), QStringLiteral("ft/s"));
     ASSERT_TRUE(fx.session.CurrentMedium.has_value());
     EXPECT_EQ(fx.session.CurrentMedium->FreezingPoint, -14.0);
     EXPECT_EQ(fx.open(ctHeatLossPipe)->MediumLineIndex, -1);
 
     // The freezing kind takes all four presets; a medium chosen later refills them and greys results.
     const auto freeze = fx.open(ctFreezePipe);
-    EXPECT_EQ(inputTexts(*freeze).mid(2, 4),
-              (QStringList{QStringLiteral("1040.00"), QStringLiteral("3700.00"), QStringLiteral("-14.00"),
-                           QStringLiteral("250.00")}));
-    freeze->resultLines[0].setEditColor(0);
-    freeze->inputLines[2].chooseMedium(0);
-    EXPECT_EQ(inputTexts(*freeze).mid(2, 4),
-              (QStringList{QStringLiteral("1000.00"), QStringLiteral("4180.00"), QStringLiteral("0.00"),
-                           QStringLiteral("335.00")}));
-    EXPECT_EQ(freeze->resultLines[0].EditColor(), 1);
+    const auto presets = [&freeze] {
+        return QStringList{freeze->input(&CurrentValues::MediumDensity).ParaLineEditText(),
+                           freeze->input(&CurrentValues::HeatCapacity).ParaLineEditText(),
+                           freeze->input(&CurrentValues::FreezingTemp).ParaLineEditText(),
+                           freeze->input(&CurrentValues::LatentHeat).ParaLineEditText()};
+    };
+    EXPECT_EQ(presets(), (QStringList{QStringLiteral("1040.00"), QStringLiteral("3700.00"),
+                                      QStringLiteral("-14.00"), QStringLiteral("250.00")}));
+    ParameterLine& time = freeze->result(txtCriticalFreezeTime);
+    time.setEditColor(0);
+    freeze->input(&CurrentValues::MediumDensity).chooseMedium(0);
+    EXPECT_EQ(presets(), (QStringList{QStringLiteral("1000.00"), QStringLiteral("4180.00"),
+                                      QStringLiteral("0.00"), QStringLiteral("335.00")}));
+    EXPECT_EQ(time.EditColor(), 1);
     // Once the medium rule has run, editing the medium's own value greys the results too.
     freeze->MarkResultsCurrent();
-    type(*freeze, 2, "998");
-    EXPECT_EQ(freeze->resultLines[0].EditColor(), 1);
+    type(*freeze, &CurrentValues::MediumDensity, "998");
+    EXPECT_EQ(time.EditColor(), 1);
 }
 
 TEST(TPipeFormTest, MediumPresetsGoOnlyIntoLinesWithTheExpectedLabel)
 {
     CalcFixture fx;
     const auto freeze = fx.open(ctFreezePipe);
-    freeze->inputLines[4].setParaLineLabelText(QStringLiteral("something else"));
-    type(*freeze, 4, "7");
-    freeze->inputLines[2].chooseMedium(1);
-    EXPECT_EQ(freeze->inputLines[4].ParaLineEditText(), QStringLiteral("7"));
-    EXPECT_EQ(freeze->inputLines[5].ParaLineEditText(), QStringLiteral("250.00"));
+    ParameterLine& freezing = freeze->input(&CurrentValues::FreezingTemp);
+    freezing.setParaLineLabelText(QStringLiteral("something else"));
+    type(*freeze, &CurrentValues::FreezingTemp, "7");
+    freeze->input(&CurrentValues::MediumDensity).chooseMedium(1);
+    EXPECT_EQ(freezing.ParaLineEditText(), QStringLiteral("7"));
+    EXPECT_EQ(freeze->input(&CurrentValues::LatentHeat).ParaLineEditText(), QStringLiteral("250.00"));
 }
 
 TEST(TPipeFormTest, WriteBackStopsAtTheFirstTextThatIsNotANumber)

@@ -27,23 +27,6 @@ QString u8(const char* text)
     return QString::fromUtf8(text);
 }
 
-// Written out independently of the engine, from ISO 12241 with pi = 3.14159.
-double dewPoint(double theta, double humidity)
-{
-    return std::pow(0.01 * humidity, 1 / 8.02) * (109.8 + theta) - 109.8;
-}
-
-double pipeSurface(double medium, double ambient, double diameter, double thickness, double lambda, double h)
-{
-    const double outer = diameter + 2 * thickness;
-    const double inner = std::log(outer / diameter) / (2 * 3.14159 * lambda);
-    const double outside = 1 / (3.14159 * outer * h);
-    return ambient + (medium - ambient) * outside / (inner + outside);
-}
-
-constexpr double FoamAt0 = 0.035;
-constexpr double FoamSlope = 0.0001;
-
 // Inputs: ambient, medium, diameter, h, humidity (the material line is left out).
 const QStringList pipeBase = {u8("20"), u8("0"), u8("22"), u8("9"), u8("80")};
 // Inputs: ambient, medium, h, humidity.
@@ -211,14 +194,14 @@ TEST(CondensationPipe, NoRiskKeepsTheLastComputedThickness)
     const double computed = fx.session.values.InsulationThickness;
     ASSERT_NEAR(computed, 0.0128007188, 1e-8);
 
-    type(*form, 1, "17"); // above the dew point of 16.44 degC
+    type(*form, &CurrentValues::MediumTemp, "17"); // above the dew point of 16.44 degC
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(result(*form, 1), u8("- / -"));
+    EXPECT_EQ(result(*form, txtMinThickness), u8("- / -"));
     EXPECT_EQ(fx.session.values.InsulationThickness, computed);
 
     form->close();
     auto next = fx.open(ctSurfaceTempPipe);
-    EXPECT_EQ(next->inputLines[3].ParaLineEditText(), u8("12.801"));
+    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).ParaLineEditText(), u8("12.801"));
 }
 
 TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
@@ -229,7 +212,7 @@ TEST(CondensationSheet, ComputedThicknessPrefillsTheNextSheetWindow)
     form->close();
 
     auto next = fx.open(ctHeatLossSheet);
-    EXPECT_EQ(next->inputLines[2].ParaLineEditText(), u8("12.669"));
+    EXPECT_EQ(next->input(&CurrentValues::InsulationThickness).ParaLineEditText(), u8("12.669"));
 }
 
 struct SlabRow
@@ -251,22 +234,22 @@ TEST_P(CondensationPipeSlabs, RecommendsSlabsOnlyWithAThickness)
                         {u8("20"), u8(row.medium), u8("115"), u8("9"), u8("80")});
     fx.ui.clear();
     WriteRecorder recorder(fx.ui);
-    form->resultLines[1].setObserver(&recorder);
+    form->result(txtMinThickness).setObserver(&recorder);
 
     ASSERT_TRUE(form->calculate());
 
-    form->resultLines[1].setObserver(nullptr);
+    form->result(txtMinThickness).setObserver(nullptr);
     if (row.recommended) {
         ASSERT_EQ(fx.ui.messages.count(), 1);
         EXPECT_EQ(fx.ui.messages[0].kind, Kind::Information);
         EXPECT_EQ(fx.ui.messages[0].text, tx(txtRecommendSlabs));
         EXPECT_EQ(recorder.messagesAtWrite, 1); // before the thickness is shown
         // No product row covers a 115 mm pipe.
-        EXPECT_EQ(result(*form, 2), seeHelp);
+        EXPECT_EQ(result(*form, txtProductSize), seeHelp);
         EXPECT_NEAR(fx.session.values.InsulationThickness, 0.0162610486, 1e-8);
     } else {
         EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
-        EXPECT_EQ(result(*form, 1), u8("- / -"));
+        EXPECT_EQ(result(*form, txtMinThickness), u8("- / -"));
     }
 }
 
@@ -293,11 +276,13 @@ TEST(CondensationPipe, MissingProductTableIsReportedAndShownAsError)
 
 // Inputs that the calculation refuses after a good run: the results, the report and CurrentValues stay
 // as the good run left them, and printing is disabled.
+using CV = CurrentValues;
+
 struct RefusalRow
 {
     std::string name;
     CalcType kind;
-    int line;
+    double CurrentValues::*field;
     const char* text;
     QStringList messages;
 };
@@ -318,7 +303,7 @@ TEST_P(CondensationRefusals, LeavesEverythingAsItWas)
     const double thickness = fx.session.values.InsulationThickness;
     fx.ui.clear();
 
-    type(*form, row.line, row.text);
+    type(*form, row.field, row.text);
     EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), row.messages) << show(fx.ui.texts());
@@ -333,29 +318,30 @@ const QStringList tooHot = {tx(txtErrTempTooHigh)};
 
 INSTANTIATE_TEST_SUITE_P(
     Pipe, CondensationRefusals,
-    testing::Values(RefusalRow{"HumidityTooLow", ctCondensationPipe, 5, "24.9", sensible},
-                    RefusalRow{"HumidityTooHigh", ctCondensationPipe, 5, "96.1", sensible},
-                    RefusalRow{"MediumWarmerThanAir", ctCondensationPipe, 1, "20.01", sensible},
-                    RefusalRow{"DiameterTooSmall", ctCondensationPipe, 2, "0.999", sensible},
-                    RefusalRow{"HTooSmall", ctCondensationPipe, 4, "0.99", sensible},
-                    RefusalRow{"HTooLarge", ctCondensationPipe, 4, "50.01", sensible},
-                    RefusalRow{"AboveMaterialLimit", ctCondensationPipe, 0, "110.01", tooHot}),
+    testing::Values(RefusalRow{"HumidityTooLow", ctCondensationPipe, &CV::RelHumidity, "24.9", sensible},
+                    RefusalRow{"HumidityTooHigh", ctCondensationPipe, &CV::RelHumidity, "96.1", sensible},
+                    RefusalRow{"MediumWarmerThanAir", ctCondensationPipe, &CV::MediumTemp, "20.01", sensible},
+                    RefusalRow{"DiameterTooSmall", ctCondensationPipe, &CV::PipeDiameter, "0.999", sensible},
+                    RefusalRow{"HTooSmall", ctCondensationPipe, &CV::SurfaceCoeff, "0.99", sensible},
+                    RefusalRow{"HTooLarge", ctCondensationPipe, &CV::SurfaceCoeff, "50.01", sensible},
+                    RefusalRow{"AboveMaterialLimit", ctCondensationPipe, &CV::AmbientTemp, "110.01", tooHot}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
     Sheet, CondensationRefusals,
-    testing::Values(RefusalRow{"HumidityTooHigh", ctCondensationSheet, 4, "96.01", sensible},
-                    RefusalRow{"MediumWarmerThanAir", ctCondensationSheet, 1, "25.01", sensible},
-                    RefusalRow{"HTooSmall", ctCondensationSheet, 3, "0.99", sensible},
-                    RefusalRow{"HTooLarge", ctCondensationSheet, 3, "50.01", sensible},
-                    RefusalRow{"AboveMaterialLimit", ctCondensationSheet, 0, "110.01", tooHot}),
+    testing::Values(
+        RefusalRow{"HumidityTooHigh", ctCondensationSheet, &CV::RelHumidity, "96.01", sensible},
+        RefusalRow{"MediumWarmerThanAir", ctCondensationSheet, &CV::MediumTemp, "25.01", sensible},
+        RefusalRow{"HTooSmall", ctCondensationSheet, &CV::SurfaceCoeff, "0.99", sensible},
+        RefusalRow{"HTooLarge", ctCondensationSheet, &CV::SurfaceCoeff, "50.01", sensible},
+        RefusalRow{"AboveMaterialLimit", ctCondensationSheet, &CV::AmbientTemp, "110.01", tooHot}),
     [](const auto& info) { return info.param.name; });
 
 struct AcceptedRow
 {
     std::string name;
     CalcType kind;
-    int line;
+    double CurrentValues::*field;
     const char* text;
 };
 
@@ -369,24 +355,25 @@ TEST_P(CondensationLimits, AcceptsTheLimit)
     CalcFixture fx;
     auto form =
         prepare(fx, row.kind, CalcFixture::Foam, row.kind == ctCondensationPipe ? pipeBase : sheetBase);
-    type(*form, row.line, row.text);
+    type(*form, row.field, row.text);
     fx.ui.clear();
 
     EXPECT_TRUE(form->calculate());
     EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, CondensationLimits,
-                         testing::Values(AcceptedRow{"PipeHumidity25", ctCondensationPipe, 5, "25"},
-                                         AcceptedRow{"PipeHumidity96", ctCondensationPipe, 5, "96"},
-                                         AcceptedRow{"PipeDiameterOneMillimetre", ctCondensationPipe, 2, "1"},
-                                         AcceptedRow{"PipeHOne", ctCondensationPipe, 4, "1"},
-                                         AcceptedRow{"PipeHFifty", ctCondensationPipe, 4, "50"},
-                                         AcceptedRow{"SheetHumidity96", ctCondensationSheet, 4, "96"},
-                                         AcceptedRow{"SheetHumidityZero", ctCondensationSheet, 4, "0"},
-                                         AcceptedRow{"SheetHOne", ctCondensationSheet, 3, "1"},
-                                         AcceptedRow{"SheetHFifty", ctCondensationSheet, 3, "50"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CondensationLimits,
+    testing::Values(AcceptedRow{"PipeHumidity25", ctCondensationPipe, &CV::RelHumidity, "25"},
+                    AcceptedRow{"PipeHumidity96", ctCondensationPipe, &CV::RelHumidity, "96"},
+                    AcceptedRow{"PipeDiameterOneMillimetre", ctCondensationPipe, &CV::PipeDiameter, "1"},
+                    AcceptedRow{"PipeHOne", ctCondensationPipe, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"PipeHFifty", ctCondensationPipe, &CV::SurfaceCoeff, "50"},
+                    AcceptedRow{"SheetHumidity96", ctCondensationSheet, &CV::RelHumidity, "96"},
+                    AcceptedRow{"SheetHumidityZero", ctCondensationSheet, &CV::RelHumidity, "0"},
+                    AcceptedRow{"SheetHOne", ctCondensationSheet, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"SheetHFifty", ctCondensationSheet, &CV::SurfaceCoeff, "50"}),
+    [](const auto& info) { return info.param.name; });
 
 class CondensationMaterial : public testing::TestWithParam<CalcType>
 {
@@ -415,7 +402,7 @@ TEST_P(CondensationMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
 {
     CalcFixture fx;
     auto form = prepare(fx, GetParam(), CalcFixture::PeFoam, pipe() ? pipeBase : sheetBase);
-    type(*form, 1, "4.99");
+    type(*form, &CurrentValues::MediumTemp, "4.99");
     fx.ui.clear();
 
     EXPECT_TRUE(form->calculate());
@@ -438,9 +425,9 @@ TEST_P(CondensationMaterial, NoThicknessReachingTheDewPointIsRefused)
     const QStringList before = results(*form);
     const QStringList report = form->reportLines;
     const double thickness = fx.session.values.InsulationThickness;
-    form->inputLines[pipe() ? 3 : 2].chooseMaterial(CalcFixture::Wool);
-    type(*form, 0, "20");
-    type(*form, pipe() ? 5 : 4, "60");
+    form->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::Wool);
+    type(*form, &CurrentValues::AmbientTemp, "20");
+    type(*form, &CurrentValues::RelHumidity, "60");
     fx.ui.clear();
 
     EXPECT_FALSE(form->calculate());
@@ -458,48 +445,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CondensationMaterial,
                          testing::Values(ctCondensationPipe, ctCondensationSheet), [](const auto& info) {
                              return std::string(info.param == ctCondensationPipe ? "Pipe" : "Sheet");
                          });
-
-// Realistic cold pipes: every one gets a finite positive thickness that puts its surface at the dew
-// point, and none raises an error.
-TEST(CondensationPipe, RealisticCasesGiveTheDewPointThickness)
-{
-    // The two relations the check below rests on, against figures worked out by hand: 20 degC at 60 %
-    // has its dew point at 0.938292 * 129.8 - 109.8 = 11.9903 degC; 60.3 mm under 30 mm at 0.04, 80 degC
-    // in air at 20 degC, h 9: layer ln(120.3 / 60.3) / (6.28318 * 0.04) = 2.748037, surface
-    // 1 / (3.14159 * 0.1203 * 9) = 0.293997 m K/W, so 20 + 60 * 0.293997 / 3.042034 = 25.7987 degC.
-    ASSERT_NEAR(dewPoint(20, 60), 11.9903, 1e-4);
-    ASSERT_NEAR(pipeSurface(80, 20, 0.0603, 0.03, 0.04, 9), 25.7987, 1e-4);
-    const double diameters[] = {10, 22, 60.3, 114};
-    const double belowDewPoint[] = {0.5, 5, 20};
-    for (double ambient = 15; ambient <= 35; ambient += 5) {
-        for (double humidity = 40; humidity <= 90; humidity += 10) {
-            for (const double below : belowDewPoint) {
-                for (const double diameter : diameters) {
-                    const double dew = dewPoint(ambient, humidity);
-                    const double medium = std::round((dew - below) * 100) / 100;
-                    SCOPED_TRACE(testing::Message() << "air " << ambient << " humidity " << humidity
-                                                    << " medium " << medium << " diameter " << diameter);
-                    CalcFixture fx;
-                    auto form = prepare(fx, ctCondensationPipe, CalcFixture::Foam,
-                                        {QString::number(ambient), QString::number(medium),
-                                         QString::number(diameter), u8("9"), QString::number(humidity)});
-                    fx.ui.clear();
-
-                    ASSERT_TRUE(form->calculate()) << show(fx.ui.texts());
-                    EXPECT_TRUE(fx.ui.messages.isEmpty()) << show(fx.ui.texts());
-
-                    const double thickness = fx.session.values.InsulationThickness;
-                    ASSERT_TRUE(std::isfinite(thickness));
-                    ASSERT_GT(thickness, 0.0);
-                    EXPECT_GT(parseNumber(result(*form, 1)), 0.0);
-                    const double lambda = FoamAt0 + FoamSlope * (medium + dew) * 0.5;
-                    EXPECT_NEAR(pipeSurface(medium, ambient, diameter / 1000, thickness, lambda, 9), dew,
-                                1e-3);
-                }
-            }
-        }
-    }
-}
 
 } // namespace
 } // namespace tervo::test

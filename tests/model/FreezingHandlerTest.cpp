@@ -17,6 +17,7 @@ using namespace tervo::test;
 namespace {
 
 using test::PrintTo;
+using CV = CurrentValues;
 
 QString text(const char* s)
 {
@@ -43,18 +44,18 @@ std::unique_ptr<CalculationWindow> openFreeze(CalcFixture& fx, const Inputs& in 
                                               int material = CalcFixture::UserDefined)
 {
     auto form = fx.open(ctFreezePipe);
-    form->inputLines[9].chooseMaterial(material);
+    form->inputOfKind(lkMaterial).chooseMaterial(material);
     fx.session.values.UserConductivity = 0.04;
-    type(*form, 0, in.ambient);
-    type(*form, 1, in.medium);
-    type(*form, 2, in.density);
-    type(*form, 3, in.heatCapacity);
-    type(*form, 4, in.freezing);
-    type(*form, 5, in.latentHeat);
-    type(*form, 6, in.ice);
-    type(*form, 7, in.diameter);
-    type(*form, 8, in.thickness);
-    type(*form, 10, in.h);
+    type(*form, &CV::AmbientTemp, in.ambient);
+    type(*form, &CV::MediumTemp, in.medium);
+    type(*form, &CV::MediumDensity, in.density);
+    type(*form, &CV::HeatCapacity, in.heatCapacity);
+    type(*form, &CV::FreezingTemp, in.freezing);
+    type(*form, &CV::LatentHeat, in.latentHeat);
+    type(*form, &CV::MaxIce, in.ice);
+    type(*form, &CV::PipeDiameter, in.diameter);
+    type(*form, &CV::InsulationThickness, in.thickness);
+    type(*form, &CV::SurfaceCoeff, in.h);
     fx.ui.clear();
     return form;
 }
@@ -80,15 +81,15 @@ TEST(calculateFreezePipe, WorkedExample)
     const CurrentValues before = fx.session.values;
     auto form = openFreeze(fx);
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(result(*form, 0), QStringLiteral("3.65"));
+    EXPECT_EQ(result(*form, txtCriticalFreezeTime), QStringLiteral("3.65"));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
     const QStringList table = {QStringLiteral("6 mm : 2.94"),  QStringLiteral("13 mm : 4.13"),
                                QStringLiteral("19 mm : 4.96"), QStringLiteral("25 mm : 5.67"),
                                QStringLiteral("32 mm : 6.38"), QStringLiteral("40 mm : 7.09"),
                                QStringLiteral("50 mm : 7.84")};
-    EXPECT_EQ(form->resultLines[1].Alternatives(), table);
-    EXPECT_EQ(form->resultLines[1].AlternativeText(), tx(txtSelect));
+    EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives(), table);
+    EXPECT_EQ(form->result(txtAltFreezeTime).AlternativeText(), tx(txtSelect));
 
     ASSERT_EQ(form->reportLines.size(), 3);
     const QStringList cells = {
@@ -98,7 +99,7 @@ TEST(calculateFreezePipe, WorkedExample)
     EXPECT_EQ(form->reportLines[2], cells.join(u'\t') + u'\t');
 
     // The table's thicknesses leave the thickness line, and CurrentValues, as they were.
-    EXPECT_EQ(form->inputLines[8].ParaLineEditText(), QStringLiteral("10"));
+    EXPECT_EQ(form->input(&CV::InsulationThickness).ParaLineEditText(), QStringLiteral("10"));
     EXPECT_EQ(fx.session.values.AmbientTemp, before.AmbientTemp);
     EXPECT_EQ(fx.session.values.SurfaceCoeff, before.SurfaceCoeff);
 }
@@ -138,22 +139,22 @@ TEST_P(CalcFreezeOrder, ResultAndTable)
     ASSERT_TRUE(form->calculate());
     switch (r.outcome) {
     case Never:
-        EXPECT_EQ(result(*form, 0), tx(txtNever));
+        EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtNever));
         break;
     case Frozen:
-        EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
+        EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtFrozenMedium));
         break;
     case Nothing:
-        EXPECT_EQ(result(*form, 0), QString());
+        EXPECT_EQ(result(*form, txtCriticalFreezeTime), QString());
         break;
     case Time:
-        EXPECT_GT(parseNumber(result(*form, 0)), 0.0);
+        EXPECT_GT(parseNumber(result(*form, txtCriticalFreezeTime)), 0.0);
         break;
     }
-    EXPECT_EQ(form->resultLines[1].Alternatives().size(), r.outcome == Time ? 7 : 0);
+    EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives().size(), r.outcome == Time ? 7 : 0);
     EXPECT_TRUE(form->Button3Enabled());
     ASSERT_EQ(form->reportLines.size(), 3);
-    EXPECT_TRUE(form->reportLines[2].endsWith(u'\t' + result(*form, 0) + u'\t'));
+    EXPECT_TRUE(form->reportLines[2].endsWith(u'\t' + result(*form, txtCriticalFreezeTime) + u'\t'));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 }
 
@@ -178,17 +179,17 @@ TEST(calculateFreezePipe, FrozenMediumEmptiesAnEarlierTable)
     CalcFixture fx;
     auto form = openFreeze(fx);
     ASSERT_TRUE(form->calculate());
-    ASSERT_EQ(form->resultLines[1].Alternatives().size(), 7);
-    type(*form, 1, "-5");
+    ASSERT_EQ(form->result(txtAltFreezeTime).Alternatives().size(), 7);
+    type(*form, &CV::MediumTemp, "-5");
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
-    EXPECT_TRUE(form->resultLines[1].Alternatives().isEmpty());
+    EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtFrozenMedium));
+    EXPECT_TRUE(form->result(txtAltFreezeTime).Alternatives().isEmpty());
 }
 
 struct RangeRow
 {
     const char* name;
-    int line;
+    double CV::*field;
     const char* text;
     bool accepted;
     bool slabMessage = false;
@@ -205,17 +206,17 @@ TEST_P(CalcFreezeRange, AcceptsOrRefuses)
     CalcFixture fx;
     auto form = openFreeze(fx);
     ASSERT_TRUE(form->calculate());
-    const QStringList table = form->resultLines[1].Alternatives();
-    type(*form, r.line, r.text);
+    const QStringList table = form->result(txtAltFreezeTime).Alternatives();
+    type(*form, r.field, r.text);
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
-        EXPECT_FALSE(result(*form, 0).isEmpty());
+        EXPECT_FALSE(result(*form, txtCriticalFreezeTime).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 4);
         EXPECT_EQ(fx.ui.texts(), r.slabMessage ? QStringList{tx(txtRecommendSlabs)} : QStringList{});
     } else {
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
-        EXPECT_TRUE(result(*form, 0).isEmpty());
-        EXPECT_EQ(form->resultLines[1].Alternatives(), table);
+        EXPECT_TRUE(result(*form, txtCriticalFreezeTime).isEmpty());
+        EXPECT_EQ(form->result(txtAltFreezeTime).Alternatives(), table);
         EXPECT_EQ(form->reportLines.size(), 3);
         EXPECT_FALSE(form->Button3Enabled());
     }
@@ -223,17 +224,22 @@ TEST_P(CalcFreezeRange, AcceptsOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CalcFreezeRange,
-    testing::Values(
-        RangeRow{"Ice0", 6, "0", true}, RangeRow{"Ice100", 6, "100", true},
-        RangeRow{"Ice101", 6, "101", false}, RangeRow{"IceNegative", 6, "-1", false},
-        RangeRow{"LatentHeat10000", 5, "10000", true}, RangeRow{"LatentHeatAbove", 5, "10000.001", false},
-        RangeRow{"LatentHeatNegative", 5, "-0.001", false},
-        RangeRow{"FreezingBelowMinus200", 4, "-200.01", false},
-        RangeRow{"FreezingAbove300", 4, "300.01", false}, RangeRow{"Density22580_1", 2, "22580.1", false},
-        RangeRow{"HeatCapacity25000_1", 3, "25000.1", false}, RangeRow{"h0_99", 10, "0.99", false},
-        RangeRow{"h50", 10, "50", true}, RangeRow{"Diameter0_999", 7, "0.999", false},
-        RangeRow{"ThicknessNegative", 8, "-1", false}, RangeRow{"Diameter114_999", 7, "114.999", true, false},
-        RangeRow{"Diameter115", 7, "115", true, true}),
+    testing::Values(RangeRow{"Ice0", &CV::MaxIce, "0", true}, RangeRow{"Ice100", &CV::MaxIce, "100", true},
+                    RangeRow{"Ice101", &CV::MaxIce, "101", false},
+                    RangeRow{"IceNegative", &CV::MaxIce, "-1", false},
+                    RangeRow{"LatentHeat10000", &CV::LatentHeat, "10000", true},
+                    RangeRow{"LatentHeatAbove", &CV::LatentHeat, "10000.001", false},
+                    RangeRow{"LatentHeatNegative", &CV::LatentHeat, "-0.001", false},
+                    RangeRow{"FreezingBelowMinus200", &CV::FreezingTemp, "-200.01", false},
+                    RangeRow{"FreezingAbove300", &CV::FreezingTemp, "300.01", false},
+                    RangeRow{"Density22580_1", &CV::MediumDensity, "22580.1", false},
+                    RangeRow{"HeatCapacity25000_1", &CV::HeatCapacity, "25000.1", false},
+                    RangeRow{"h0_99", &CV::SurfaceCoeff, "0.99", false},
+                    RangeRow{"h50", &CV::SurfaceCoeff, "50", true},
+                    RangeRow{"Diameter0_999", &CV::PipeDiameter, "0.999", false},
+                    RangeRow{"ThicknessNegative", &CV::InsulationThickness, "-1", false},
+                    RangeRow{"Diameter114_999", &CV::PipeDiameter, "114.999", true, false},
+                    RangeRow{"Diameter115", &CV::PipeDiameter, "115", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The time for another thickness reads every line but the thickness line and does not check the
@@ -247,27 +253,27 @@ TEST(freezeTimesForThicknesses, UsesTheGivenThickness)
     in.thickness = "-5";
     auto form = openFreeze(fx, in);
     EXPECT_NEAR(freezeTimesForThicknesses(*form, Twenty).at(0), 5.085456, 1e-6);
-    EXPECT_TRUE(result(*form, 0).isEmpty());
+    EXPECT_TRUE(result(*form, txtCriticalFreezeTime).isEmpty());
     EXPECT_TRUE(fx.ui.messages.isEmpty());
 
-    type(*form, 0, "5");
-    type(*form, 1, "20");
+    type(*form, &CV::AmbientTemp, "5");
+    type(*form, &CV::MediumTemp, "20");
     EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
-    EXPECT_EQ(result(*form, 0), tx(txtNever));
+    EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtNever));
 
-    type(*form, 1, "-5");
+    type(*form, &CV::MediumTemp, "-5");
     EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
-    EXPECT_EQ(result(*form, 0), tx(txtFrozenMedium));
+    EXPECT_EQ(result(*form, txtCriticalFreezeTime), tx(txtFrozenMedium));
 }
 
 TEST(freezeTimesForThicknesses, RefusedInputsGiveZero)
 {
     CalcFixture fx;
     auto form = openFreeze(fx);
-    type(*form, 10, "0.5");
+    type(*form, &CV::SurfaceCoeff, "0.5");
     EXPECT_EQ(freezeTimesForThicknesses(*form, Twenty).at(0), 0.0);
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtMsgEnterSensibleValues)});
-    EXPECT_TRUE(result(*form, 0).isEmpty());
+    EXPECT_TRUE(result(*form, txtCriticalFreezeTime).isEmpty());
 }
 
 } // namespace

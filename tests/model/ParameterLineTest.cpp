@@ -181,7 +181,7 @@ QStringList shownState(const ParameterLine& line)
             line.Alternatives().join(u'|'),
             line.AlternativeText(),
             QString::number(line.alternativeIndex()),
-            QString::number(line.MoveAlternative()),
+            QString::number(static_cast<int>(line.alternativesKind())),
             QString::number(line.EditColor()),
             QString::number(line.CO2Enabled()),
             QString::number(line.CO2Visible()),
@@ -204,7 +204,7 @@ void changeEverything(ParameterLine& line)
     line.setMediumText(QStringLiteral("w1"));
     line.setAlternatives({QStringLiteral("a0"), QStringLiteral("a1")});
     line.setAlternativeText(QStringLiteral("a1"));
-    line.setMoveAlternative(60);
+    line.setAlternativesKind(AlternativesKind::Thicknesses);
     line.setEditColor(1);
     line.setCO2Enabled(false);
     line.setCO2Visible(true);

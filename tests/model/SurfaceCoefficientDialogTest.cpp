@@ -181,17 +181,17 @@ TEST_F(SurfaceCoefficientDialogTest, SummaryListsEveryLineButTheHLine)
         EXPECT_EQ(ambient.value, QStringLiteral("25.00"));
         EXPECT_TRUE(ambient.hasUnit);
         EXPECT_EQ(ambient.unit, tx(txtUnitCelsius));
-        EXPECT_EQ(ambient.top, 120);
+        EXPECT_EQ(ambient.row, 0);
         EXPECT_EQ(d.summary[3].value, QStringLiteral("13"));
         const SurfaceCoefficientDialog::SummaryRow& material = d.summary[5];
         EXPECT_EQ(material.label, tx(txtInsulationMaterial));
         EXPECT_EQ(material.value, QStringLiteral("Foam"));
         EXPECT_FALSE(material.hasUnit);
         EXPECT_TRUE(material.unit.isEmpty());
-        EXPECT_EQ(material.top, 200);
+        EXPECT_EQ(material.row, 5);
         // The cost line follows the material line directly: the h line in between is left out.
         EXPECT_EQ(d.summary[6].label, tx(txtCostPerKw));
-        EXPECT_EQ(d.summary[6].top, 216);
+        EXPECT_EQ(d.summary[6].row, 6);
         d.cancel();
         EXPECT_TRUE(d.summary.isEmpty());
     });
@@ -229,7 +229,7 @@ TEST_F(SurfaceCoefficientDialogTest, HelpRunsTheActivationAgain)
         EXPECT_EQ(d.claddingText, tx(txtSelect));
         ASSERT_EQ(d.summary.size(), 10);
         EXPECT_EQ(d.summary[5].label, d.summary[0].label);
-        EXPECT_EQ(d.summary[5].top, 120);
+        EXPECT_EQ(d.summary[5].row, 0);
         EXPECT_TRUE(d.isOpen());
     });
 }

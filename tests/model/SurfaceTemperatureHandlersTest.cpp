@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace tervo::test {
 namespace {
@@ -22,10 +23,31 @@ QString u8(const char* text)
     return QString::fromUtf8(text);
 }
 
+using CV = CurrentValues;
+
 // Inputs: ambient, medium, diameter, thickness, h (the material line is left out).
 const QStringList pipeBase = {u8("20"), u8("80"), u8("60.3"), u8("30"), u8("9")};
 // Inputs: ambient, medium, thickness, h.
 const QStringList sheetBase = {u8("20"), u8("80"), u8("50"), u8("10")};
+
+// Opens a window of kind, chooses the material (none for NoMaterial) and types texts into the lines of
+// the pipe's or the flat surface's inputs as listed above.
+std::unique_ptr<CalculationWindow> openWith(CalcFixture& fx, CalcType kind, int material,
+                                            const QStringList& texts)
+{
+    auto form = fx.open(kind);
+    if (material != NoMaterial)
+        form->inputOfKind(lkMaterial).chooseMaterial(material);
+    const std::vector<double CV::*> fields =
+        kind == ctSurfaceTempPipe
+            ? std::vector<double CV::*>{&CV::AmbientTemp, &CV::MediumTemp, &CV::PipeDiameter,
+                                        &CV::InsulationThickness, &CV::SurfaceCoeff}
+            : std::vector<double CV::*>{&CV::AmbientTemp, &CV::MediumTemp, &CV::InsulationThickness,
+                                        &CV::SurfaceCoeff};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        type(*form, fields[i], texts.at(static_cast<qsizetype>(i)));
+    return form;
+}
 
 // Expected values below are computed by hand from ISO 12241: lambda at the mean of medium and ambient,
 // C = 2 pi lambda / ln(De/D) per metre of pipe or lambda/s per square metre, Rse = 1/(pi De h) or 1/h,
@@ -51,7 +73,7 @@ TEST_P(SurfaceTempResults, WritesResultsAndReportRow)
     const ResultRow& row = GetParam();
     CalcFixture fx;
     fx.session.values.UserConductivity = row.userConductivity;
-    auto form = prepare(fx, row.kind, row.material, row.inputs);
+    auto form = openWith(fx, row.kind, row.material, row.inputs);
     fx.ui.clear();
 
     ASSERT_TRUE(form->calculate());
@@ -130,7 +152,6 @@ struct BareRow
     CalcType kind;
     QStringList inputs;
     bool hFromDialog;
-    int hLine;
     const char* h; // as the h line shows it after the run
 };
 
@@ -142,13 +163,13 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
 {
     const BareRow& row = GetParam();
     CalcFixture fx;
-    auto form = prepare(fx, row.kind, CalcFixture::Foam, row.inputs);
+    auto form = openWith(fx, row.kind, CalcFixture::Foam, row.inputs);
     fx.session.SurfaceCoeffFromDialog = row.hFromDialog;
 
     ASSERT_TRUE(form->calculate());
 
     const QString h = u8(row.h);
-    EXPECT_EQ(form->inputLines[row.hLine].ParaLineEditText(), h);
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), h);
     EXPECT_EQ(results(*form), (QStringList{u8("-/-"), u8("80.00")}));
     ASSERT_EQ(form->reportLines.count(), 3);
     const QString thicknessCells = row.kind == ctSurfaceTempPipe ? u8("60.3\t0\t") : u8("0\t");
@@ -156,32 +177,23 @@ TEST_P(SurfaceTempBare, ShowsMediumTemperatureAndNoConductivity)
               (u8("20\t80\t") + thicknessCells + u8("Foam \t") + h + u8("\t-/-\t80.00\t")).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SurfaceTempBare,
-                         testing::Values(BareRow{"PipeAutomaticH",
-                                                 ctSurfaceTempPipe,
-                                                 {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
-                                                 false,
-                                                 5,
-                                                 "10.417"},
-                                         BareRow{"PipeHFromDialog",
-                                                 ctSurfaceTempPipe,
-                                                 {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
-                                                 true,
-                                                 5,
-                                                 "9"},
-                                         BareRow{"SheetAutomaticH",
-                                                 ctSurfaceTempSheet,
-                                                 {u8("20"), u8("80"), u8("0"), u8("9")},
-                                                 false,
-                                                 4,
-                                                 "10.208"},
-                                         BareRow{"SheetHFromDialog",
-                                                 ctSurfaceTempSheet,
-                                                 {u8("20"), u8("80"), u8("0"), u8("9")},
-                                                 true,
-                                                 4,
-                                                 "9"}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SurfaceTempBare,
+    testing::Values(
+        BareRow{"PipeAutomaticH",
+                ctSurfaceTempPipe,
+                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                false,
+                "10.417"},
+        BareRow{"PipeHFromDialog",
+                ctSurfaceTempPipe,
+                {u8("20"), u8("80"), u8("60.3"), u8("0"), u8("9")},
+                true,
+                "9"},
+        BareRow{
+            "SheetAutomaticH", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, false, "10.208"},
+        BareRow{"SheetHFromDialog", ctSurfaceTempSheet, {u8("20"), u8("80"), u8("0"), u8("9")}, true, "9"}),
+    [](const auto& info) { return info.param.name; });
 
 struct SlabRow
 {
@@ -198,15 +210,15 @@ TEST_P(SurfaceTempSlabs, RecommendsSlabsForLargePipesAfterTheResults)
 {
     const SlabRow& row = GetParam();
     CalcFixture fx;
-    auto form = prepare(fx, ctSurfaceTempPipe, CalcFixture::Foam,
-                        {u8("20"), u8("80"), u8(row.diameter), u8("30"), u8("9")});
+    auto form = openWith(fx, ctSurfaceTempPipe, CalcFixture::Foam,
+                         {u8("20"), u8("80"), u8(row.diameter), u8("30"), u8("9")});
     fx.ui.clear();
     WriteRecorder recorder(fx.ui);
-    form->resultLines[1].setObserver(&recorder);
+    form->result(txtSurfaceTemp).setObserver(&recorder);
 
     ASSERT_TRUE(form->calculate());
 
-    form->resultLines[1].setObserver(nullptr);
+    form->result(txtSurfaceTemp).setObserver(nullptr);
     EXPECT_EQ(recorder.messagesAtWrite, 0);
     if (row.recommended) {
         ASSERT_EQ(fx.ui.messages.count(), 1);
@@ -229,7 +241,7 @@ struct RefusalRow
 {
     std::string name;
     CalcType kind;
-    int line;
+    double CV::*field;
     const char* text;
     QStringList messages;
 };
@@ -243,7 +255,7 @@ TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
     const RefusalRow& row = GetParam();
     CalcFixture fx;
     const bool pipe = row.kind == ctSurfaceTempPipe;
-    auto form = prepare(fx, row.kind, CalcFixture::UserDefined, pipe ? pipeBase : sheetBase);
+    auto form = openWith(fx, row.kind, CalcFixture::UserDefined, pipe ? pipeBase : sheetBase);
     ASSERT_TRUE(form->calculate());
     const QStringList before = results(*form);
     const QStringList report = form->reportLines;
@@ -251,7 +263,7 @@ TEST_P(SurfaceTempRefusals, LeavesEverythingAsItWas)
     const double h = fx.session.values.SurfaceCoeff;
     fx.ui.clear();
 
-    type(*form, row.line, row.text);
+    type(*form, row.field, row.text);
     EXPECT_FALSE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), row.messages) << show(fx.ui.texts());
@@ -270,18 +282,20 @@ const QStringList tooHot = {tx(txtErrTempTooHigh)};
 // reached (after the material's own too-cold note).
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SurfaceTempRefusals,
-    testing::Values(RefusalRow{"PipeHTooSmall", ctSurfaceTempPipe, 5, "0.99", sensible},
-                    RefusalRow{"PipeHTooLarge", ctSurfaceTempPipe, 5, "50.01", sensible},
-                    RefusalRow{"PipeDiameterTooSmall", ctSurfaceTempPipe, 2, "0.999", sensible},
-                    RefusalRow{"PipeNegativeThickness", ctSurfaceTempPipe, 3, "-0.001", sensible},
-                    RefusalRow{"PipeAmbientTooCold", ctSurfaceTempPipe, 0, "-200.01", tooColdThenSensible},
-                    RefusalRow{"PipeMediumTooCold", ctSurfaceTempPipe, 1, "-200.01", tooColdThenSensible},
-                    RefusalRow{"PipeAboveMaterialLimit", ctSurfaceTempPipe, 1, "200.01", tooHot},
-                    RefusalRow{"SheetHTooSmall", ctSurfaceTempSheet, 4, "0.99", sensible},
-                    RefusalRow{"SheetHTooLarge", ctSurfaceTempSheet, 4, "50.01", sensible},
-                    RefusalRow{"SheetNegativeThickness", ctSurfaceTempSheet, 2, "-0.001", sensible},
-                    RefusalRow{"SheetMediumTooCold", ctSurfaceTempSheet, 1, "-200.01", tooColdThenSensible},
-                    RefusalRow{"SheetAboveMaterialLimit", ctSurfaceTempSheet, 0, "200.01", tooHot}),
+    testing::Values(
+        RefusalRow{"PipeHTooSmall", ctSurfaceTempPipe, &CV::SurfaceCoeff, "0.99", sensible},
+        RefusalRow{"PipeHTooLarge", ctSurfaceTempPipe, &CV::SurfaceCoeff, "50.01", sensible},
+        RefusalRow{"PipeDiameterTooSmall", ctSurfaceTempPipe, &CV::PipeDiameter, "0.999", sensible},
+        RefusalRow{"PipeNegativeThickness", ctSurfaceTempPipe, &CV::InsulationThickness, "-0.001", sensible},
+        RefusalRow{"PipeAmbientTooCold", ctSurfaceTempPipe, &CV::AmbientTemp, "-200.01", tooColdThenSensible},
+        RefusalRow{"PipeMediumTooCold", ctSurfaceTempPipe, &CV::MediumTemp, "-200.01", tooColdThenSensible},
+        RefusalRow{"PipeAboveMaterialLimit", ctSurfaceTempPipe, &CV::MediumTemp, "200.01", tooHot},
+        RefusalRow{"SheetHTooSmall", ctSurfaceTempSheet, &CV::SurfaceCoeff, "0.99", sensible},
+        RefusalRow{"SheetHTooLarge", ctSurfaceTempSheet, &CV::SurfaceCoeff, "50.01", sensible},
+        RefusalRow{"SheetNegativeThickness", ctSurfaceTempSheet, &CV::InsulationThickness, "-0.001",
+                   sensible},
+        RefusalRow{"SheetMediumTooCold", ctSurfaceTempSheet, &CV::MediumTemp, "-200.01", tooColdThenSensible},
+        RefusalRow{"SheetAboveMaterialLimit", ctSurfaceTempSheet, &CV::AmbientTemp, "200.01", tooHot}),
     [](const auto& info) { return info.param.name; });
 
 // The limits themselves are accepted.
@@ -289,7 +303,7 @@ struct AcceptedRow
 {
     std::string name;
     CalcType kind;
-    int line;
+    double CV::*field;
     const char* text;
 };
 
@@ -301,9 +315,9 @@ TEST_P(SurfaceTempLimits, AcceptsTheLimit)
 {
     const AcceptedRow& row = GetParam();
     CalcFixture fx;
-    auto form =
-        prepare(fx, row.kind, CalcFixture::UserDefined, row.kind == ctSurfaceTempPipe ? pipeBase : sheetBase);
-    type(*form, row.line, row.text);
+    auto form = openWith(fx, row.kind, CalcFixture::UserDefined,
+                         row.kind == ctSurfaceTempPipe ? pipeBase : sheetBase);
+    type(*form, row.field, row.text);
     fx.ui.clear();
 
     EXPECT_TRUE(form->calculate());
@@ -313,13 +327,13 @@ TEST_P(SurfaceTempLimits, AcceptsTheLimit)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, SurfaceTempLimits,
-    testing::Values(AcceptedRow{"PipeHOne", ctSurfaceTempPipe, 5, "1"},
-                    AcceptedRow{"PipeHFifty", ctSurfaceTempPipe, 5, "50"},
-                    AcceptedRow{"PipeDiameterOneMillimetre", ctSurfaceTempPipe, 2, "1"},
-                    AcceptedRow{"PipeMediumAtMaterialLimit", ctSurfaceTempPipe, 1, "200"},
-                    AcceptedRow{"SheetHOne", ctSurfaceTempSheet, 4, "1"},
-                    AcceptedRow{"SheetHFifty", ctSurfaceTempSheet, 4, "50"},
-                    AcceptedRow{"SheetMediumAtMaterialLimit", ctSurfaceTempSheet, 1, "-200"}),
+    testing::Values(AcceptedRow{"PipeHOne", ctSurfaceTempPipe, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"PipeHFifty", ctSurfaceTempPipe, &CV::SurfaceCoeff, "50"},
+                    AcceptedRow{"PipeDiameterOneMillimetre", ctSurfaceTempPipe, &CV::PipeDiameter, "1"},
+                    AcceptedRow{"PipeMediumAtMaterialLimit", ctSurfaceTempPipe, &CV::MediumTemp, "200"},
+                    AcceptedRow{"SheetHOne", ctSurfaceTempSheet, &CV::SurfaceCoeff, "1"},
+                    AcceptedRow{"SheetHFifty", ctSurfaceTempSheet, &CV::SurfaceCoeff, "50"},
+                    AcceptedRow{"SheetMediumAtMaterialLimit", ctSurfaceTempSheet, &CV::MediumTemp, "-200"}),
     [](const auto& info) { return info.param.name; });
 
 class SurfaceTempMaterial : public testing::TestWithParam<CalcType>
@@ -331,9 +345,9 @@ TEST_P(SurfaceTempMaterial, NoMaterialStopsBeforeAnyInputIsRead)
     CalcFixture fx;
     const bool pipe = GetParam() == ctSurfaceTempPipe;
     // A text that does not parse would raise a calculation error if it were read.
-    auto form = prepare(fx, GetParam(), NoMaterial,
-                        pipe ? QStringList{u8("x"), u8("80"), u8("60.3"), u8("30"), u8("9")}
-                             : QStringList{u8("x"), u8("80"), u8("50"), u8("10")});
+    auto form = openWith(fx, GetParam(), NoMaterial,
+                         pipe ? QStringList{u8("x"), u8("80"), u8("60.3"), u8("30"), u8("9")}
+                              : QStringList{u8("x"), u8("80"), u8("50"), u8("10")});
     fx.ui.clear();
 
     EXPECT_FALSE(form->calculate());
@@ -347,16 +361,16 @@ TEST_P(SurfaceTempMaterial, PolyethyleneBelowFiveDegreesIsNotedAndCalculated)
 {
     CalcFixture fx;
     const bool pipe = GetParam() == ctSurfaceTempPipe;
-    auto form = prepare(fx, GetParam(), CalcFixture::PeFoam,
-                        pipe ? QStringList{u8("20"), u8("4.99"), u8("60.3"), u8("30"), u8("9")}
-                             : QStringList{u8("20"), u8("4.99"), u8("50"), u8("10")});
+    auto form = openWith(fx, GetParam(), CalcFixture::PeFoam,
+                         pipe ? QStringList{u8("20"), u8("4.99"), u8("60.3"), u8("30"), u8("9")}
+                              : QStringList{u8("20"), u8("4.99"), u8("50"), u8("10")});
     fx.ui.clear();
 
     EXPECT_TRUE(form->calculate());
 
     EXPECT_EQ(fx.ui.texts(), QStringList{tx(txtInfoPolyethylene)}) << show(fx.ui.texts());
     // 0.038 + 0.0002 * 12.495 = 0.040499
-    EXPECT_EQ(result(*form, 0), u8("0.0405"));
+    EXPECT_EQ(result(*form, txtMeanConductivity), u8("0.0405"));
     EXPECT_EQ(form->reportLines.count(), 3);
 }
 

@@ -17,6 +17,7 @@ using namespace tervo::test;
 namespace {
 
 using test::PrintTo;
+using CV = CurrentValues;
 
 QString text(const char* s)
 {
@@ -48,17 +49,17 @@ struct Inputs
 std::unique_ptr<CalculationWindow> openTempDrop(CalcFixture& fx, const Inputs& in)
 {
     auto form = fx.open(ctTempDropPipe);
-    form->inputLines[8].chooseMaterial(CalcFixture::Foam);
-    form->inputLines[4].chooseFlowRate(in.unit);
-    type(*form, 0, in.ambient);
-    type(*form, 1, in.medium);
-    type(*form, 2, in.density);
-    type(*form, 3, in.heatCapacity);
-    type(*form, 4, in.flow);
-    type(*form, 5, in.diameter);
-    type(*form, 6, in.thickness);
-    type(*form, 7, in.length);
-    type(*form, 9, in.h);
+    form->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::Foam);
+    form->input(&CV::Flow).chooseFlowRate(in.unit);
+    type(*form, &CV::AmbientTemp, in.ambient);
+    type(*form, &CV::MediumTemp, in.medium);
+    type(*form, &CV::MediumDensity, in.density);
+    type(*form, &CV::HeatCapacity, in.heatCapacity);
+    type(*form, &CV::Flow, in.flow);
+    type(*form, &CV::PipeDiameter, in.diameter);
+    type(*form, &CV::InsulationThickness, in.thickness);
+    type(*form, &CV::PipeLength, in.length);
+    type(*form, &CV::SurfaceCoeff, in.h);
     return form;
 }
 
@@ -103,9 +104,9 @@ TEST_P(CalcTempDropFlow, MassFlowOfEachUnit)
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
 
-    EXPECT_EQ(result(*form, 0), QStringLiteral("0.0400"));
-    EXPECT_EQ(result(*form, 1), text(r.change));
-    EXPECT_EQ(result(*form, 2), text(r.heat));
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("0.0400"));
+    EXPECT_EQ(result(*form, txtTempChange), text(r.change));
+    EXPECT_EQ(result(*form, txtHeatLossQ), text(r.heat));
     EXPECT_TRUE(fx.ui.messages.isEmpty());
     ASSERT_EQ(form->reportLines.size(), 3);
     const QStringList cells = {text("20"),
@@ -146,8 +147,8 @@ TEST(calculateTempDropPipe, OneFootPerSecondIsPointThreeZeroFourEightMetresPerSe
     ASSERT_TRUE(a->calculate());
     auto b = openTempDrop(fx, metres);
     ASSERT_TRUE(b->calculate());
-    EXPECT_EQ(result(*a, 1), result(*b, 1));
-    EXPECT_EQ(result(*a, 2), result(*b, 2));
+    EXPECT_EQ(result(*a, txtTempChange), result(*b, txtTempChange));
+    EXPECT_EQ(result(*a, txtHeatLossQ), result(*b, txtHeatLossQ));
 }
 
 struct DirectionRow
@@ -179,10 +180,10 @@ TEST_P(CalcTempDropDirection, SignsAndLimits)
     in.length = r.length;
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
-    EXPECT_EQ(result(*form, 1), text(r.change));
-    EXPECT_EQ(result(*form, 2), text(r.heat));
-    const double change = parseNumber(result(*form, 1));
-    const double heat = parseNumber(result(*form, 2));
+    EXPECT_EQ(result(*form, txtTempChange), text(r.change));
+    EXPECT_EQ(result(*form, txtHeatLossQ), text(r.heat));
+    const double change = parseNumber(result(*form, txtTempChange));
+    const double heat = parseNumber(result(*form, txtHeatLossQ));
     if (text(r.medium).toDouble() < 20) {
         EXPECT_LT(change, 0);
         EXPECT_GT(heat, 0);
@@ -209,17 +210,17 @@ TEST(calculateTempDropPipe, BarePipe)
     auto form = openTempDrop(fx, in);
     ASSERT_TRUE(form->calculate());
     EXPECT_NEAR(fx.session.values.SurfaceCoeff, 12.110966, 1e-6);
-    EXPECT_EQ(result(*form, 0), QStringLiteral("-/-"));
-    EXPECT_EQ(form->inputLines[9].ParaLineEditText(), QStringLiteral("12.111"));
-    EXPECT_EQ(result(*form, 1), QStringLiteral("1.37"));
+    EXPECT_EQ(result(*form, txtMeanConductivity), QStringLiteral("-/-"));
+    EXPECT_EQ(form->inputOfKind(lkSurfaceCoeff).ParaLineEditText(), QStringLiteral("12.111"));
+    EXPECT_EQ(result(*form, txtTempChange), QStringLiteral("1.37"));
     // Unlike the heat-loss kinds, the thickness line keeps its text.
-    EXPECT_EQ(form->inputLines[6].ParaLineEditText(), QStringLiteral("0"));
+    EXPECT_EQ(form->input(&CV::InsulationThickness).ParaLineEditText(), QStringLiteral("0"));
 }
 
 struct RangeRow
 {
     const char* name;
-    int line;
+    double CV::*field;
     const char* text;
     int unit;
     bool accepted;
@@ -238,7 +239,7 @@ TEST_P(CalcTempDropRange, AcceptsOrRefuses)
     Inputs in;
     in.unit = r.unit;
     auto form = openTempDrop(fx, in);
-    type(*form, r.line, r.text);
+    type(*form, r.field, r.text);
     EXPECT_EQ(form->calculate(), r.accepted);
     if (r.accepted) {
         EXPECT_EQ(form->reportLines.size(), 3);
@@ -253,25 +254,25 @@ TEST_P(CalcTempDropRange, AcceptsOrRefuses)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CalcTempDropRange,
-    testing::Values(RangeRow{"Flow1000MetresPerSecond", 4, "1000", MetresPerSecond, true},
-                    RangeRow{"Flow1000_01MetresPerSecond", 4, "1000.01", MetresPerSecond, false},
-                    RangeRow{"Flow0_001LitresPerSecond", 4, "0.001", LitresPerSecond, true},
-                    RangeRow{"Flow0_0009LitresPerSecond", 4, "0.0009", LitresPerSecond, false},
-                    RangeRow{"FlowFeetBelowLimit", 4, "3280.8", FeetPerSecond, true},
-                    RangeRow{"FlowFeetAboveLimit", 4, "3280.87", FeetPerSecond, false},
-                    RangeRow{"FlowGallonsBelowLimit", 4, "15850.3", GallonsPerMinute, true},
-                    RangeRow{"FlowGallonsAboveLimit", 4, "15850.4", GallonsPerMinute, false},
-                    RangeRow{"Density22580", 2, "22580", LitresPerSecond, true},
-                    RangeRow{"Density22580_1", 2, "22580.1", LitresPerSecond, false},
-                    RangeRow{"Density0_0009", 2, "0.0009", LitresPerSecond, false},
-                    RangeRow{"HeatCapacity25000_1", 3, "25000.1", LitresPerSecond, false},
-                    RangeRow{"HeatCapacity0_99", 3, "0.99", LitresPerSecond, false},
-                    RangeRow{"h0_99", 9, "0.99", LitresPerSecond, false},
-                    RangeRow{"h50_01", 9, "50.01", LitresPerSecond, false},
-                    RangeRow{"Length0_0009", 7, "0.0009", LitresPerSecond, false},
-                    RangeRow{"ThicknessNegative", 6, "-1", LitresPerSecond, false},
-                    RangeRow{"Diameter114_999", 5, "114.999", LitresPerSecond, true, false},
-                    RangeRow{"Diameter115", 5, "115", LitresPerSecond, true, true}),
+    testing::Values(RangeRow{"Flow1000MetresPerSecond", &CV::Flow, "1000", MetresPerSecond, true},
+                    RangeRow{"Flow1000_01MetresPerSecond", &CV::Flow, "1000.01", MetresPerSecond, false},
+                    RangeRow{"Flow0_001LitresPerSecond", &CV::Flow, "0.001", LitresPerSecond, true},
+                    RangeRow{"Flow0_0009LitresPerSecond", &CV::Flow, "0.0009", LitresPerSecond, false},
+                    RangeRow{"FlowFeetBelowLimit", &CV::Flow, "3280.8", FeetPerSecond, true},
+                    RangeRow{"FlowFeetAboveLimit", &CV::Flow, "3280.87", FeetPerSecond, false},
+                    RangeRow{"FlowGallonsBelowLimit", &CV::Flow, "15850.3", GallonsPerMinute, true},
+                    RangeRow{"FlowGallonsAboveLimit", &CV::Flow, "15850.4", GallonsPerMinute, false},
+                    RangeRow{"Density22580", &CV::MediumDensity, "22580", LitresPerSecond, true},
+                    RangeRow{"Density22580_1", &CV::MediumDensity, "22580.1", LitresPerSecond, false},
+                    RangeRow{"Density0_0009", &CV::MediumDensity, "0.0009", LitresPerSecond, false},
+                    RangeRow{"HeatCapacity25000_1", &CV::HeatCapacity, "25000.1", LitresPerSecond, false},
+                    RangeRow{"HeatCapacity0_99", &CV::HeatCapacity, "0.99", LitresPerSecond, false},
+                    RangeRow{"h0_99", &CV::SurfaceCoeff, "0.99", LitresPerSecond, false},
+                    RangeRow{"h50_01", &CV::SurfaceCoeff, "50.01", LitresPerSecond, false},
+                    RangeRow{"Length0_0009", &CV::PipeLength, "0.0009", LitresPerSecond, false},
+                    RangeRow{"ThicknessNegative", &CV::InsulationThickness, "-1", LitresPerSecond, false},
+                    RangeRow{"Diameter114_999", &CV::PipeDiameter, "114.999", LitresPerSecond, true, false},
+                    RangeRow{"Diameter115", &CV::PipeDiameter, "115", LitresPerSecond, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The material is asked for first, then the flow unit; both before any value is read.
@@ -283,11 +284,11 @@ TEST(calculateTempDropPipe, FlowUnitMustBeChosen)
         fx.session.values.FlowUnitIndex = -1;
         auto form = fx.open(ctTempDropPipe);
         if (withMaterial)
-            form->inputLines[8].chooseMaterial(CalcFixture::Foam);
-        type(*form, 0, "not a number");
+            form->inputOfKind(lkMaterial).chooseMaterial(CalcFixture::Foam);
+        type(*form, &CV::AmbientTemp, "not a number");
         EXPECT_FALSE(form->calculate());
         EXPECT_EQ(fx.ui.texts(), QStringList{tx(withMaterial ? txtMsgSelectFlowUnit : txtMsgSelectMaterial)});
-        EXPECT_TRUE(result(*form, 0).isEmpty());
+        EXPECT_TRUE(result(*form, txtMeanConductivity).isEmpty());
         EXPECT_EQ(form->reportLines.size(), 2);
     }
 }
