@@ -2,7 +2,7 @@
 
 #include "cli/CalcRowSteps.h"
 #include "cli/DirectCalculation.h"
-#include "cli/WindowReplay.h"
+#include "cli/WindowRun.h"
 
 namespace tervo {
 
@@ -22,15 +22,14 @@ QString calcStatusName(CalcStatus status)
 CalcRunner::CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
                        QList<InputColumn> columns, UnitChoice units)
     : m_config(config), m_tables(tables), m_kind(kind), m_columns(std::move(columns)), m_units(units),
-      m_slots(rowsteps::slotsOf(kind, m_columns))
+      m_slots(rowsteps::slotsOf(kind, m_columns)),
+      m_direct(std::make_unique<const DirectCalculation>(config, tables, kind, units, m_slots))
 {
-    if (DirectCalculation::hasDirectCalculation(kind))
-        m_direct = std::make_unique<const DirectCalculation>(config, tables, kind, units, m_slots);
 }
 
 CalcRunner::~CalcRunner() = default;
 
-ReplaySetup CalcRunner::replaySetup() const
+WindowRunSetup CalcRunner::windowRunSetup() const
 {
     return {m_config, m_tables, m_kind, m_units, m_slots};
 }
@@ -38,28 +37,22 @@ ReplaySetup CalcRunner::replaySetup() const
 CalcOutcome CalcRunner::run(const QStringList& cells, qint64 line, bool describe,
                             const std::function<void(const CalculationWindow&)>& calculated) const
 {
-    if (m_direct && !calculated)
+    if (!calculated)
         return m_direct->run(cells, line, describe);
-    return WindowReplay::runOnce(replaySetup(), cells, line, describe, calculated);
+    return runOnWindow(windowRunSetup(), cells, line, describe, calculated);
 }
 
-CalcRunner::Worker::Worker(const CalcRunner& runner, Path path) : m_runner(runner)
+CalcRunner::Worker::Worker(const CalcRunner& runner)
+    : m_direct(std::make_unique<const DirectCalculation>(runner.m_config, runner.m_tables, runner.m_kind,
+                                                         runner.m_units, runner.m_slots))
 {
-    if (runner.m_direct && path == Path::Direct)
-        m_direct = std::make_unique<const DirectCalculation>(runner.m_config, runner.m_tables, runner.m_kind,
-                                                             runner.m_units, runner.m_slots);
 }
 
 CalcRunner::Worker::~Worker() = default;
 
-CalcOutcome CalcRunner::Worker::run(const QStringList& cells, qint64 line, bool describe,
-                                    const std::function<void(const CalculationWindow&)>& calculated)
+CalcOutcome CalcRunner::Worker::run(const QStringList& cells, qint64 line, bool describe) const
 {
-    if (m_direct && !calculated)
-        return m_direct->run(cells, line, describe);
-    if (!m_replay)
-        m_replay = std::make_unique<WindowReplay>(m_runner.replaySetup());
-    return m_replay->run(cells, line, describe, calculated);
+    return m_direct->run(cells, line, describe);
 }
 
 } // namespace tervo

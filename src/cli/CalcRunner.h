@@ -19,8 +19,7 @@ class Configuration;
 class ProductTables;
 class CalculationWindow;
 class DirectCalculation;
-class WindowReplay;
-struct ReplaySetup;
+struct WindowRunSetup;
 
 namespace rowsteps {
 struct Slot;
@@ -58,8 +57,8 @@ struct CalcOutcome
 // Runs one calculation as if its values had been entered into a calculation window of a freshly
 // started program and calculate pressed: every run starts from the defaults, so runs never influence
 // each other, and one runner may be used by several threads at once. The configuration and the
-// product tables are only read. Many runs on one thread go faster through a Worker, which gives the
-// same outcomes.
+// product tables are only read. Runs on several threads go faster through a Worker each, which gives
+// the same outcomes.
 //
 // A run takes one text per column, exactly as the user would type or choose it (an empty text leaves
 // the field as the fresh window shows it), and plays the user in this order:
@@ -75,9 +74,9 @@ struct CalcOutcome
 // A dialog that does not accept what was given (it shows its message and stays open, or closes
 // without a result) ends the run before calculate: rejected, or error when it showed an error box.
 //
-// The kinds the calculation layer calculates are run on it directly (DirectCalculation), without a
-// program or a window; the others, and a run that wants the calculated window, are played on a window
-// (WindowReplay). Both give the same outcome.
+// Every kind is calculated on the calculation layer directly (DirectCalculation), without a program or
+// a window; only a run that wants the calculated window (for its report) is played on a window of a
+// program started for it (runOnWindow). Both give the same outcome.
 class CalcRunner
 {
 public:
@@ -91,15 +90,6 @@ public:
     CalcType kind() const { return m_kind; }
     const QList<InputColumn>& columns() const { return m_columns; }
 
-    // How runs are calculated: directly where the kind allows it, or always on a window.
-    enum class Path
-    {
-        Direct,
-        Window,
-    };
-    // Whether runs without a calculated callback are calculated directly.
-    bool direct() const { return m_direct != nullptr; }
-
     // cells: one text per column. line, when not 0, is named in the message about a value that cannot
     // be entered; describe fills title, resultLabels and resultUnits.
     // calculated, when given, is called with the window after a successful calculation (the report
@@ -107,29 +97,25 @@ public:
     CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
                     const std::function<void(const CalculationWindow&)>& calculated = {}) const;
 
-    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does. On a
-    // window, instead of starting a program and showing a window for every run, it keeps one of each,
-    // shown once, and sets the one it plays on back to that state before each run.
+    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does without
+    // calculated.
     class Worker
     {
     public:
-        explicit Worker(const CalcRunner& runner, Path path = Path::Direct);
+        explicit Worker(const CalcRunner& runner);
         ~Worker();
         Worker(const Worker&) = delete;
         Worker& operator=(const Worker&) = delete;
 
-        CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
-                        const std::function<void(const CalculationWindow&)>& calculated = {});
+        CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false) const;
 
     private:
-        const CalcRunner& m_runner;
         // A worker's own, so that the threads do not contend for the use counts of the texts of one.
         std::unique_ptr<const DirectCalculation> m_direct;
-        std::unique_ptr<WindowReplay> m_replay; // made at the first run that needs it
     };
 
 private:
-    ReplaySetup replaySetup() const;
+    WindowRunSetup windowRunSetup() const;
 
     const Configuration& m_config;
     const ProductTables& m_tables;
@@ -137,7 +123,7 @@ private:
     QList<InputColumn> m_columns;
     UnitChoice m_units;
     std::vector<rowsteps::Slot> m_slots;
-    std::unique_ptr<const DirectCalculation> m_direct; // null for a kind played on a window
+    std::unique_ptr<const DirectCalculation> m_direct;
 };
 
 } // namespace tervo

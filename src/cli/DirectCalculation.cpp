@@ -1,10 +1,14 @@
 #include "cli/DirectCalculation.h"
 
+#include "calculation/CondensationCalculation.h"
 #include "calculation/EconomicThicknessCalculation.h"
+#include "calculation/FreezingCalculation.h"
 #include "calculation/HeatLossCalculation.h"
 #include "calculation/MultiLayerCalculation.h"
 #include "calculation/PersonnelProtectionCalculation.h"
 #include "calculation/SurfaceCoefficientCalculation.h"
+#include "calculation/SurfaceTemperatureCalculation.h"
+#include "calculation/TemperatureDropCalculation.h"
 #include "config/Configuration.h"
 #include "config/ProductTables.h"
 #include "config/TextTable.h"
@@ -38,8 +42,8 @@ struct FreshLine
     FieldKeys keys = FieldKeys::None;
     QString text;  // the edit's text, or the material box's
     QString name;  // the label and unit, as a message about the line names it
-    QString label; // result lines: as shown
-    QString unit;  // result lines: as shown
+    QString label; // as shown
+    QString unit;  // as shown
     Quantity quantity = Quantity::Plain;
     std::int32_t CV::*materialIndex = nullptr;
 };
@@ -53,6 +57,12 @@ struct DirectCalculation::Fresh
     std::vector<FreshLine> results;
     std::array<QString, 4> co2; // heating days, operating hours, oil price, efficiency
     QString alternatives;       // the heat-loss kinds' product sizes joined by "; "
+    CurrentValues values;       // the session's
+    int flowUnit = -1;          // the flow line's choice, and its text
+    QString flowUnitText;
+    // The product tables' sizes, which the condensation kinds look the thickness up in.
+    calculation::ProductSizes pipeProducts;
+    calculation::ProductSizes sheetProducts;
 };
 
 namespace {
@@ -65,7 +75,7 @@ public:
     Form(const DirectCalculation::Fresh& fresh, const Configuration& config, const ProductTables& tables,
          CalcType kind, rowsteps::RowMessages& ui)
         : fresh(fresh), config(config), tables(tables), kind(kind), layout(kindLayout(kind)), ui(ui),
-          units(fresh.units)
+          units(fresh.units), flowUnit(fresh.flowUnit), flowUnitText(fresh.flowUnitText), values(fresh.values)
     {
         texts.reserve(fresh.inputs.size());
         for (const FreshLine& line : fresh.inputs)
@@ -84,10 +94,25 @@ public:
         try {
             return fromShown(spec.quantity, parseNumber(text), units);
         } catch (const ConversionError& e) {
-            throw LineValueError(spec.name, text, e.message());
+            throw LineValueError(lineName(spec), text, e.message());
         }
     }
     double value(double CV::*field) const { return value(lineOf(field)); }
+    const QString& text(double CV::*field) const { return texts[static_cast<std::size_t>(lineOf(field))]; }
+    const QString& textOfKind(ParameterLineKind lineKind) const
+    {
+        return texts[static_cast<std::size_t>(lineOfKind(lineKind))];
+    }
+
+    // The flow line names the flow unit chosen in place of a unit of its own (see calc::lineName).
+    QString lineName(const FreshLine& spec) const
+    {
+        if (spec.kind != lkFlowRate)
+            return spec.name;
+        const QString label = spec.label.trimmed();
+        const QString unit = flowUnitText.trimmed();
+        return unit.isEmpty() ? label : label + QStringLiteral(", ") + unit;
+    }
 
     int lineOf(double CV::*field) const { return checked(layout.lineOfField(field)); }
     int lineOfKind(ParameterLineKind lineKind) const { return checked(layout.lineOfKind(lineKind)); }
@@ -173,6 +198,21 @@ public:
         surface.h = typedH;
         return surface;
     }
+    // The default h of a bare surface (see calc::showBareSurfaceCoefficient).
+    void showBareSurfaceCoefficient(double h)
+    {
+        values.SurfaceCoeff = h;
+        setInput(lineOfKind(lkSurfaceCoeff), "#0.000", h);
+    }
+    // The material's report cell (see calc::materialCell).
+    QString materialCell(int line) const
+    {
+        if (userDefined(line))
+            return materialText(line) + u' ' +
+                   shown(Quantity::Conductivity, "#0.0000", values.UserConductivity);
+        return materialText(line) + u' ';
+    }
+
     void showSurfaceCoefficient(double h)
     {
         if (!fromDialog)
@@ -268,11 +308,14 @@ public:
     rowsteps::RowMessages& ui;
     const UnitChoice units;
 
+    int flowUnit;         // the flow line's choice, -1 for none
+    QString flowUnitText; // what its box shows
     std::vector<QString> texts;   // of the input lines
     std::vector<int> materials;   // the choice of each material line, -1 for none
     std::vector<QString> results; // of the result lines
     bool co2Visible = false;
     bool alternativesShown = false;
+    std::optional<QString> alternativesText; // a table of the run's own, in place of fresh.alternatives
     CurrentValues values;
     bool fromDialog = false; // SurfaceCoeffFromDialog
     OuterSurface dialogSurface;
@@ -654,6 +697,342 @@ std::optional<double> multiLayerSurface(Form& form, const OuterSurface& surface)
     return outcome.result.h;
 }
 
+
+// The notices of codes, or all others (see noticesWhere above).
+calculation::Notices noticesWhereAny(const calculation::Notices& notices,
+                                     std::initializer_list<calculation::NoticeCode> codes, bool ofCodes)
+{
+    calculation::Notices chosen;
+    for (const calculation::Notice& notice : notices) {
+        bool listed = false;
+        for (const calculation::NoticeCode code : codes)
+            listed = listed || notice.code == code;
+        if (listed == ofCodes)
+            chosen.add(notice);
+    }
+    return chosen;
+}
+
+bool surfaceTemperature(Form& form)
+{
+    using calculation::NoticeCode;
+    const bool pipe = form.pipe();
+    calculation::SurfaceTemperatureInput in;
+    in.pipe = pipe;
+    in.material = form.material(form.lineOfKind(lkMaterial));
+    // Nothing is read before a material is chosen.
+    if (!in.material.chosen)
+        return form.tell(calculation::surfaceTemperature(in));
+    in.ambientTemp = form.value(&CV::AmbientTemp);
+    in.mediumTemp = form.value(&CV::MediumTemp);
+    if (pipe)
+        in.pipeDiameter = form.value(&CV::PipeDiameter) / 1000;
+    in.thickness = form.value(&CV::InsulationThickness) / 1000;
+    in.surfaceCoeff = form.value(form.lineOfKind(lkSurfaceCoeff));
+    in.surfaceCoeffFromDialog = form.fromDialog;
+    in.steelEmissivity = form.config.SteelEmissivity;
+    in.reportSurfaceTemp = form.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = form.values.SurfaceCoeff;
+
+    const calculation::Outcome<calculation::SurfaceTemperatureResult> outcome =
+        calculation::surfaceTemperature(in);
+    if (!outcome.ok())
+        return form.tell(outcome);
+    const calculation::SurfaceTemperatureResult& r = outcome.result;
+
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    if (r.surfaceCoeffAutomatic) {
+        if (!pipe && r.surfaceAccepted)
+            form.values.SheetWidth = 1.0;
+        form.showBareSurfaceCoefficient(r.surfaceCoeff);
+    }
+    form.setResult(txtMeanConductivity, "#########0.0000", r.conductivity);
+    form.setResult(txtSurfaceTemp, "#########0.00", r.surfaceTemp);
+    if (r.bare)
+        form.setResultText(txtMeanConductivity, noResult());
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    form.reportRow = form.rowOfLines();
+    return true;
+}
+
+bool temperatureDrop(Form& form)
+{
+    using calculation::NoticeCode;
+    const int materialLine = form.lineOfKind(lkMaterial);
+    const int hLine = form.lineOfKind(lkSurfaceCoeff);
+    calculation::TemperatureDropInput in;
+    in.material = form.material(materialLine);
+    if (form.flowUnit < 0)
+        in.flowUnit = std::nullopt;
+    else
+        in.flowUnit = static_cast<FlowUnit>(form.flowUnit);
+    // Nothing is read before a material and a flow unit are chosen.
+    if (!in.material.chosen || !in.flowUnit)
+        return form.tell(calculation::temperatureDrop(in));
+    in.ambientTemp = form.value(&CV::AmbientTemp);
+    in.mediumTemp = form.value(&CV::MediumTemp);
+    in.density = form.value(&CV::MediumDensity);
+    in.heatCapacity = form.value(&CV::HeatCapacity);
+    in.flow = form.value(&CV::Flow);
+    in.pipeDiameter = form.value(&CV::PipeDiameter) / 1000.0;
+    in.thickness = form.value(&CV::InsulationThickness) / 1000.0;
+    in.length = form.value(&CV::PipeLength);
+    in.surfaceCoeff = form.value(hLine);
+    in.surfaceCoeffFromDialog = form.fromDialog;
+    in.steelEmissivity = form.config.SteelEmissivity;
+    in.reportSurfaceTemp = form.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = form.values.SurfaceCoeff;
+
+    const calculation::Outcome<calculation::TemperatureDropResult> outcome = calculation::temperatureDrop(in);
+    if (!outcome.ok())
+        return form.tell(outcome);
+    const calculation::TemperatureDropResult& r = outcome.result;
+
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    if (r.surfaceCoeffAutomatic)
+        form.showBareSurfaceCoefficient(r.surfaceCoeff);
+    form.setResult(txtMeanConductivity, "#########0.0000", r.conductivity);
+    form.setResult(txtTempChange, "#########0.00", r.temperatureChange);
+    form.setResult(txtHeatLossQ, "#########0.000", r.heatFlow);
+    if (r.bare)
+        form.setResultText(txtMeanConductivity, noResult());
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+
+    // The flow's cell names the flow's unit, which its line chooses from a list.
+    form.reportRow = calc::reportRow({
+        form.text(&CV::AmbientTemp),
+        form.text(&CV::MediumTemp),
+        form.text(&CV::MediumDensity),
+        form.text(&CV::HeatCapacity),
+        form.text(&CV::Flow) + u'[' + form.flowUnitText + u']',
+        form.text(&CV::PipeDiameter),
+        form.text(&CV::InsulationThickness),
+        form.text(&CV::PipeLength),
+        form.materialCell(materialLine),
+        form.texts[static_cast<std::size_t>(hLine)],
+        form.result(txtMeanConductivity),
+        form.result(txtTempChange),
+        form.result(txtHeatLossQ),
+    });
+    return true;
+}
+
+// The inputs as the lines hold them, in the order the window reads them; the thickness only when it is
+// asked for (see the freezing handler).
+calculation::FreezingInput freezingInput(const Form& form, const calculation::Material& material,
+                                         bool withThickness)
+{
+    calculation::FreezingInput in;
+    in.material = material;
+    in.ambientTemp = form.value(&CV::AmbientTemp);
+    in.mediumTemp = form.value(&CV::MediumTemp);
+    in.density = form.value(&CV::MediumDensity);
+    in.heatCapacity = form.value(&CV::HeatCapacity);
+    in.freezingTemp = form.value(&CV::FreezingTemp);
+    in.latentHeat = form.value(&CV::LatentHeat) * 1000.0;
+    in.iceShare = form.value(&CV::MaxIce) * 0.01;
+    in.pipeDiameter = form.value(&CV::PipeDiameter) / 1000.0;
+    if (withThickness)
+        in.thickness = form.value(&CV::InsulationThickness) / 1000.0;
+    in.surfaceCoeff = form.value(form.lineOfKind(lkSurfaceCoeff));
+    in.surfaceCoeffFromDialog = form.fromDialog;
+    in.steelEmissivity = form.config.SteelEmissivity;
+    in.reportSurfaceTemp = form.config.ShowSurfaceTemp;
+    in.heldSurfaceCoeff = form.values.SurfaceCoeff;
+    return in;
+}
+
+// The freezing table's rows in US units: nominal thicknesses from 1/2 in to 3 in; in metric units the
+// standard thicknesses (there is no 9 mm row). As the calculation window lists them.
+constexpr std::array<double, 6> FreezeTableInches = {0.5, 1.0, 1.5, 2.0, 2.5, 3.0};
+constexpr std::array<int, 7> FreezeTableMillimetres = {6, 13, 19, 25, 32, 40, 50};
+
+void showFreezingState(Form& form, calculation::FreezingState state)
+{
+    if (state == calculation::FreezingState::Never)
+        form.setResultText(txtCriticalFreezeTime, tx(txtNever));
+    else if (state == calculation::FreezingState::Frozen)
+        form.setResultText(txtCriticalFreezeTime, tx(txtFrozenMedium));
+}
+
+// The times for the standard thicknesses, after a calculation in which the medium freezes (see
+// CalculationWindow::followUp and freezeTimesForThicknesses).
+void freezingTable(Form& form)
+{
+    const bool us = form.units.isUs();
+    std::vector<double> thicknesses;
+    if (us) {
+        for (const double inches : FreezeTableInches)
+            thicknesses.push_back(inches * 0.0254);
+    } else {
+        for (const int millimetres : FreezeTableMillimetres)
+            thicknesses.push_back(millimetres / 1000.0);
+    }
+    const calculation::FreezingInput in =
+        freezingInput(form, form.material(form.lineOfKind(lkMaterial)), false);
+    const calculation::Outcome<calculation::FreezingTable> outcome =
+        calculation::freezingTable(in, thicknesses);
+    std::vector<double> hours;
+    if (!outcome.ok()) {
+        for (std::size_t i = 0; i < thicknesses.size(); ++i)
+            tellRefusal(form.ui, form.units, *outcome.refusal);
+        hours.assign(thicknesses.size(), 0.0);
+    } else {
+        if (!thicknesses.empty())
+            showFreezingState(form, outcome.result.state);
+        hours = outcome.result.hours;
+    }
+    QStringList table;
+    for (std::size_t i = 0; i < hours.size(); ++i) {
+        const QString time = formatNumber("###0.00", hours[i]);
+        if (us)
+            table.append(formatNumber("0.0", FreezeTableInches[i]) + QStringLiteral(" in : ") + time);
+        else
+            table.append(QString::number(FreezeTableMillimetres[i]) + QStringLiteral(" mm : ") + time);
+    }
+    form.alternativesText = table.join(QLatin1StringView("; "));
+}
+
+bool freezing(Form& form)
+{
+    using calculation::FreezingState;
+    using calculation::NoticeCode;
+    // The time line is emptied before the calculation.
+    form.setResultText(txtCriticalFreezeTime, QString());
+    const int materialLine = form.lineOfKind(lkMaterial);
+    const calculation::Material material = form.material(materialLine);
+    if (!material.chosen) {
+        calculation::FreezingInput none;
+        none.material = material;
+        return form.tell(calculation::freezing(none));
+    }
+    const calculation::FreezingInput in = freezingInput(form, material, true);
+
+    const calculation::Outcome<calculation::FreezingResult> outcome = calculation::freezing(in);
+    if (!outcome.ok())
+        return form.tell(outcome);
+    const calculation::FreezingResult& r = outcome.result;
+
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    if (r.surfaceCoeffAutomatic)
+        form.showBareSurfaceCoefficient(r.surfaceCoeff);
+    if (r.state == FreezingState::Freezes)
+        form.setResult(txtCriticalFreezeTime, "#0.00", r.hours);
+    else
+        showFreezingState(form, r.state);
+    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+
+    // The freezing point's cell names its unit.
+    const FreshLine& freezingLine = form.fresh.inputs[static_cast<std::size_t>(form.lineOf(&CV::FreezingTemp))];
+    form.reportRow = calc::reportRow({
+        form.text(&CV::AmbientTemp),
+        form.text(&CV::MediumTemp),
+        form.text(&CV::MediumDensity),
+        form.text(&CV::HeatCapacity),
+        form.text(&CV::FreezingTemp) + u'[' + freezingLine.unit + u']',
+        form.text(&CV::LatentHeat),
+        form.text(&CV::MaxIce),
+        form.text(&CV::PipeDiameter),
+        form.text(&CV::InsulationThickness),
+        form.materialCell(materialLine),
+        form.textOfKind(lkSurfaceCoeff),
+        form.result(txtCriticalFreezeTime),
+    });
+
+    // Times for the standard thicknesses only when the medium does freeze.
+    const QString& time = form.result(txtCriticalFreezeTime);
+    if (!time.isEmpty() && time != tx(txtNever) && time != tx(txtFrozenMedium))
+        freezingTable(form);
+    else
+        form.alternativesText = QString();
+    return true;
+}
+
+// The inputs in the order the window reads them; nothing is read before a material is chosen.
+calculation::CondensationInput condensationInput(const Form& form)
+{
+    calculation::CondensationInput in;
+    in.pipe = form.pipe();
+    in.material = form.material(form.lineOfKind(lkMaterial));
+    if (!in.material.chosen)
+        return in;
+    in.ambientTemp = form.value(&CV::AmbientTemp);
+    in.mediumTemp = form.value(&CV::MediumTemp);
+    if (in.pipe)
+        in.pipeDiameter = form.value(&CV::PipeDiameter) / 1000;
+    in.surfaceCoeff = form.value(form.lineOfKind(lkSurfaceCoeff));
+    in.relativeHumidity = form.value(&CV::RelHumidity);
+    if (!in.material.userDefined)
+        in.products = in.pipe ? form.fresh.pipeProducts : form.fresh.sheetProducts;
+    return in;
+}
+
+// Tells the outcome and writes the results, all but the report row; false when it was refused (see the
+// condensation handlers).
+bool condensationResults(Form& form, const calculation::CondensationInput& in,
+                         const calculation::Outcome<calculation::CondensationResult>& outcome)
+{
+    using calculation::NoticeCode;
+    const calculation::CondensationResult& r = outcome.result;
+    const std::initializer_list<NoticeCode> placed = {NoticeCode::RecommendSlabs,
+                                                      NoticeCode::PipeProductTableMissing,
+                                                      NoticeCode::SheetProductTableMissing};
+    form.tellNoticesOf(noticesWhereAny(outcome.notices, placed, false));
+    if (r.dewPointFound)
+        form.setResult(txtDewPoint, "#########0.00", r.dewPoint);
+    if (!outcome.ok()) {
+        tellRefusal(form.ui, form.units, *outcome.refusal);
+        return false;
+    }
+    if (!r.risk) {
+        const QString none = in.pipe ? QStringLiteral("- / -") : QStringLiteral("-/-");
+        form.setResultText(txtMinThickness, none);
+        form.setResultText(txtProductSize, none);
+        return true;
+    }
+    form.tellNoticesOf(noticesWhereAny(outcome.notices, {NoticeCode::RecommendSlabs}, true));
+    form.setResult(txtMinThickness, in.pipe ? "#########0.000" : "#########0.00", r.thickness * 1000);
+    form.tellNoticesOf(noticesWhereAny(
+        outcome.notices, {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing}, true));
+    const ProductTables& tables = form.tables;
+    form.setResultText(txtProductSize,
+                       in.material.userDefined
+                           ? noResult()
+                           : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(),
+                                         r.product));
+    form.values.InsulationThickness = r.thickness;
+    return true;
+}
+
+bool condensation(Form& form)
+{
+    const calculation::CondensationInput in = condensationInput(form);
+    const calculation::Outcome<calculation::CondensationResult> outcome = calculation::condensation(in);
+    if (!condensationResults(form, in, outcome))
+        return false;
+    const int materialLine = form.lineOfKind(lkMaterial);
+    if (in.pipe) {
+        // The user-defined conductivity is noted as typed, whatever units the window shows.
+        const QString note =
+            in.material.userDefined ? formatNumber("#0.0000", form.values.UserConductivity) : QString();
+        form.reportRow = calc::reportRow(
+            {form.text(&CV::AmbientTemp), form.text(&CV::MediumTemp), form.text(&CV::PipeDiameter),
+             form.materialText(materialLine) + u' ' + note, form.textOfKind(lkSurfaceCoeff),
+             form.text(&CV::RelHumidity), form.result(txtDewPoint), form.result(txtMinThickness),
+             form.result(txtProductSize)},
+            false);
+        return true;
+    }
+    // Without the risk there is nothing to report.
+    if (!outcome.result.risk)
+        return true;
+    form.reportRow = calc::reportRow({form.text(&CV::AmbientTemp), form.text(&CV::MediumTemp),
+                                      form.materialText(materialLine) + u' ', form.textOfKind(lkSurfaceCoeff),
+                                      form.text(&CV::RelHumidity), form.result(txtDewPoint),
+                                      form.result(txtMinThickness), form.result(txtProductSize)});
+    return true;
+}
+
 } // namespace
 
 // A kind the command line calculates directly: its calculation, and for the advanced kinds the h at the
@@ -667,7 +1046,13 @@ struct DirectCalculation::Kind
 
 namespace {
 
-constexpr std::array<DirectCalculation::Kind, 8> Kinds = {{
+constexpr std::array<DirectCalculation::Kind, CalcTypeCount> Kinds = {{
+    {ctCondensationPipe, condensation, nullptr},
+    {ctCondensationSheet, condensation, nullptr},
+    {ctSurfaceTempPipe, surfaceTemperature, nullptr},
+    {ctSurfaceTempSheet, surfaceTemperature, nullptr},
+    {ctTempDropPipe, temperatureDrop, nullptr},
+    {ctFreezePipe, freezing, nullptr},
     {ctHeatLossPipe, heatLoss, nullptr},
     {ctHeatLossSheet, heatLoss, nullptr},
     {ctPersonnelProtectionPipe, personnelProtection, personnelSurface},
@@ -707,7 +1092,13 @@ freshWindow(const Configuration& config, const ProductTables& tables, CalcType k
         spec.keys = line.fieldKeys();
         spec.text = line.ParaLineMaterialAvailable() ? line.MaterialText() : line.ParaLineEditText();
         spec.name = calc::lineName(line);
+        spec.label = line.ParaLineLabelText();
+        spec.unit = line.UnitText();
         spec.quantity = line.quantity();
+        if (spec.kind == lkFlowRate) {
+            fresh->flowUnit = line.FlowRateIndex();
+            fresh->flowUnitText = line.FlowRateText();
+        }
         spec.materialIndex = layout.inputs.at(static_cast<std::size_t>(i)).materialIndex;
         fresh->inputs.push_back(std::move(spec));
     }
@@ -720,6 +1111,9 @@ freshWindow(const Configuration& config, const ProductTables& tables, CalcType k
         spec.quantity = line->quantity();
         fresh->results.push_back(std::move(spec));
     }
+    fresh->values = session.values;
+    fresh->pipeProducts = productSizesOf(tables.PipeProductTable.get());
+    fresh->sheetProducts = productSizesOf(tables.SheetProductTable.get());
     fresh->co2 = {session.co2.sEdit9.text(), session.co2.sEdit15.text(), session.co2.sNumericEdit1.text(),
                   session.co2.sEdit11.text()};
     // The product sizes the heat-loss kinds offer after a calculation, in millimetres or nominal inches.
@@ -755,10 +1149,12 @@ public:
     }
 
 private:
-    // The value columns, typed into their lines in the order of the lines. The kinds calculated here
-    // have no medium and no flow unit.
+    // The medium first, so that its presets fill the lines below it; then the value columns, typed into
+    // their lines in the order of the lines; then the flow unit.
     void enterValues()
     {
+        if (m_choices.medium >= 0)
+            chooseMedium(m_choices.medium);
         for (std::size_t index = 0; index < m_form.texts.size(); ++index) {
             for (const rowsteps::Slot& slot : m_slots) {
                 const QString* text = m_cells.text(slot.column);
@@ -770,6 +1166,41 @@ private:
                 else
                     m_ui.problem(slot.column, quoted(*text) + keysMessage());
             }
+        }
+        if (m_choices.flowUnit >= 0 && m_form.layout.flowRateLine() >= 0) {
+            m_form.flowUnit = m_choices.flowUnit;
+            m_form.flowUnitText = flowUnits().at(m_choices.flowUnit);
+        }
+    }
+
+    // The medium's density goes into its line, and its presets into the lines of the kind that are
+    // what they are expected to be (see CalculationWindow::MediumChanged).
+    void chooseMedium(int index)
+    {
+        Form& form = m_form;
+        const int mediumLine = form.layout.mediumLine();
+        if (mediumLine < 0)
+            return;
+        try {
+            if (index < 0 || index >= form.config.Media.size())
+                throw listIndexOutOfBounds(index);
+            const MediumRecord& medium = form.config.Media.at(index);
+            form.setInput(mediumLine, "#0.00", medium.Density);
+            const auto fill = [&](double CV::*field, TextId label, double value) {
+                const int line = form.lineOf(field);
+                const FreshLine& spec = form.fresh.inputs[static_cast<std::size_t>(line)];
+                if (spec.kind != lkMaterial && spec.label == tx(label))
+                    form.setInput(line, "#0.00", value);
+            };
+            if (form.kind == ctTempDropPipe) {
+                fill(&CV::HeatCapacity, txtHeatCapacity, medium.SpecificHeat);
+            } else if (form.kind == ctFreezePipe) {
+                fill(&CV::HeatCapacity, txtHeatCapacity, medium.SpecificHeat);
+                fill(&CV::FreezingTemp, txtFreezingTemp, medium.FreezingPoint);
+                fill(&CV::LatentHeat, txtLatentHeat, medium.LatentHeat);
+            }
+        } catch (const std::exception& e) {
+            m_ui.error(tx(txtErrMedium) + failureText(e));
         }
     }
 
@@ -991,11 +1422,21 @@ private:
         surface.location =
             outside ? SurfaceDescription::Location::Outside : SurfaceDescription::Location::Inside;
         surface.horizontal = horizontal;
-        surface.ambientTemp = form.value(0);
-        surface.mediumTemp = form.value(1);
-        const double diameter = sheet ? 0.0 : form.value(layout.diameterLine());
-        const double thickness = advanced ? 0.0 : form.value(layout.thicknessLine());
-        const int material = form.materials[static_cast<std::size_t>(layout.materialLine())];
+        surface.condensation = form.kind == ctCondensationPipe || form.kind == ctCondensationSheet;
+        // The lines are read in this order, and a refusal of condensation comes before the rest is read.
+        surface.ambientTemp = form.value(&CV::AmbientTemp);
+        surface.mediumTemp = form.value(&CV::MediumTemp);
+        if (calculation::surfaceRefusal(surface)) {
+            m_ui.plain(tx(txtMsgEnterSensibleValues));
+            return false;
+        }
+        const double diameter = sheet ? 0.0 : form.value(&CV::PipeDiameter);
+        // The condensation kinds seek the thickness; the stored one only seeds the search.
+        const double thickness = advanced               ? 0.0
+                                 : surface.condensation ? form.values.InsulationThickness
+                                                        : form.value(&CV::InsulationThickness);
+        if (surface.condensation)
+            surface.relativeHumidity = form.value(&CV::RelHumidity);
         if (!sheet && !outside) {
             // Only this variant forgives a half-typed emissivity: it computes with the one stored last.
             try {
@@ -1010,7 +1451,7 @@ private:
             surface.windSpeed = fromShown(Quantity::Speed, parseNumber(windSpeed), form.units);
         surface.pipeDiameter = diameter * 0.001;
         surface.thickness = thickness * 0.001;
-        if (!acceptsSurface(surface)) {
+        if (calculation::surfaceRefusal(surface)) {
             m_ui.plain(tx(txtMsgEnterSensibleValues));
             return false;
         }
@@ -1034,7 +1475,8 @@ private:
             form.values.SurfaceCoeff = *h;
             return true;
         }
-        input.law = form.conductivityLaw(material);
+        surface.storedHumidity = form.values.RelHumidity;
+        input.law = form.conductivityLaw(form.materials[static_cast<std::size_t>(layout.materialLine())]);
         input.reportSurfaceTemp = form.config.ShowSurfaceTemp;
         const calculation::Outcome<calculation::SurfaceCoefficientFigures> outcome =
             calculation::surfaceCoefficientOf(input);
@@ -1066,7 +1508,9 @@ private:
         const DirectCalculation::Fresh& fresh = m_form.fresh;
         outcome.results.reserve(static_cast<qsizetype>(fresh.results.size()));
         for (std::size_t i = 0; i < fresh.results.size(); ++i) {
-            if (fresh.results[i].kind == lkAlternatives)
+            if (fresh.results[i].kind == lkAlternatives && m_form.alternativesText)
+                outcome.results.append(m_calculated ? std::move(*m_form.alternativesText) : QString());
+            else if (fresh.results[i].kind == lkAlternatives)
                 outcome.results.append(m_form.alternativesShown && m_calculated ? fresh.alternatives
                                                                                 : QString());
             else
@@ -1094,18 +1538,13 @@ private:
 
 } // namespace
 
-bool DirectCalculation::hasDirectCalculation(CalcType kind)
-{
-    return adapterOf(kind) != nullptr;
-}
-
 DirectCalculation::DirectCalculation(const Configuration& config, const ProductTables& tables, CalcType kind,
                                      UnitChoice units, const std::vector<rowsteps::Slot>& columnSlots)
     : m_config(config), m_tables(tables), m_slots(columnSlots), m_adapter(adapterOf(kind)),
       m_fresh(freshWindow(config, tables, kind, units))
 {
     if (!m_adapter)
-        throw Error(QStringLiteral("The command line does not calculate this kind directly"));
+        throw Error(QStringLiteral("No such calculation kind"));
 }
 
 DirectCalculation::~DirectCalculation() = default;

@@ -16,12 +16,10 @@ class ProductTables;
 // Runs a calculation as CalcRunner describes it without a program or a window: the row's texts become
 // the input of the kind's function of the calculation layer as the window's lines would hold them, the
 // dialogs' steps are taken on plain values, and the outcome is written as the window would show it.
-// For the kinds whose calculation the calculation layer has (hasDirectCalculation).
+// For every kind.
 class DirectCalculation
 {
 public:
-    static bool hasDirectCalculation(CalcType kind);
-
     // What a fresh window of the kind shows is learnt once, here.
     DirectCalculation(const Configuration& config, const ProductTables& tables, CalcType kind,
                       UnitChoice units, const std::vector<rowsteps::Slot>& columnSlots);

@@ -3,6 +3,7 @@
 #include "cli/CommandRun.h"
 #include "cli/CommandSupport.h"
 #include "model/CalcType.h"
+#include "model/CalculationWindow.h"
 #include "model/Units.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 #include <string>
 #include <vector>
 
-// The command line calculates most kinds on the calculation layer directly, without a program or a
+// The command line calculates every kind on the calculation layer directly, without a program or a
 // window. What it writes must be what the calculation window shows when the same texts are typed into
-// it and its dialogs played: every row here runs both ways, the window's way being the oracle, and the
-// two outcomes (status, messages and their kinds, result texts, report row, title, labels, units)
-// must be the same to the character. The rows mix sensible installations with empty cells (the window's
-// defaults), texts a field does not take, refused inputs, failing dialogs and the h and CO2 columns,
-// in metric and US units and with either decimal separator.
+// it and its dialogs played: every row here runs both ways, the window's way (a run that wants the
+// calculated window) being the oracle, and the two outcomes (status, messages and their kinds, result
+// texts, report row, title, labels, units) must be the same to the character. The rows mix sensible
+// installations with empty cells (the window's defaults), texts a field does not take, refused inputs,
+// failing dialogs, media with their presets, flow units and the h and CO2 columns, in metric and US
+// units and with either decimal separator.
 
 namespace tervo::test {
 namespace {
@@ -78,6 +80,15 @@ const std::vector<ColumnTexts>& columnTexts()
         {C::ThicknessTo, {"300", "150", "5", "700"}},
         {C::Thicknesses, {"30; 40; 50", "20;60;100", "600; 30", "30;x", "40 ; ; 80", "25"}},
         {C::RelHumidity, {"30", "60", "95", "120"}},
+        // The medium kinds' columns, and more humidities for condensation.
+        {C::Medium, {"0", "1", "2", "3", "4", "5", "99", "bad"}},
+        {C::MediumDensity, {"1000", "998,2", "800", "0", "30000", "x", "1e3"}},
+        {C::HeatCapacity, {"4190", "2000", "0", "30000", "x"}},
+        {C::Flow, {"1", "0.5", "2,5", "0.0001", "0", "2000", "x"}},
+        {C::FlowUnit, {"m/s", "l/s", "ft/s", "gal/min", "0", "3", "M/S", "bad"}},
+        {C::FreezingTemp, {"0", "-5", "5", "-30", "x"}},
+        {C::LatentHeat, {"334", "200", "0", "20000", "x"}},
+        {C::MaxIce, {"25", "50", "100", "0", "150", "x"}},
     };
     return all;
 }
@@ -152,9 +163,8 @@ struct Variant
 std::vector<Variant> variants()
 {
     std::vector<Variant> all;
-    for (const CalcType kind :
-         {ctHeatLossPipe, ctHeatLossSheet, ctPersonnelProtectionPipe, ctPersonnelProtectionSheet,
-          ctEconomicThicknessPipe, ctEconomicThicknessSheet, ctMultiLayerPipe, ctMultiLayerSheet}) {
+    for (int k = 0; k < CalcTypeCount; ++k) {
+        const auto kind = static_cast<CalcType>(k);
         all.push_back({kind, {}, u'.'});
         all.push_back({kind, {UnitSystem::Us, PriceBasis::Mmbtu}, u'.'});
         all.push_back({kind, {}, u','});
@@ -175,9 +185,9 @@ TEST_P(DirectCalculationTest, EveryRowComesOutAsTheWindowShowsIt)
         columns.append(column.column);
     const ShippedData& data = shippedData();
     const CalcRunner runner(data.config, data.tables, variant.kind, columns, variant.units);
-    ASSERT_TRUE(runner.direct());
-    CalcRunner::Worker direct(runner, CalcRunner::Path::Direct);
-    CalcRunner::Worker window(runner, CalcRunner::Path::Window);
+    CalcRunner::Worker direct(runner);
+    // A run that wants the calculated window is played on one.
+    const auto onWindow = [](const CalculationWindow&) {};
     constexpr int Rows = 1500;
     int differing = 0;
     int ok = 0;
@@ -186,7 +196,7 @@ TEST_P(DirectCalculationTest, EveryRowComesOutAsTheWindowShowsIt)
     for (int i = 0; i < Rows; ++i) {
         const QStringList cells = row(i);
         const bool describe = i % 7 == 0;
-        const QString shown = described(window.run(cells, i + 2, describe));
+        const QString shown = described(runner.run(cells, i + 2, describe, onWindow));
         const CalcOutcome outcome = direct.run(cells, i + 2, describe);
         ok += outcome.status == CalcStatus::Ok ? 1 : 0;
         rejected += outcome.status == CalcStatus::Rejected ? 1 : 0;
@@ -205,28 +215,13 @@ TEST_P(DirectCalculationTest, EveryRowComesOutAsTheWindowShowsIt)
     EXPECT_GT(failed, Rows / 20) << "rows failed: " << failed;
 }
 
-INSTANTIATE_TEST_SUITE_P(PortedKinds, DirectCalculationTest, testing::ValuesIn(variants()),
+INSTANTIATE_TEST_SUITE_P(EveryKind, DirectCalculationTest, testing::ValuesIn(variants()),
                          [](const auto& info) {
                              const Variant& v = info.param;
                              return calcKindName(v.kind).replace(u'-', u'_').toStdString() +
                                     (v.units.isUs() ? "_us" : "_metric") +
                                     (v.decimal == u',' ? "_comma" : "");
                          });
-
-// The kinds whose calculations the calculation layer does not have yet are still played on a window.
-TEST(DirectCalculationKinds, AreTheEightThatTheCalculationLayerHas)
-{
-    const ShippedData& data = shippedData();
-    for (int k = 0; k < CalcTypeCount; ++k) {
-        const auto kind = static_cast<CalcType>(k);
-        const CalcRunner runner(data.config, data.tables, kind, {C::AmbientTemp});
-        const bool expected = kind == ctHeatLossPipe || kind == ctHeatLossSheet ||
-                              kind == ctPersonnelProtectionPipe || kind == ctPersonnelProtectionSheet ||
-                              kind == ctEconomicThicknessPipe || kind == ctEconomicThicknessSheet ||
-                              kind == ctMultiLayerPipe || kind == ctMultiLayerSheet;
-        EXPECT_EQ(runner.direct(), expected) << calcKindName(kind).toStdString();
-    }
-}
 
 } // namespace
 } // namespace tervo::test

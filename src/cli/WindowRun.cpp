@@ -1,4 +1,4 @@
-#include "cli/WindowReplay.h"
+#include "cli/WindowRun.h"
 
 #include "config/Configuration.h"
 #include "model/CalculationWindow.h"
@@ -27,17 +27,6 @@ public:
     rowsteps::RowCells cells;
     // Set when a dialog did not take what the row gave.
     bool refused = false;
-
-    // What other has shown, and nothing given yet.
-    void takeStateOf(const RowUserInterface& other)
-    {
-        cells.clear();
-        messages = other.messages;
-        kinds = other.kinds;
-        problems.clear();
-        line = 0;
-        refused = false;
-    }
 
     const QString* text(InputColumn column) const { return cells.text(column); }
 
@@ -153,43 +142,16 @@ NumericEdit* co2Field(Co2Dialog& co2, InputColumn column)
     }
 }
 
-// The alternatives of a line joined by "; ". The heat-loss kinds offer the same list every time, so the
-// list joined last is kept per thread (holding it keeps its storage from being reused for another).
-QString joinedAlternatives(const ParameterLine& line)
-{
-    struct Joined
-    {
-        QStringList items;
-        QString text;
-    };
-    thread_local Joined last;
-    const QStringList items = line.Alternatives();
-    if (items.constData() != last.items.constData() || items.size() != last.items.size()) {
-        last.items = items;
-        last.text = items.join(QLatin1StringView("; "));
-    }
-    return last.text;
-}
-
-} // namespace
-
 // The program a run plays on: its user, its session and the calculation window of the kind, shown.
 // Showing reads nothing of what a run gives, so a window shown before the run's cells are taken shows
 // what one shown after them would.
-struct WindowReplay::Desk
+struct Desk
 {
-    explicit Desk(const ReplaySetup& setup)
+    explicit Desk(const WindowRunSetup& setup)
         : session(setup.config, setup.tables, ui), form(session, setup.kind)
     {
         session.setUnits(setup.units);
         form.show();
-    }
-
-    void takeStateOf(const Desk& other)
-    {
-        ui.takeStateOf(other.ui);
-        session.takeStateOf(other.session);
-        form.takeStateOf(other.form);
     }
 
     RowUserInterface ui;
@@ -198,10 +160,10 @@ struct WindowReplay::Desk
 };
 
 // One run: the user's steps in the order CalcRunner gives, each a function of its own.
-class WindowReplay::Run
+class Run
 {
 public:
-    Run(const ReplaySetup& setup, Desk& desk, qint64 line)
+    Run(const WindowRunSetup& setup, Desk& desk, qint64 line)
         : m_setup(setup), m_layout(kindLayout(setup.kind)), m_ui(desk.ui), m_session(desk.session),
           m_form(desk.form)
     {
@@ -291,8 +253,9 @@ private:
         rowsteps::takeMessages(outcome, m_ui);
         outcome.results.reserve(m_form.resultLines.count());
         for (const auto& line : m_form.resultLines)
-            outcome.results.append(line->AlternativesAvailable() ? joinedAlternatives(*line)
-                                                                 : line->ParaLineEditText());
+            outcome.results.append(line->AlternativesAvailable()
+                                       ? line->Alternatives().join(QLatin1StringView("; "))
+                                       : line->ParaLineEditText());
         if (m_calculated && m_form.reportLines.size() > 2)
             outcome.reportRow = m_form.reportLines.last();
         if (describe) {
@@ -304,7 +267,7 @@ private:
         }
     }
 
-    const ReplaySetup& m_setup;
+    const WindowRunSetup& m_setup;
     const KindLayout& m_layout;
     RowUserInterface& m_ui;
     Session& m_session;
@@ -313,23 +276,10 @@ private:
     bool m_calculated = false;
 };
 
-WindowReplay::WindowReplay(const ReplaySetup& setup)
-    : m_setup(setup), m_shown(std::make_unique<const Desk>(m_setup)), m_desk(std::make_unique<Desk>(m_setup))
-{
-}
+} // namespace
 
-WindowReplay::~WindowReplay() = default;
-
-CalcOutcome WindowReplay::run(const QStringList& cells, qint64 line, bool describe,
-                              const std::function<void(const CalculationWindow&)>& calculated)
-{
-    m_desk->takeStateOf(*m_shown);
-    return Run(m_setup, *m_desk, line).play(cells, describe, calculated);
-}
-
-CalcOutcome WindowReplay::runOnce(const ReplaySetup& setup, const QStringList& cells, qint64 line,
-                                  bool describe,
-                                  const std::function<void(const CalculationWindow&)>& calculated)
+CalcOutcome runOnWindow(const WindowRunSetup& setup, const QStringList& cells, qint64 line, bool describe,
+                        const std::function<void(const CalculationWindow&)>& calculated)
 {
     Desk desk(setup);
     return Run(setup, desk, line).play(cells, describe, calculated);
