@@ -3,9 +3,9 @@
 #
 #   0. the engine alone (bench_engine): an insulated pipe's heat loss with h given under 0.3 us, the h
 #      of a bare pipe (the iteration of the heat-loss kinds) under 0.5 us;
-#   1. each of the eight calculations, run through the calculation window's logic from the input
-#      texts to the result texts and the report row, as each row of a batch runs (a window set back
-#      to its shown state before each run): at most 2 us each, and at most 5 us for each of the
+#   1. each of the eight calculations, from the input texts to the result texts and the report row,
+#      as each row of a batch runs (calculated directly from what a fresh window shows, as the window
+#      would): at most 2 us each, and at most 5 us for each of the
 #      personnel protection, economic thickness and multi-layer kinds (Google Benchmark, bench_calc);
 #   2. `tervo calc` from start to exit: at most 1.3 times an empty Qt Core program
 #      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same

@@ -17,7 +17,7 @@ class Configuration;
 struct DataText;
 
 // The steps of a run that do not depend on how it is calculated, shared by the direct calculation
-// (DirectCalculation) and the replay on a calculation window (WindowReplay).
+// (DirectCalculation) and the run played on a calculation window for a report (runOnWindow).
 namespace rowsteps {
 
 inline constexpr int ColumnCount = InputColumnCount;

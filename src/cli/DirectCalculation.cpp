@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace tervo {
@@ -308,8 +309,8 @@ public:
     rowsteps::RowMessages& ui;
     const UnitChoice units;
 
-    int flowUnit;         // the flow line's choice, -1 for none
-    QString flowUnitText; // what its box shows
+    int flowUnit;                 // the flow line's choice, -1 for none
+    QString flowUnitText;         // what its box shows
     std::vector<QString> texts;   // of the input lines
     std::vector<int> materials;   // the choice of each material line, -1 for none
     std::vector<QString> results; // of the result lines
@@ -393,13 +394,17 @@ bool heatLoss(Form& form)
     return true;
 }
 
-// The notices of code, or all others.
-calculation::Notices noticesWhere(const calculation::Notices& notices, calculation::NoticeCode code,
-                                  bool ofCode)
+// The notices of codes, or all others: the window tells some notices where the results that follow them
+// are written.
+calculation::Notices noticesWhere(const calculation::Notices& notices,
+                                  std::initializer_list<calculation::NoticeCode> codes, bool ofCodes)
 {
     calculation::Notices chosen;
     for (const calculation::Notice& notice : notices) {
-        if ((notice.code == code) == ofCode)
+        bool listed = false;
+        for (const calculation::NoticeCode code : codes)
+            listed = listed || notice.code == code;
+        if (listed == ofCodes)
             chosen.add(notice);
     }
     return chosen;
@@ -449,7 +454,7 @@ bool personnelProtection(Form& form)
         return form.tell(outcome);
     const calculation::PersonnelProtectionFigures& r = outcome.result;
 
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, false));
     QString product;
     if (!r.needed) {
         product = tx(txtNoInsulationNeeded);
@@ -460,7 +465,7 @@ bool personnelProtection(Form& form)
         product = in.pipe ? form.tables.LookupPipeProduct(in.pipeDiameter, millimetres, form.ui)
                           : form.tables.LookupSheetProduct(millimetres, form.ui);
     }
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
 
     form.setResult(txtMinThickness, "#########0.0", r.thickness * 1000);
     form.setResultText(txtProductSize, product);
@@ -562,14 +567,14 @@ bool economicThickness(Form& form)
         return form.tell(outcome);
     const calculation::EconomicThicknessFigures& r = outcome.result;
 
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::ExtendRange, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::ExtendRange}, false));
     QString product = noResult();
     if (!material.userDefined && r.recommendedThickness > 0.0) {
         const double millimetres = r.recommendedThickness * 1000;
         product = in.pipe ? form.tables.LookupPipeProduct(in.pipeDiameter, millimetres, form.ui)
                           : form.tables.LookupSheetProduct(millimetres, form.ui);
     }
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::ExtendRange, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::ExtendRange}, true));
 
     const auto years = [](double value) { return formatNumber("#########0.00", value); };
     form.setResult(txtEconomicThickness, "#########0.0", r.thickness * 1000);
@@ -697,22 +702,6 @@ std::optional<double> multiLayerSurface(Form& form, const OuterSurface& surface)
     return outcome.result.h;
 }
 
-
-// The notices of codes, or all others (see noticesWhere above).
-calculation::Notices noticesWhereAny(const calculation::Notices& notices,
-                                     std::initializer_list<calculation::NoticeCode> codes, bool ofCodes)
-{
-    calculation::Notices chosen;
-    for (const calculation::Notice& notice : notices) {
-        bool listed = false;
-        for (const calculation::NoticeCode code : codes)
-            listed = listed || notice.code == code;
-        if (listed == ofCodes)
-            chosen.add(notice);
-    }
-    return chosen;
-}
-
 bool surfaceTemperature(Form& form)
 {
     using calculation::NoticeCode;
@@ -740,7 +729,7 @@ bool surfaceTemperature(Form& form)
         return form.tell(outcome);
     const calculation::SurfaceTemperatureResult& r = outcome.result;
 
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, false));
     if (r.surfaceCoeffAutomatic) {
         if (!pipe && r.surfaceAccepted)
             form.values.SheetWidth = 1.0;
@@ -750,7 +739,7 @@ bool surfaceTemperature(Form& form)
     form.setResult(txtSurfaceTemp, "#########0.00", r.surfaceTemp);
     if (r.bare)
         form.setResultText(txtMeanConductivity, noResult());
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
     form.reportRow = form.rowOfLines();
     return true;
 }
@@ -788,7 +777,7 @@ bool temperatureDrop(Form& form)
         return form.tell(outcome);
     const calculation::TemperatureDropResult& r = outcome.result;
 
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, false));
     if (r.surfaceCoeffAutomatic)
         form.showBareSurfaceCoefficient(r.surfaceCoeff);
     form.setResult(txtMeanConductivity, "#########0.0000", r.conductivity);
@@ -796,7 +785,7 @@ bool temperatureDrop(Form& form)
     form.setResult(txtHeatLossQ, "#########0.000", r.heatFlow);
     if (r.bare)
         form.setResultText(txtMeanConductivity, noResult());
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
 
     // The flow's cell names the flow's unit, which its line chooses from a list.
     form.reportRow = calc::reportRow({
@@ -913,17 +902,18 @@ bool freezing(Form& form)
         return form.tell(outcome);
     const calculation::FreezingResult& r = outcome.result;
 
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, false));
     if (r.surfaceCoeffAutomatic)
         form.showBareSurfaceCoefficient(r.surfaceCoeff);
     if (r.state == FreezingState::Freezes)
         form.setResult(txtCriticalFreezeTime, "#0.00", r.hours);
     else
         showFreezingState(form, r.state);
-    form.tellNoticesOf(noticesWhere(outcome.notices, NoticeCode::RecommendSlabs, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
 
     // The freezing point's cell names its unit.
-    const FreshLine& freezingLine = form.fresh.inputs[static_cast<std::size_t>(form.lineOf(&CV::FreezingTemp))];
+    const FreshLine& freezingLine =
+        form.fresh.inputs[static_cast<std::size_t>(form.lineOf(&CV::FreezingTemp))];
     form.reportRow = calc::reportRow({
         form.text(&CV::AmbientTemp),
         form.text(&CV::MediumTemp),
@@ -977,7 +967,7 @@ bool condensationResults(Form& form, const calculation::CondensationInput& in,
     const std::initializer_list<NoticeCode> placed = {NoticeCode::RecommendSlabs,
                                                       NoticeCode::PipeProductTableMissing,
                                                       NoticeCode::SheetProductTableMissing};
-    form.tellNoticesOf(noticesWhereAny(outcome.notices, placed, false));
+    form.tellNoticesOf(noticesWhere(outcome.notices, placed, false));
     if (r.dewPointFound)
         form.setResult(txtDewPoint, "#########0.00", r.dewPoint);
     if (!outcome.ok()) {
@@ -990,16 +980,16 @@ bool condensationResults(Form& form, const calculation::CondensationInput& in,
         form.setResultText(txtProductSize, none);
         return true;
     }
-    form.tellNoticesOf(noticesWhereAny(outcome.notices, {NoticeCode::RecommendSlabs}, true));
+    form.tellNoticesOf(noticesWhere(outcome.notices, {NoticeCode::RecommendSlabs}, true));
     form.setResult(txtMinThickness, in.pipe ? "#########0.000" : "#########0.00", r.thickness * 1000);
-    form.tellNoticesOf(noticesWhereAny(
+    form.tellNoticesOf(noticesWhere(
         outcome.notices, {NoticeCode::PipeProductTableMissing, NoticeCode::SheetProductTableMissing}, true));
     const ProductTables& tables = form.tables;
-    form.setResultText(txtProductSize,
-                       in.material.userDefined
-                           ? noResult()
-                           : productText(in.pipe ? tables.PipeProductTable.get() : tables.SheetProductTable.get(),
-                                         r.product));
+    form.setResultText(txtProductSize, in.material.userDefined
+                                           ? noResult()
+                                           : productText(in.pipe ? tables.PipeProductTable.get()
+                                                                 : tables.SheetProductTable.get(),
+                                                         r.product));
     form.values.InsulationThickness = r.thickness;
     return true;
 }

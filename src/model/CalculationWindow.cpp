@@ -18,24 +18,22 @@ namespace tervo {
 
 namespace {
 
-// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres. One list per thread: every
-// calculation shares it, and a list shared by threads that calculate side by side would have them
-// contend for its use count.
+// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres.
 const QStringList& alternativeThicknesses()
 {
-    thread_local const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
-                                           QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
-                                           QStringLiteral("40"), QStringLiteral("50")};
+    static const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
+                                     QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
+                                     QStringLiteral("40"), QStringLiteral("50")};
     return list;
 }
 
 // The nominal thicknesses of pipe and block insulation in inches, 1/2 in to 5 in.
 const QStringList& alternativeThicknessesInches()
 {
-    thread_local const QStringList list = {
-        QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"),
-        QStringLiteral("2.5"), QStringLiteral("3"), QStringLiteral("3.5"), QStringLiteral("4"),
-        QStringLiteral("4.5"), QStringLiteral("5")};
+    static const QStringList list = {QStringLiteral("0.5"), QStringLiteral("1"),   QStringLiteral("1.5"),
+                                     QStringLiteral("2"),   QStringLiteral("2.5"), QStringLiteral("3"),
+                                     QStringLiteral("3.5"), QStringLiteral("4"),   QStringLiteral("4.5"),
+                                     QStringLiteral("5")};
     return list;
 }
 
@@ -356,40 +354,6 @@ void CalculationWindow::close()
     resultLines.clear();
     reportLines.clear();
     MediumLineIndex = -1;
-}
-
-namespace {
-
-void takeLines(ParameterLineList& lines, const ParameterLineList& from, ParameterLineHost* host)
-{
-    bool sameKinds = lines.count() == from.count();
-    for (int i = 0; sameKinds && i < lines.count(); ++i)
-        sameKinds = lines[i].kind() == from[i].kind();
-    if (!sameKinds) {
-        lines.clear();
-        for (const auto& line : from)
-            lines.add(std::make_unique<ParameterLine>(host, line->kind()));
-    }
-    for (int i = 0; i < lines.count(); ++i)
-        lines[i].takeStateOf(from[i]);
-}
-
-} // namespace
-
-void CalculationWindow::takeStateOf(const CalculationWindow& other)
-{
-    m_kind = other.m_kind;
-    m_layout = other.m_layout;
-    takeLines(inputLines, other.inputLines, this);
-    takeLines(resultLines, other.resultLines, this);
-    reportLines = other.reportLines;
-    plotSource = other.plotSource;
-    MediumLineIndex = other.MediumLineIndex;
-    ReportHeaderPending = other.ReportHeaderPending;
-    m_caption = other.m_caption;
-    m_printEnabled = other.m_printEnabled;
-    if (onChange)
-        onChange();
 }
 
 void CalculationWindow::writeBack()

@@ -84,8 +84,6 @@ public:
     void print(); // the CO2 report
     void close();
     void closeWindow() { close(); }
-    // Takes the fields and the print button of other, and closes.
-    void takeFieldsOf(const Co2Dialog& other);
 
     bool isOpen() const { return m_open; }
     Session& session() const { return m_session; }

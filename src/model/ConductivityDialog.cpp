@@ -87,13 +87,6 @@ void ConductivityDialog::cancel()
     close();
 }
 
-void ConductivityDialog::takeFieldsOf(const ConductivityDialog& other)
-{
-    conductivityText = other.conductivityText;
-    explanation = other.explanation;
-    close();
-}
-
 void ConductivityDialog::close()
 {
     m_open = false;
