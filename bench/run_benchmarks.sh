@@ -7,7 +7,8 @@
 #      0.5 us each, 2 us for the personnel protection, economic thickness and multi-layer kinds;
 #   1b. each kind through the window model, from the input texts to the result texts (bench_window):
 #      at most 1.5 us each, 4 us for the personnel protection, economic thickness and multi-layer kinds;
-#   1c. one row of a batch, from its cells to its output columns, as `tervo batch` runs it (bench_calc):
+#   1c. one row of a batch, from its cells to its output columns, as `tervo batch` runs it, calculated
+#      directly from what a fresh window shows (bench_calc):
 #      at most 2 us each, 5 us for the personnel protection, economic thickness and multi-layer kinds;
 #   2. `tervo calc` from start to exit: at most 1.2 times an empty Qt Core program
 #      (bench/empty_core_app: creates its QCoreApplication and returns), the two measured in the same

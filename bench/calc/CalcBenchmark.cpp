@@ -100,8 +100,8 @@ std::vector<std::pair<InputColumn, const char*>> row(CalcType kind)
     return {};
 }
 
-// From the texts of a row to the result texts and the report row, through the calculation window's
-// logic, as every row of `tervo batch` runs: on a window set back to its freshly shown state.
+// From the texts of a row to the result texts and the report row, as every row of `tervo batch` runs:
+// calculated directly from what a freshly shown window holds, as the window would.
 void BM_Calculation(benchmark::State& state)
 {
     const auto kind = static_cast<CalcType>(state.range(0));

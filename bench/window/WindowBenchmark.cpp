@@ -8,6 +8,7 @@
 #include "model/CalculationWindow.h"
 #include "model/KindLayouts.h"
 #include "model/Session.h"
+#include "model/WindowActions.h"
 #include "util/NumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +64,7 @@ void BM_Window(benchmark::State& state)
     const auto kind = static_cast<CalcType>(state.range(0));
     ConsoleUserInterface ui;
     Session session(data().config, data().tables, ui);
+    attachWindowActions(session);
     CalculationWindow form(session, kind);
     if (!prepare(form, ui)) {
         state.SkipWithError("no shipped material gives a result with the values shown");

@@ -77,15 +77,18 @@ CalcResult calculate(const CalcRequest& request, const ProgramData& data, const 
 {
     const CalcRunner runner(data.config, data.tables, request.kind, request.columns, data.units);
     CalcResult result;
-    result.outcome = runner.run(request.values, 0, true, [&](const CalculationWindow& form) {
-        if (request.reportFile.isEmpty())
-            return;
-        try {
-            writer(form, request.reportTexts, request.reportFile);
-        } catch (const Error& e) {
-            result.reportError = e.message();
-        }
-    });
+    // The report is made from the calculated window: only a run that writes one needs it.
+    std::function<void(const CalculationWindow&)> report;
+    if (!request.reportFile.isEmpty()) {
+        report = [&](const CalculationWindow& form) {
+            try {
+                writer(form, request.reportTexts, request.reportFile);
+            } catch (const Error& e) {
+                result.reportError = e.message();
+            }
+        };
+    }
+    result.outcome = runner.run(request.values, 0, true, report);
     if (!request.reportFile.isEmpty() && result.outcome.status != CalcStatus::Ok)
         err << "tervo: no report written: the calculation did not succeed" << Qt::endl;
     if (!result.reportError.isEmpty())

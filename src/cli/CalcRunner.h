@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CalcColumns.h"
+#include "model/CalcType.h"
 #include "model/Units.h"
 #include "model/UserInterface.h"
 
@@ -17,6 +18,12 @@ namespace tervo {
 class Configuration;
 class ProductTables;
 class CalculationWindow;
+class DirectCalculation;
+struct WindowRunSetup;
+
+namespace rowsteps {
+struct Slot;
+}
 
 // ok: the calculation wrote its results; rejected: a check of the program refused the input (a
 // message says why); error: the calculation failed, or a value could not be entered at all.
@@ -50,8 +57,8 @@ struct CalcOutcome
 // Runs one calculation as if its values had been entered into a calculation window of a freshly
 // started program and calculate pressed: every run starts from the defaults, so runs never influence
 // each other, and one runner may be used by several threads at once. The configuration and the
-// product tables are only read. Many runs on one thread go faster through a Worker, which gives the
-// same outcomes.
+// product tables are only read. Runs on several threads go faster through a Worker each, which gives
+// the same outcomes.
 //
 // A run takes one text per column, exactly as the user would type or choose it (an empty text leaves
 // the field as the fresh window shows it), and plays the user in this order:
@@ -66,12 +73,19 @@ struct CalcOutcome
 //  6. calculate.
 // A dialog that does not accept what was given (it shows its message and stays open, or closes
 // without a result) ends the run before calculate: rejected, or error when it showed an error box.
+//
+// Every kind is calculated on the calculation layer directly (DirectCalculation), without a program or
+// a window; only a run that wants the calculated window (for its report) is played on a window of a
+// program started for it (runOnWindow). Both give the same outcome.
 class CalcRunner
 {
 public:
     // units: what the values given and the results written are in.
     CalcRunner(const Configuration& config, const ProductTables& tables, CalcType kind,
                QList<InputColumn> columns, UnitChoice units = {});
+    ~CalcRunner();
+    CalcRunner(const CalcRunner&) = delete;
+    CalcRunner& operator=(const CalcRunner&) = delete;
 
     CalcType kind() const { return m_kind; }
     const QList<InputColumn>& columns() const { return m_columns; }
@@ -79,17 +93,12 @@ public:
     // cells: one text per column. line, when not 0, is named in the message about a value that cannot
     // be entered; describe fills title, resultLabels and resultUnits.
     // calculated, when given, is called with the window after a successful calculation (the report
-    // is made from it).
+    // is made from it); such a run is played on a window.
     CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
                     const std::function<void(const CalculationWindow&)>& calculated = {}) const;
 
-private:
-    struct Desk;
-
-public:
-    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does. Instead
-    // of starting a program and showing a window for every run, it keeps one of each, shown once, and
-    // sets the one it plays on back to that state before each run.
+    // Runs calculations one after another on one thread, each exactly as CalcRunner::run does without
+    // calculated.
     class Worker
     {
     public:
@@ -98,31 +107,23 @@ public:
         Worker(const Worker&) = delete;
         Worker& operator=(const Worker&) = delete;
 
-        CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false,
-                        const std::function<void(const CalculationWindow&)>& calculated = {});
+        CalcOutcome run(const QStringList& cells, qint64 line = 0, bool describe = false) const;
 
     private:
-        const CalcRunner& m_runner;
-        std::unique_ptr<const Desk> m_shown; // as shown, never played on
-        std::unique_ptr<Desk> m_desk;
+        // A worker's own, so that the threads do not contend for the use counts of the texts of one.
+        std::unique_ptr<const DirectCalculation> m_direct;
     };
 
 private:
-    class Run;
-
-    struct Slot
-    {
-        InputColumn column;
-        bool used = false; // read by this kind at all
-        int line = -1;     // the input line of a value column
-    };
+    WindowRunSetup windowRunSetup() const;
 
     const Configuration& m_config;
     const ProductTables& m_tables;
     CalcType m_kind;
     QList<InputColumn> m_columns;
     UnitChoice m_units;
-    std::vector<Slot> m_slots;
+    std::vector<rowsteps::Slot> m_slots;
+    std::unique_ptr<const DirectCalculation> m_direct;
 };
 
 } // namespace tervo

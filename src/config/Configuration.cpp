@@ -6,7 +6,6 @@
 #include "util/Errors.h"
 #include "util/MessageSink.h"
 #include "util/NumberText.h"
-#include "util/PermanentText.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,7 +123,7 @@ QString wholeText(const QString& value)
 DataText entryName(const LayeredIni& ini, const QString& section, const QString& key, const QString& name)
 {
     const QString english = ini.english(section, key, section + EnglishSuffix, key, nameOf);
-    return {permanentText(name), permanentText(nameOf(english))};
+    return {name, nameOf(english)};
 }
 
 // A text of [Global] and its English counterpart, the key of the same name with EnglishSuffix.

@@ -46,6 +46,17 @@ template <class Result> bool tellOutcome(MessageTarget target, const calculation
     return true;
 }
 
+template <class Result>
+bool tellOutcome(UserInterface& ui, UnitChoice units, const calculation::Outcome<Result>& outcome)
+{
+    tellNotices(ui, units, outcome.notices);
+    if (outcome.refusal) {
+        tellRefusal(ui, units, *outcome.refusal);
+        return false;
+    }
+    return true;
+}
+
 // The multi-layer kinds' refusal of a layer whose face lies beyond its material's limits: the layer by
 // its number and its material (materialName, as the layer's line shows it), the face's temperature and
 // the limit, in units. For a layer too hot, the thickness the layer before it would need follows when

@@ -260,40 +260,6 @@ void CalculationWindow::close()
     MediumLineIndex = -1;
 }
 
-namespace {
-
-void takeLines(ParameterLineList& lines, const ParameterLineList& from, ParameterLineHost* host)
-{
-    bool sameKinds = lines.count() == from.count();
-    for (int i = 0; sameKinds && i < lines.count(); ++i)
-        sameKinds = lines[i].kind() == from[i].kind();
-    if (!sameKinds) {
-        lines.clear();
-        for (const auto& line : from)
-            lines.add(std::make_unique<ParameterLine>(host, line->kind()));
-    }
-    for (int i = 0; i < lines.count(); ++i)
-        lines[i].takeStateOf(from[i]);
-}
-
-} // namespace
-
-void CalculationWindow::takeStateOf(const CalculationWindow& other)
-{
-    m_kind = other.m_kind;
-    m_layout = other.m_layout;
-    takeLines(inputLines, other.inputLines, this);
-    takeLines(resultLines, other.resultLines, this);
-    reportLines = other.reportLines;
-    plotSource = other.plotSource;
-    MediumLineIndex = other.MediumLineIndex;
-    ReportHeaderPending = other.ReportHeaderPending;
-    m_caption = other.m_caption;
-    m_printEnabled = other.m_printEnabled;
-    if (onChange)
-        onChange();
-}
-
 void CalculationWindow::writeBack()
 {
     CurrentValues& values = m_session.values;

@@ -41,11 +41,6 @@ public:
     void print();
     void close(); // writes back into CurrentValues and releases the lists
 
-    // Becomes what other (a window of the same kind) shows, as if the same steps had been taken in this
-    // one: the lines, the report rows, the caption and the print button. No change rule runs and
-    // nothing is asked of the user; only onChange is told.
-    void takeStateOf(const CalculationWindow& other);
-
     const QString& caption() const { return m_caption; }
     bool printEnabled() const { return m_printEnabled; }
 

@@ -354,19 +354,6 @@ void Co2Dialog::close()
     changed();
 }
 
-void Co2Dialog::takeFieldsOf(const Co2Dialog& other)
-{
-    for (const Field& field : Fields)
-        (this->*field.edit).takeStateOf(other.*field.edit);
-    printEnabled = other.printEnabled;
-    m_units = other.m_units;
-    m_figureUnits = other.m_figureUnits;
-    m_convertedPrice = other.m_convertedPrice;
-    m_convertedPricePerLitre = other.m_convertedPricePerLitre;
-    m_form = nullptr;
-    close();
-}
-
 Co2Dialog::Co2Figures Co2Dialog::figuresFor(double insulatedLoss, double reductionPercent) const
 {
     Co2Figures figures;

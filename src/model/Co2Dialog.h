@@ -72,8 +72,6 @@ public:
     void print(); // the CO2 report
     void close();
     void closeWindow() { close(); }
-    // Takes the fields and the print button of other, and closes.
-    void takeFieldsOf(const Co2Dialog& other);
 
     bool isOpen() const { return m_open; }
     UserInterface& ui() const { return m_ui; }

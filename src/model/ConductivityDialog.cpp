@@ -89,14 +89,6 @@ void ConductivityDialog::cancel()
     close();
 }
 
-void ConductivityDialog::takeFieldsOf(const ConductivityDialog& other)
-{
-    conductivityText = other.conductivityText;
-    explanation = other.explanation;
-    m_units = other.m_units;
-    close();
-}
-
 void ConductivityDialog::close()
 {
     m_open = false;

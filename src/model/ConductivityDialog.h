@@ -37,8 +37,6 @@ public:
     void confirm(); // confirm
     void cancel();
     void closeWindow() { cancel(); }
-    // Takes the edit and the explanation of other, and closes.
-    void takeFieldsOf(const ConductivityDialog& other);
 
     bool isOpen() const { return m_open; }
 

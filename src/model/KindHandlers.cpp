@@ -10,24 +10,22 @@ namespace tervo {
 
 namespace {
 
-// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres. One list per thread: every
-// calculation shares it, and a list shared by threads that calculate side by side would have them
-// contend for its use count.
+// Thicknesses offered by the heat-loss kinds as alternatives, in millimetres.
 const QStringList& alternativeThicknesses()
 {
-    thread_local const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
-                                           QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
-                                           QStringLiteral("40"), QStringLiteral("50")};
+    static const QStringList list = {QStringLiteral("6"),  QStringLiteral("9"),  QStringLiteral("13"),
+                                     QStringLiteral("19"), QStringLiteral("25"), QStringLiteral("32"),
+                                     QStringLiteral("40"), QStringLiteral("50")};
     return list;
 }
 
 // The nominal thicknesses of pipe and block insulation in inches, 1/2 in to 5 in.
 const QStringList& alternativeThicknessesInches()
 {
-    thread_local const QStringList list = {
-        QStringLiteral("0.5"), QStringLiteral("1"), QStringLiteral("1.5"), QStringLiteral("2"),
-        QStringLiteral("2.5"), QStringLiteral("3"), QStringLiteral("3.5"), QStringLiteral("4"),
-        QStringLiteral("4.5"), QStringLiteral("5")};
+    static const QStringList list = {QStringLiteral("0.5"), QStringLiteral("1"),   QStringLiteral("1.5"),
+                                     QStringLiteral("2"),   QStringLiteral("2.5"), QStringLiteral("3"),
+                                     QStringLiteral("3.5"), QStringLiteral("4"),   QStringLiteral("4.5"),
+                                     QStringLiteral("5")};
     return list;
 }
 

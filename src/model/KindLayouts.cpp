@@ -441,42 +441,7 @@ std::array<KindLayout, CalcTypeCount> buildLayouts()
 
 QString KindLayout::headingRow(UnitChoice units) const
 {
-    // Every window of the kind builds this same row from the text table, a batch thousands of times.
-    // So each thread keeps the row it made last together with the entries it was made from, and gives
-    // it out again while every entry is still the same string. The kept copies hold the entries'
-    // storage, so an entry that was replaced cannot turn up again at the same address.
-    struct Made
-    {
-        std::vector<QString> entries;
-        UnitChoice units;
-        QString row;
-    };
-    thread_local std::array<Made, CalcTypeCount> made;
-    Made& last = made.at(static_cast<std::size_t>(kind));
-    QVarLengthArray<TextId, 48> ids;
-    for (const HeadingCell& cell : heading) {
-        ids.append(shownLabel(cell.label, units));
-        if (cell.suffix != NoText)
-            ids.append(static_cast<TextId>(cell.suffix));
-    }
-    bool same = last.units == units && last.entries.size() == static_cast<std::size_t>(ids.size());
-    for (qsizetype i = 0; same && i < ids.size(); ++i) {
-        const QString& entry = tx(ids[i]);
-        const QString& kept = last.entries[static_cast<std::size_t>(i)];
-        same = entry.constData() == kept.constData() && entry.size() == kept.size();
-    }
-    if (same)
-        return last.row;
-
-    qsizetype length = static_cast<qsizetype>(heading.size());
-    last.entries.clear();
-    last.units = units;
-    for (const TextId id : ids) {
-        last.entries.push_back(tx(id));
-        length += last.entries.back().size();
-    }
     QString row;
-    row.reserve(length);
     for (std::size_t i = 0; i < heading.size(); ++i) {
         if (i > 0 && !headingTrailingTab)
             row += u'\t';
@@ -492,7 +457,6 @@ QString KindLayout::headingRow(UnitChoice units) const
         if (headingTrailingTab)
             row += u'\t';
     }
-    last.row = row;
     return row;
 }
 

@@ -1,8 +1,7 @@
 #include "model/ParameterLine.h"
 
 #include "config/TextTable.h"
-#include "util/KeyFilter.h"
-#include "util/SharedData.h"
+#include "util/FieldKeys.h"
 
 namespace tervo {
 
@@ -24,50 +23,8 @@ bool ParameterLine::hasEdit() const
 
 void ParameterLine::notify()
 {
-    ++m_version;
     if (m_observer)
         m_observer->lineChanged(*this);
-}
-
-void ParameterLine::Box::takeFrom(const Box& other)
-{
-    assignUnlessShared(items, other.items);
-    index = other.index;
-    assignUnlessShared(text, other.text);
-}
-
-void ParameterLine::State::takeFrom(const State& other)
-{
-    assignUnlessShared(editText, other.editText);
-    assignUnlessShared(labelText, other.labelText);
-    assignUnlessShared(unitText, other.unitText);
-    assignUnlessShared(co2Text, other.co2Text);
-    assignUnlessShared(buttonText, other.buttonText);
-    material.takeFrom(other.material);
-    flowRate.takeFrom(other.flowRate);
-    medium.takeFrom(other.medium);
-    alternatives.takeFrom(other.alternatives);
-    presets.takeFrom(other.presets);
-    assignUnlessShared(presetValues, other.presetValues);
-    alternativesKind = other.alternativesKind;
-    editColor = other.editColor;
-    co2Enabled = other.co2Enabled;
-    co2Visible = other.co2Visible;
-    hEnabled = other.hEnabled;
-    mediumEditArmed = other.mediumEditArmed;
-}
-
-void ParameterLine::takeStateOf(const ParameterLine& other)
-{
-    if (m_takenFrom == &other && m_takenFromVersion == other.m_version && m_versionTaken == m_version)
-        return;
-    m_state.takeFrom(other.m_state);
-    m_quantity = other.m_quantity;
-    m_units = other.m_units;
-    notify();
-    m_takenFrom = &other;
-    m_takenFromVersion = other.m_version;
-    m_versionTaken = m_version;
 }
 
 void ParameterLine::setEditText(const QString& text)
@@ -200,7 +157,7 @@ void ParameterLine::select(Box& box, int index)
 {
     box.index = index;
     if (index >= 0)
-        assignUnlessShared(box.text, box.items.at(index));
+        box.text = box.items.at(index);
     else if (&box == &m_state.alternatives)
         box.text.clear();
     else
@@ -255,23 +212,25 @@ void ParameterLine::setEditColor(int color)
 
 QChar ParameterLine::keyFilter(QChar key) const
 {
+    return fieldKey(fieldKeys(), key);
+}
+
+FieldKeys ParameterLine::fieldKeys() const
+{
     switch (m_kind) {
     case lkValue:
     case lkSurfaceCoeff:
     case lkFlowRate:
-        return numericKey(key);
     case lkPreset:
-        return numericKey(key);
+        return FieldKeys::Number;
     case lkList:
         // Several values: separated by ';', with blanks for legibility.
-        if (key == u';' || key == u' ')
-            return key;
-        return numericKey(key);
+        return FieldKeys::NumberList;
     case lkMedium:
-        return key;
+        return FieldKeys::Any;
     default:
         // Boxes are pick-only and results read-only.
-        return QChar(0);
+        return FieldKeys::None;
     }
 }
 

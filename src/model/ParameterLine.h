@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Units.h"
+#include "util/FieldKeys.h"
 
 #include <QString>
 #include <QStringList>
@@ -168,6 +169,8 @@ public:
     // What the user does. A key typed into a value edit goes through keyFilter() first (0 = discard);
     // the boxes take no keys at all. Choosing in a box selects and runs the box's change rule.
     QChar keyFilter(QChar key) const;
+    // The keys the line's edit takes.
+    FieldKeys fieldKeys() const;
     void chooseMaterial(int index);
     void chooseFlowRate(int index);
     void chooseMedium(int index);
@@ -178,16 +181,7 @@ public:
     void clickCo2Button();
 
     // Arms the medium line's edit: from now on editing its value marks the results stale.
-    void armMediumEdit()
-    {
-        m_state.mediumEditArmed = true;
-        ++m_version;
-    }
-
-    // Takes everything other shows (a line of the same kind) without running any change rule, as if
-    // this line had gone through the same steps; the host and the observer stay, and the observer is
-    // told. Nothing is copied when this line still holds what it last took from other.
-    void takeStateOf(const ParameterLine& other);
+    void armMediumEdit() { m_state.mediumEditArmed = true; }
 
 private:
     struct Box
@@ -195,8 +189,6 @@ private:
         QStringList items;
         int index = -1;
         QString text;
-
-        void takeFrom(const Box& other);
     };
 
     // Everything a line shows, apart from its kind.
@@ -219,9 +211,6 @@ private:
         bool co2Visible = false;
         bool hEnabled = false;
         bool mediumEditArmed = false;
-
-        // Every member of other; a member added above is added there too.
-        void takeFrom(const State& other);
     };
 
     void select(Box& box, int index);
@@ -233,11 +222,6 @@ private:
     Quantity m_quantity = Quantity::Plain;
     UnitChoice m_units;
     State m_state;
-    // Counts the changes, so that takeStateOf can tell whether both lines are as they were.
-    quint64 m_version = 0;
-    const ParameterLine* m_takenFrom = nullptr;
-    quint64 m_takenFromVersion = 0;
-    quint64 m_versionTaken = 0;
 };
 
 // An owning list of lines in display order; a line's index is its position here.

@@ -9,18 +9,6 @@ Session::Session(const Configuration& config, const ProductTables& tables, UserI
 {
 }
 
-void Session::takeStateOf(const Session& other)
-{
-    values = other.values;
-    m_units = other.m_units;
-    SurfaceCoeffFromDialog = other.SurfaceCoeffFromDialog;
-    CladdingChoice = other.CladdingChoice;
-    DialogSurface = other.DialogSurface;
-    CurrentMedium = other.CurrentMedium;
-    co2.takeFieldsOf(other.co2);
-    thermalConductivity.takeFieldsOf(other.thermalConductivity);
-}
-
 void Session::setUnits(UnitChoice chosen)
 {
     m_units = chosen;

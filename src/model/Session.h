@@ -29,10 +29,6 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Becomes what other (a session of the same configuration, with its dialogs closed) holds: the
-    // values, the shared state and the dialogs' fields. The printer and the window actions stay.
-    void takeStateOf(const Session& other);
-
     const Configuration& config;
     const ProductTables& tables;
     UserInterface& ui;

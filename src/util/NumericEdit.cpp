@@ -4,7 +4,6 @@
 #include "util/KeyFilter.h"
 #include "util/MessageSink.h"
 #include "util/NumberText.h"
-#include "util/SharedData.h"
 
 namespace tervo {
 
@@ -19,15 +18,6 @@ NumericEdit::NumericEdit()
     // The empty text reads as 0, so a new field starts showing 0 in the general format, which is "0"
     // whatever the separators.
     m_text = QStringLiteral("0");
-}
-
-void NumericEdit::takeStateOf(const NumericEdit& other)
-{
-    alignment = other.alignment;
-    assignUnlessShared(format, other.format);
-    assignUnlessShared(errorMessage, other.errorMessage);
-    errorDefault = other.errorDefault;
-    assignUnlessShared(m_text, other.m_text);
 }
 
 double NumericEdit::value() const

@@ -23,9 +23,6 @@ public:
 
     NumericEdit();
 
-    // Takes the text and the settings of other.
-    void takeStateOf(const NumericEdit& other);
-
     const QString& text() const { return m_text; }
     void setText(const QString& text) { m_text = text; }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-// The batch runs its rows through a worker, which sets one window back to its shown state before each
-// row instead of starting the program anew. Each row must come out exactly as in a fresh program,
-// whatever the rows before it did: accepted, refused, failed, with dialogs, media and CO2 assumptions.
+// The batch runs its rows through a worker, which keeps its own copy of what a fresh window shows and
+// calculates row after row from it. Each row must come out exactly as in a fresh program, whatever the
+// rows before it did: accepted, refused, failed, with dialogs, media and CO2 assumptions.
 
 namespace tervo::test {
 namespace {

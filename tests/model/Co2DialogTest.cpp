@@ -415,16 +415,6 @@ TEST_F(Co2Test, AssumptionsSurviveAChangeOfUnits)
     d.oilPriceEdit.setText(QStringLiteral("-"));
     session.setUnits(Us);
     EXPECT_EQ(d.oilPriceEdit.text(), QStringLiteral("-"));
-
-    // A session that takes this one's state (as every row of a batch does) takes the units of the fields.
-    d.oilPriceEdit.setText(QStringLiteral("3.50"));
-    session.setUnits(Metric);
-    Session copy(config, tables, ui);
-    copy.takeStateOf(session);
-    EXPECT_FALSE(copy.co2.units().isUs());
-    EXPECT_EQ(copy.co2.oilPriceEdit.text(), QStringLiteral("0.92"));
-    copy.setUnits(Us);
-    EXPECT_EQ(copy.co2.oilPriceEdit.text(), QStringLiteral("3.50"));
 }
 
 // --- figures per metre or square metre ---------------------------------------------------------------
