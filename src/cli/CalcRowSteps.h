@@ -2,6 +2,7 @@
 
 #include "cli/CalcColumns.h"
 #include "cli/CalcRunner.h"
+#include "config/Configuration.h"
 #include "model/DismissingUserInterface.h"
 
 #include <QList>
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace tervo {
-
-class Configuration;
-struct DataText;
 
 // The steps of a run that do not depend on how it is calculated, shared by the direct calculation
 // (DirectCalculation) and the run played on a calculation window for a report (runOnWindow).
