@@ -1,14 +1,10 @@
 #include "cli/CalcColumns.h"
 #include "cli/CalcRunner.h"
-#include "cli/ConsoleUserInterface.h"
-#include "config/Configuration.h"
-#include "config/DataLocation.h"
-#include "config/ProductTables.h"
+#include "support/ShippedData.h"
 #include "util/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -16,27 +12,9 @@ using namespace tervo;
 
 namespace {
 
-struct ShippedData
+const bench::ShippedData& data()
 {
-    ShippedData()
-    {
-        const DataLocation location =
-            DataLocation::resolve(QStringLiteral("/opt/tervo/tervo"), QStringLiteral(TERVO_SOURCE_DATA_DIR));
-        ConsoleUserInterface ui;
-        config.LoadConfiguration(location, ui);
-        tables.LoadPipeProductTable(location, ui);
-        tables.LoadSheetProductTable(location, ui);
-        if (!ui.messages().isEmpty())
-            std::abort();
-    }
-    Configuration config;
-    ProductTables tables;
-};
-
-const ShippedData& data()
-{
-    static const ShippedData shipped;
-    return shipped;
+    return bench::shippedData();
 }
 
 // One typical installation per kind, as a row of a batch file gives it.

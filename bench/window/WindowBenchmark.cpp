@@ -2,45 +2,24 @@
 // typed again (every line, as a user who changes an input and presses Calculate), the calculation, and
 // every result text read back. bench/run_benchmarks.sh checks the targets of docs/performance.md.
 #include "cli/ConsoleUserInterface.h"
-#include "config/Configuration.h"
-#include "config/DataLocation.h"
-#include "config/ProductTables.h"
 #include "model/CalculationWindow.h"
 #include "model/KindLayouts.h"
 #include "model/Session.h"
 #include "model/WindowActions.h"
+#include "support/ShippedData.h"
 #include "util/NumberText.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 using namespace tervo;
 
 namespace {
 
-struct ShippedData
+const bench::ShippedData& data()
 {
-    ShippedData()
-    {
-        const DataLocation location =
-            DataLocation::resolve(QStringLiteral("/opt/tervo/tervo"), QStringLiteral(TERVO_SOURCE_DATA_DIR));
-        ConsoleUserInterface ui;
-        config.LoadConfiguration(location, ui);
-        tables.LoadPipeProductTable(location, ui);
-        tables.LoadSheetProductTable(location, ui);
-        if (!ui.messages().isEmpty())
-            std::abort();
-    }
-    Configuration config;
-    ProductTables tables;
-};
-
-const ShippedData& data()
-{
-    static const ShippedData shipped;
-    return shipped;
+    return bench::shippedData();
 }
 
 // The window of a kind with its shown values, every material line set to the first shipped material

@@ -465,17 +465,28 @@ bool personnelProtection(Form& form)
     return true;
 }
 
-std::optional<double> personnelSurface(Form& form, const OuterSurface& surface)
+// The h of the surface the dialog described, at the surface temperature the kind arrives at with the
+// row's inputs; nothing when no material is chosen or the calculation refuses.
+template <class Input, class Result>
+std::optional<double> dialogSurfaceCoefficient(Form& form, const OuterSurface& surface,
+                                               Input (*inputOf)(const Form&, const calculation::Material&),
+                                               calculation::Outcome<Result> (*calculate)(const Input&))
 {
     const calculation::Material material = form.material(form.lineOfKind(lkMaterial));
     if (!material.chosen)
         return std::nullopt;
-    calculation::PersonnelProtectionInput in = personnelInput(form, material);
+    Input in = inputOf(form, material);
     in.surface = surface;
-    const auto outcome = calculation::personnelProtectionSurfaceCoefficient(in);
+    const calculation::Outcome<Result> outcome = calculate(in);
     if (!outcome.ok())
         return std::nullopt;
     return outcome.result.h;
+}
+
+std::optional<double> personnelSurface(Form& form, const OuterSurface& surface)
+{
+    return dialogSurfaceCoefficient(form, surface, personnelInput,
+                                    calculation::personnelProtectionSurfaceCoefficient);
 }
 
 std::optional<double> optionalValue(const Form& form, double CV::*field)
@@ -595,15 +606,7 @@ bool economicThickness(Form& form)
 
 std::optional<double> economicSurface(Form& form, const OuterSurface& surface)
 {
-    const calculation::Material material = form.material(form.lineOfKind(lkMaterial));
-    if (!material.chosen)
-        return std::nullopt;
-    calculation::EconomicThicknessInput in = economicInput(form, material);
-    in.surface = surface;
-    const auto outcome = calculation::economicSurfaceCoefficient(in);
-    if (!outcome.ok())
-        return std::nullopt;
-    return outcome.result.h;
+    return dialogSurfaceCoefficient(form, surface, economicInput, calculation::economicSurfaceCoefficient);
 }
 
 struct LayerFields

@@ -318,7 +318,7 @@ TEST_F(PipeFormWindowTest, EnterCalculatesAndAnEditTurnsTheResultsGrey)
         EXPECT_TRUE(result.isReadOnly()) << name;
         EXPECT_EQ(background(result), QColor(Qt::white)) << name;
     }
-    EXPECT_EQ(edit(QStringLiteral("Result1.Edit")).text(), form->resultLines[1].editText());
+    EXPECT_EQ(edit(QStringLiteral("Result1.Edit")).text(), form->result(txtSurfaceTemp).editText());
 
     typeInto(QStringLiteral("ParaLine0.Edit"), QStringLiteral("26"));
     for (const char* name : {"Result0.Edit", "Result1.Edit"})
@@ -402,7 +402,7 @@ TEST_F(PipeFormWindowTest, PastedTextIsFilteredAndBoxesTakeNoTyping)
     ambient.selectAll();
     QTest::keyClick(&ambient, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ambient.text(), QStringLiteral("7.25"));
-    EXPECT_EQ(form->inputLines[0].editText(), QStringLiteral("7.25"));
+    EXPECT_EQ(form->input(&CurrentValues::AmbientTemp).editText(), QStringLiteral("7.25"));
 
     for (const char* name : {"ParaLine8.MaterialBox", "ParaLine2.MediumBox", "ParaLine4.FlowRateBox"}) {
         QComboBox& target = box(QString::fromLatin1(name));
@@ -410,7 +410,7 @@ TEST_F(PipeFormWindowTest, PastedTextIsFilteredAndBoxesTakeNoTyping)
         typeKeys(target, QStringLiteral("Wgl ж"));
         EXPECT_EQ(shownText(target), before) << name;
     }
-    EXPECT_EQ(form->inputLines[8].materialIndex(), -1);
+    EXPECT_EQ(form->inputOfKind(lkMaterial).materialIndex(), -1);
 }
 
 TEST_F(PipeFormWindowTest, MediumChoiceFillsThePresets)
@@ -448,7 +448,7 @@ TEST_F(PipeFormWindowTest, FlowUnitsAreOfferedInTheirOrder)
     EXPECT_EQ(units.itemText(0), QStringLiteral("m/s"));
     EXPECT_EQ(shownText(units), QStringLiteral("gal/min"));
     pick(QStringLiteral("ParaLine4.FlowRateBox"), 1);
-    EXPECT_EQ(form->inputLines[4].flowRateIndex(), 1);
+    EXPECT_EQ(form->inputOfKind(lkFlowRate).flowRateIndex(), 1);
 }
 
 TEST_F(PipeFormWindowTest, UserDefinedMaterialOpensTheConductivityDialog)
@@ -778,7 +778,7 @@ TEST_F(PipeFormWindowTest, SheetProductShowsWhole)
 {
     openWindow(ctCondensationSheet);
     const QString product = QStringLiteral("TL-50 (лист 1000 x 2000 мм)");
-    form->resultLines[2].setEditText(product);
+    form->result(txtProductSize).setEditText(product);
     auto& field = get<ElidingLineEdit>(QStringLiteral("Result2.Edit"));
     EXPECT_LT(QFontMetrics(field.font()).horizontalAdvance(product), textRoom(field));
     EXPECT_EQ(field.shownText(), product);
